@@ -1,0 +1,18 @@
+// The program's main block: one copy per user, the application object, the
+// main window and its message loop.
+#include "app/instance_lock.h"
+#include "gui/forms.h"
+#include "ui/form_unit.h"
+
+int main() {
+    // Before anything touches the display: a second copy leaves at once,
+    // silently, and does not bring the first one forward.
+    const korvane::InstanceLock lock(korvane::LockName(korvane::kExecutableName));
+    if (lock.AnotherCopyRuns()) return 0;
+
+    gui::Application->Initialize();
+    gui::Application->SetTitle("Korvane");
+    gui::Application->CreateForm(Form1);
+    gui::Application->Run();
+    return 0;
+}

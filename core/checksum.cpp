@@ -1,0 +1,75 @@
+#include "core/checksum.h"
+
+#include <charconv>
+#include <cstddef>
+
+namespace korvane {
+namespace {
+
+constexpr std::size_t kRequiredFields = 4;
+constexpr int kModulus = 128;
+
+// Value of one upper-case hex digit, or -1.
+int HexDigit(char c) {
+    if (c >= '0' && c <= '9') return c - '0';
+    if (c >= 'A' && c <= 'F') return c - 'A' + 10;
+    return -1;
+}
+
+std::string TwoHexDigits(int value) {
+    static constexpr char kDigits[] = "0123456789ABCDEF";
+    return {kDigits[(value >> 4) & 0xF], kDigits[value & 0xF]};
+}
+
+// A decimal result of CheckByteText as a number; "" (an optional field not
+// given) counts as 0.
+int DecimalValue(std::string_view decimal) {
+    int value = 0;
+    std::from_chars(decimal.data(), decimal.data() + decimal.size(), value);
+    return value;
+}
+
+}  // namespace
+
+std::string CheckByteText(std::string_view text) {
+    if (text.empty()) return {};
+    if (text.size() != 2) return std::string(kNG);
+    const int high = HexDigit(text[0]);
+    const int low = HexDigit(text[1]);
+    if (high < 0 || high > 7 || low < 0) return std::string(kNG);
+    return std::to_string(high * 16 + low);
+}
+
+CheckSumResult CalcCheckSum(const ByteFields& fields) {
+    const CheckSumResult refused{std::string(kNG), false};
+    for (std::size_t i = 0; i < kRequiredFields; ++i) {
+        if (fields[i].empty()) return refused;
+    }
+    int sum = 0;
+    for (const std::string& field : fields) {
+        const std::string value = CheckByteText(field);
+        if (value == kNG) return refused;
+        sum += DecimalValue(value);
+    }
+    const int checksum = (kModulus - sum % kModulus) % kModulus;
+    return {TwoHexDigits(checksum), true};
+}
+
+std::string BuildExclusiveText(const MessageFields& fields) {
+    std::string text = "F0 41 10 42 12 ";
+    for (std::size_t i = 0; i < kRequiredFields; ++i) {
+        text += fields[i];
+        text += ' ';
+    }
+    for (std::size_t i = kRequiredFields; i < 7; ++i) {
+        if (!fields[i].empty()) {
+            text += fields[i];
+            text += ' ';
+        }
+    }
+    text += fields[7];
+    text += " F7";
+    return text;
+}
+
+}  // namespace korvane

@@ -1,0 +1,128 @@
+// Controls of the form library: edit fields, push buttons and bordered
+// labels. A control belongs to one form, which creates it and owns it.
+#pragma once
+
+#include <memory>
+#include <string>
+
+#include "gui/types.h"
+
+namespace gui {
+
+class TForm;
+namespace native {
+class Control;
+class Edit;
+}
+
+enum class TControlKind { Edit, Button, StaticText };
+
+class TControl : public TObject {
+public:
+    ~TControl() override;
+
+    TControlKind Kind() const { return kind_; }
+    const std::string& Name() const { return name_; }
+    TForm& Owner() const { return owner_; }
+
+    // Placement in 96-dpi pixels; the form scales it for the screen.
+    void SetBounds(int left, int top, int width, int height);
+    const TRect& BoundsRect() const { return bounds_; }
+
+    // The caption of a button or label, the text of an edit field.
+    std::string Text() const;
+    void SetText(const std::string& text);
+
+    bool Enabled() const { return enabled_; }
+    void SetEnabled(bool enabled);
+    bool Visible() const { return visible_; }
+    void SetVisible(bool visible);
+    const std::string& Hint() const { return hint_; }
+    void SetHint(const std::string& hint);
+
+    int TabOrder() const { return tabOrder_; }
+    void SetTabOrder(int order) { tabOrder_ = order; }
+    bool TabStop() const { return tabStop_; }
+    void SetTabStop(bool stop) { tabStop_ = stop; }
+
+    bool CanFocus() const { return visible_ && enabled_; }
+    bool Focused() const;
+    // Moves the keyboard focus here, as the program's own move.
+    void SetFocus();
+
+    // For the form and the backends.
+    native::Control& Native() const { return *native_; }
+    void AttachNative(std::unique_ptr<native::Control> native);
+
+protected:
+    TControl(TForm& owner, TControlKind kind, std::string name);
+
+private:
+    TForm& owner_;
+    TControlKind kind_;
+    std::string name_;
+    std::unique_ptr<native::Control> native_;
+    TRect bounds_;
+    std::string hint_;
+    bool enabled_ = true;
+    bool visible_ = true;
+    int tabOrder_ = 0;
+    bool tabStop_ = false;
+};
+
+class TEdit : public TControl {
+public:
+    TEdit(TForm& owner, std::string name);
+
+    int MaxLength() const { return maxLength_; }
+    void SetMaxLength(int length);  // 0: no limit; pasted text is cut too
+    TCharCase CharCase() const { return charCase_; }
+    void SetCharCase(TCharCase charCase);
+    bool ReadOnly() const { return readOnly_; }
+    void SetReadOnly(bool readOnly);
+    // Keeps the input method away while the field has the focus.
+    bool ImeDisabled() const { return imeDisabled_; }
+    void SetImeDisabled(bool disabled);
+    // Select the whole text whenever the focus arrives other than by a click.
+    bool AutoSelect() const { return autoSelect_; }
+    void SetAutoSelect(bool autoSelect) { autoSelect_ = autoSelect; }
+
+    void SelectAll();
+    std::string SelText() const;
+    // Copies the selection to the system clipboard as plain text.
+    void CopyToClipboard();
+
+    TKeyPressEvent OnKeyPress;
+    TNotifyEvent OnChange;
+
+    // For the backends: the user typed a character / the text changed.
+    void KeyPress(TChar& key);
+    void Change();
+
+private:
+    native::Edit& NativeEdit() const;
+
+    int maxLength_ = 0;
+    TCharCase charCase_ = TCharCase::Normal;
+    bool readOnly_ = false;
+    bool imeDisabled_ = false;
+    bool autoSelect_ = true;
+};
+
+class TButton : public TControl {
+public:
+    TButton(TForm& owner, std::string name);
+
+    TNotifyEvent OnClick;
+    // Presses the button: runs OnClick when the button is enabled.
+    void Click();
+};
+
+// A label with a sunken border, centred bold text; takes the focus only
+// from the arrow keys.
+class TStaticText : public TControl {
+public:
+    TStaticText(TForm& owner, std::string name);
+};
+
+}  // namespace gui

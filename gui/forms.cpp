@@ -1,0 +1,174 @@
+// The form's backend-neutral behaviour: placement, focus order, the keys
+// that move the focus or press a button, select-all on keyboard focus and
+// which controls may show their hint. Backends only report what happened.
+#include "gui/forms.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "gui/native.h"
+
+namespace gui {
+namespace {
+
+bool IsArrow(TKey key) {
+    return key == TKey::Left || key == TKey::Right || key == TKey::Up || key == TKey::Down;
+}
+
+bool IsForwardArrow(TKey key) { return key == TKey::Right || key == TKey::Down; }
+
+bool IsEnter(TKey key) { return key == TKey::Return || key == TKey::Enter; }
+
+int ScaleLength(int length, double factor) { return static_cast<int>(std::lround(length * factor)); }
+
+}  // namespace
+
+TForm::TForm() : native_(native::CreateForm(*this)) {}
+
+TForm::~TForm() {
+    // Controls go before the native window that holds them.
+    controls_.clear();
+}
+
+void TForm::SetCaption(const std::string& caption) { native_->SetCaption(caption); }
+
+void TForm::SetClientSize(int width, int height) {
+    const TRect scaled = Scaled({0, 0, width, height});
+    native_->SetClientSize(scaled.Width, scaled.Height);
+}
+
+void TForm::SetFont(const TFont& font) {
+    font_ = font;
+    native_->SetFont(font);
+}
+
+void TForm::SetIcon(const TIcon& icon) { native_->SetIcon(icon); }
+
+void TForm::SetStayOnTop(bool onTop) {
+    stayOnTop_ = onTop;
+    native_->SetStayOnTop(onTop);
+}
+
+double TForm::ScaleFactor() const {
+    const double designHeight = font_.Height > 0 ? font_.Height : 12;
+    return native_->FontPixelHeight() / designHeight;
+}
+
+TRect TForm::Scaled(const TRect& r) const {
+    const double f = ScaleFactor();
+    return {ScaleLength(r.Left, f), ScaleLength(r.Top, f), ScaleLength(r.Width, f),
+            ScaleLength(r.Height, f)};
+}
+
+void TForm::Show() {
+    if (!shown_) {
+        // Centred on the whole desktop, frame included; never off its
+        // top or left edge.
+        const TRect desktop = native_->DesktopRect();
+        const TRect frame = native_->FrameRect();
+        native_->MoveFrameTo(std::max(0, (desktop.Width - frame.Width) / 2),
+                             std::max(0, (desktop.Height - frame.Height) / 2));
+    }
+    native_->Show();
+    if (!shown_) {
+        shown_ = true;
+        SelectNext(nullptr, true, true);
+    }
+}
+
+void TForm::Close() { native_->Close(); }
+bool TForm::Visible() const { return native_->Visible(); }
+
+void TForm::Adopt(std::unique_ptr<TControl> control) { controls_.push_back(std::move(control)); }
+
+TControl* TForm::FindControl(std::string_view name) const {
+    for (const auto& c : controls_) {
+        if (c->Name() == name) return c.get();
+    }
+    return nullptr;
+}
+
+TControl* TForm::ActiveControl() const {
+    for (const auto& c : controls_) {
+        if (c->Focused()) return c.get();
+    }
+    return nullptr;
+}
+
+std::vector<TControl*> TForm::TabList() const {
+    std::vector<TControl*> list;
+    for (const auto& c : controls_) list.push_back(c.get());
+    std::stable_sort(list.begin(), list.end(),
+                     [](const TControl* a, const TControl* b) { return a->TabOrder() < b->TabOrder(); });
+    return list;
+}
+
+void TForm::SelectNext(const TControl* from, bool forward, bool checkTabStop) {
+    const std::vector<TControl*> list = TabList();
+    const auto n = static_cast<std::ptrdiff_t>(list.size());
+    if (n == 0) return;
+    const auto found = std::find(list.begin(), list.end(), from);
+    // Without a starting control, start just before the first (or after
+    // the last) so that the walk begins at the end the direction asks for.
+    std::ptrdiff_t start = found != list.end() ? found - list.begin() : (forward ? n - 1 : 0);
+    for (std::ptrdiff_t step = 1; step <= n; ++step) {
+        const std::ptrdiff_t i = ((start + (forward ? step : -step)) % n + n) % n;
+        TControl* c = list[static_cast<std::size_t>(i)];
+        if (c == from || !c->CanFocus() || (checkTabStop && !c->TabStop())) continue;
+        const TFocusReason reason =
+            !checkTabStop ? TFocusReason::Other : (forward ? TFocusReason::Tab : TFocusReason::Backtab);
+        FocusControlBy(*c, reason);
+        return;
+    }
+}
+
+void TForm::FocusControlBy(TControl& control, TFocusReason reason) {
+    if (!control.CanFocus()) return;
+    control.Native().SetFocus(reason);
+    HandleFocusIn(control, reason);
+}
+
+bool TForm::HandleKey(TControl& target, const TKeyEvent& key) {
+    if (key.Key == TKey::Tab) {
+        if (key.Shift.Ctrl || key.Shift.Alt) return false;
+        SelectNext(&target, !key.Shift.Shift, true);
+        return true;
+    }
+    if (key.Key == TKey::Escape) return true;  // there is no cancel button
+
+    if (target.Kind() != TControlKind::Edit) {
+        if (IsArrow(key.Key)) {
+            SelectNext(&target, IsForwardArrow(key.Key), false);
+            return true;
+        }
+        if (IsEnter(key.Key)) {
+            // Only a plain Enter presses a focused button.
+            if (target.Kind() == TControlKind::Button && !key.Shift.Any()) {
+                static_cast<TButton&>(target).Click();
+            }
+            return true;
+        }
+        return false;
+    }
+
+    auto& edit = static_cast<TEdit&>(target);
+    const TChar typed = IsEnter(key.Key) ? u'\r' : key.Char;
+    if (typed == 0) return false;
+    TChar ch = typed;
+    edit.KeyPress(ch);
+    if (ch == typed) return false;  // the field gets the key as usual
+    if (ch != 0 && !edit.ReadOnly()) static_cast<native::Edit&>(edit.Native()).TypeChar(ch);
+    return true;
+}
+
+void TForm::HandleFocusIn(TControl& target, TFocusReason reason) {
+    if (target.Kind() != TControlKind::Edit || reason == TFocusReason::Mouse) return;
+    auto& edit = static_cast<TEdit&>(target);
+    if (edit.AutoSelect()) edit.SelectAll();
+}
+
+bool TForm::ShouldShowHint(const TControl& control) const {
+    return showHint_ && control.Visible() && control.Enabled() && !control.Hint().empty();
+}
+
+}  // namespace gui

@@ -1,0 +1,122 @@
+// Forms and the application object. A form owns its controls; the
+// application owns its forms and runs the message loop.
+#pragma once
+
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "gui/controls.h"
+#include "gui/types.h"
+
+namespace gui {
+
+namespace native {
+class Form;
+class App;
+}
+
+class TForm : public TObject {
+public:
+    TForm();
+    ~TForm() override;
+
+    void SetCaption(const std::string& caption);
+    // Client area in 96-dpi pixels; scaled like the controls.
+    void SetClientSize(int width, int height);
+    void SetFont(const TFont& font);
+    const TFont& Font() const { return font_; }
+    void SetIcon(const TIcon& icon);
+    void SetStayOnTop(bool onTop);
+    bool StayOnTop() const { return stayOnTop_; }
+    void SetShowHint(bool show) { showHint_ = show; }
+
+    // Shows the form, centred on the desktop, focus on the first control.
+    void Show();
+    void Close();
+    bool Visible() const;
+
+    // The ratio of the font's height on this screen to its 96-dpi height.
+    double ScaleFactor() const;
+    TRect Scaled(const TRect& designRect) const;
+
+    template <class T>
+    T* Add(std::string name) {
+        auto control = std::make_unique<T>(*this, std::move(name));
+        T* raw = control.get();
+        Adopt(std::move(control));
+        return raw;
+    }
+    TControl* FindControl(std::string_view name) const;
+    const std::vector<std::unique_ptr<TControl>>& Controls() const { return controls_; }
+    TControl* ActiveControl() const;
+
+    // Controls sorted by tab order, as Tab and the arrow keys walk them.
+    std::vector<TControl*> TabList() const;
+    // Moves the focus to the next (or previous) control in tab order that
+    // can take it, wrapping round; with checkTabStop only to tab stops.
+    void SelectNext(const TControl* from, bool forward, bool checkTabStop);
+
+    // Moves the focus to control; an edit field selects its text unless
+    // the reason is a mouse click.
+    void FocusControlBy(TControl& control, TFocusReason reason);
+
+    // Called by the backends. HandleKey returns true when the key is used up.
+    bool HandleKey(TControl& target, const TKeyEvent& key);
+    void HandleFocusIn(TControl& target, TFocusReason reason);
+    bool ShouldShowHint(const TControl& control) const;
+
+    native::Form& Native() const { return *native_; }
+
+private:
+    void Adopt(std::unique_ptr<TControl> control);
+
+    std::unique_ptr<native::Form> native_;
+    std::vector<std::unique_ptr<TControl>> controls_;
+    TFont font_;
+    bool stayOnTop_ = false;
+    bool showHint_ = false;
+    bool shown_ = false;
+};
+
+class TApplication : public TObject {
+public:
+    TApplication();
+    ~TApplication() override;
+
+    // Connects to the window system; nothing before this touches the display.
+    void Initialize();
+    void SetTitle(const std::string& title);
+    const std::string& Title() const { return title_; }
+
+    // Creates a form; the first one created becomes the main form.
+    template <class T>
+    void CreateForm(T*& reference) {
+        auto form = std::make_unique<T>();
+        reference = form.get();
+        AdoptForm(std::move(form));
+    }
+    TForm* MainForm() const { return mainForm_; }
+
+    // Shows the main form and dispatches events until it closes.
+    void Run();
+    // A modal message box; the main form, if it stays on top, steps back
+    // while the box shows. Returns the button pressed.
+    int MessageBox(const std::string& text, const std::string& caption, unsigned flags);
+
+    native::App& Native() const { return *native_; }
+
+private:
+    void AdoptForm(std::unique_ptr<TForm> form);
+
+    std::unique_ptr<native::App> native_;
+    std::vector<std::unique_ptr<TForm>> forms_;
+    TForm* mainForm_ = nullptr;
+    std::string title_;
+};
+
+// The one application object, created by Initialize's caller.
+extern TApplication* Application;
+
+}  // namespace gui

@@ -1,0 +1,62 @@
+// The Qt application object behind TApplication.
+#include <QApplication>
+#include <QMessageBox>
+
+#include "gui/forms.h"
+#include "gui/native.h"
+#include "gui/qt/backend.h"
+
+namespace gui::native::qt {
+namespace {
+
+// The program reads no command line: Qt sees only the program's name.
+int argCount = 1;
+char programName[] = "Korvane";
+char* arguments[] = {programName, nullptr};
+
+QString WithLineFeeds(const std::string& text) {
+    QString s = ToQ(text);
+    s.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+    return s;
+}
+
+QMessageBox::Icon IconOf(unsigned flags) {
+    return (flags & 0x00F0) == mbIconInformation ? QMessageBox::Information : QMessageBox::NoIcon;
+}
+
+class QtApp final : public App {
+public:
+    QtApp() : app_(argCount, arguments) {}
+
+    void SetTitle(const std::string& title) override {
+        QApplication::setApplicationName(ToQ(title));
+        QApplication::setApplicationDisplayName(ToQ(title));
+    }
+
+    void Run(TForm&) override { QApplication::exec(); }
+
+    int MessageBox(TForm* owner, const std::string& text, const std::string& caption,
+                   unsigned flags) override {
+        QWidget* parent = owner ? WindowOf(*owner) : nullptr;
+        QMessageBox box(IconOf(flags), ToQ(caption), WithLineFeeds(text), QMessageBox::Ok, parent);
+        // Kept in front of an always-on-top owner; the whole program waits.
+        box.setWindowFlag(Qt::WindowStaysOnTopHint, true);
+        box.setWindowModality(Qt::ApplicationModal);
+        box.exec();
+        if (parent) {
+            parent->raise();
+            parent->activateWindow();
+        }
+        return 1;  // OK
+    }
+
+private:
+    QApplication app_;
+};
+
+}  // namespace
+}  // namespace gui::native::qt
+
+namespace gui::native {
+std::unique_ptr<App> CreateApp() { return std::make_unique<qt::QtApp>(); }
+}  // namespace gui::native

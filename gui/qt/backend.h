@@ -1,0 +1,65 @@
+// Shared pieces of the Qt backend: text conversion, key translation and the
+// hook that hands a widget's events to the backend-neutral form code.
+#pragma once
+
+#include <QEvent>
+#include <QFocusEvent>
+#include <QString>
+#include <QWidget>
+#include <string>
+
+#include "gui/controls.h"
+
+namespace gui::native::qt {
+
+inline QString ToQ(const std::string& s) { return QString::fromUtf8(s.data(), static_cast<qsizetype>(s.size())); }
+inline std::string FromQ(const QString& s) { return s.toUtf8().toStdString(); }
+
+// Returns true when the event is used up by the form's own rules (keys that
+// move the focus or press a button, hints that must not show).
+bool Intercept(TControl& control, QEvent& event);
+// Reports a native focus change; window activation is no focus move.
+void ReportFocusIn(TControl& control, const QFocusEvent& event);
+
+Qt::FocusReason ToQtReason(TFocusReason reason);
+
+// A native widget whose events pass the form's rules first.
+template <class W>
+class Hooked : public W {
+public:
+    Hooked(TControl& control, QWidget* parent) : W(parent), control_(control) {}
+
+protected:
+    bool event(QEvent* e) override { return Intercept(control_, *e) || W::event(e); }
+    void focusInEvent(QFocusEvent* e) override {
+        W::focusInEvent(e);
+        ReportFocusIn(control_, *e);
+    }
+
+private:
+    TControl& control_;
+};
+
+// The members every control wrapper has in common.
+template <class Base>
+class WidgetControl : public Base {
+public:
+    explicit WidgetControl(QWidget* widget) : widget_(widget) {}
+
+    void SetBounds(const TRect& r) override { widget_->setGeometry(r.Left, r.Top, r.Width, r.Height); }
+    void SetEnabled(bool enabled) override { widget_->setEnabled(enabled); }
+    void SetVisible(bool visible) override { widget_->setVisible(visible); }
+    void SetHint(const std::string& hint) override { widget_->setToolTip(ToQ(hint)); }
+    void SetFocus(TFocusReason reason) override { widget_->setFocus(ToQtReason(reason)); }
+    bool Focused() const override { return widget_->hasFocus(); }
+
+protected:
+    QWidget* widget_;  // owned by the form's window
+};
+
+}  // namespace gui::native::qt
+
+namespace gui::native::qt {
+// The top-level widget of a form.
+QWidget* WindowOf(const TForm& form);
+}  // namespace gui::native::qt

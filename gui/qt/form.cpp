@@ -1,0 +1,99 @@
+// The Qt window behind TForm: a fixed-size top-level widget.
+#include <QGuiApplication>
+#include <QIcon>
+#include <QImage>
+#include <QPixmap>
+#include <QScreen>
+#include <QWidget>
+
+#include "gui/forms.h"
+#include "gui/native.h"
+#include "gui/qt/backend.h"
+#include "gui/qt/controls.h"
+
+namespace gui::native::qt {
+namespace {
+
+constexpr double kPointsPerInch = 72.0;
+constexpr double kDesignDpi = 96.0;
+
+QImage IconImage(const TIcon& icon) {
+    QImage image(TIcon::Size, TIcon::Size, QImage::Format_ARGB32);
+    image.fill(Qt::transparent);
+    for (int y = 0; y < TIcon::Size; ++y) {
+        for (int x = 0; x < TIcon::Size; ++x) {
+            if (icon.Rows[y][x] == '#') image.setPixel(x, y, qRgba(0, 0, 0, 255));
+        }
+    }
+    return image;
+}
+
+class QtForm final : public Form {
+public:
+    QtForm() : window_(new QWidget(nullptr, kFlags)) {}
+    ~QtForm() override { delete window_; }
+
+    std::unique_ptr<Edit> CreateEdit(TEdit& owner) override { return MakeEdit(owner, window_); }
+    std::unique_ptr<Control> CreateButton(TButton& owner) override { return MakeButton(owner, window_); }
+    std::unique_ptr<Control> CreateStaticText(TStaticText& owner) override {
+        return MakeStaticText(owner, window_);
+    }
+
+    void SetCaption(const std::string& caption) override { window_->setWindowTitle(ToQ(caption)); }
+    void SetClientSize(int width, int height) override { window_->setFixedSize(width, height); }
+
+    void SetFont(const TFont& font) override {
+        // The size is kept in points, so the font grows with the screen's
+        // resolution like the layout does.
+        QFont f;
+        f.setFamilies({ToQ(font.Name), ToQ(font.Fallback)});
+        f.setPointSizeF(font.Height * kPointsPerInch / kDesignDpi);
+        window_->setFont(f);
+    }
+
+    double FontPixelHeight() const override {
+        return window_->font().pointSizeF() * window_->logicalDpiY() / kPointsPerInch;
+    }
+
+    void SetIcon(const TIcon& icon) override {
+        window_->setWindowIcon(QIcon(QPixmap::fromImage(IconImage(icon))));
+    }
+
+    void SetStayOnTop(bool onTop) override { window_->setWindowFlag(Qt::WindowStaysOnTopHint, onTop); }
+
+    TRect DesktopRect() const override {
+        const QScreen* screen = QGuiApplication::primaryScreen();
+        if (!screen) return {};
+        const QRect all = screen->virtualGeometry();
+        // Counted from the origin, as far as the desktop reaches.
+        return {0, 0, all.right() + 1, all.bottom() + 1};
+    }
+
+    TRect FrameRect() const override {
+        const QRect r = window_->frameGeometry();
+        return {r.x(), r.y(), r.width(), r.height()};
+    }
+
+    void MoveFrameTo(int left, int top) override { window_->move(left, top); }
+    void Show() override { window_->show(); }
+    void Close() override { window_->close(); }
+    bool Visible() const override { return window_->isVisible(); }
+
+    QWidget* Window() const { return window_; }
+
+private:
+    static constexpr Qt::WindowFlags kFlags = Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                                              Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
+                                              Qt::WindowCloseButtonHint;
+    QWidget* window_;
+};
+
+}  // namespace
+
+QWidget* WindowOf(const TForm& form) { return static_cast<const QtForm&>(form.Native()).Window(); }
+
+}  // namespace gui::native::qt
+
+namespace gui::native {
+std::unique_ptr<Form> CreateForm(TForm&) { return std::make_unique<qt::QtForm>(); }
+}  // namespace gui::native

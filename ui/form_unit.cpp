@@ -1,0 +1,180 @@
+#include "ui/form_unit.h"
+
+#include <type_traits>
+#include <variant>
+
+#include "core/checksum.h"
+#include "ui/icon.h"
+#include "ui/info.h"
+
+using gui::TButton;
+using gui::TControl;
+using gui::TEdit;
+using gui::TObject;
+using gui::TStaticText;
+
+TForm1* Form1 = nullptr;
+
+namespace {
+
+using Slot = std::variant<TEdit* TForm1::*, TButton* TForm1::*, TStaticText* TForm1::*>;
+using ClickHandler = void (TForm1::*)(TObject*);
+
+enum class Role {
+    ByteField,  // two capitals, Enter moves on, an edit voids the checksum
+    Checksum,   // as a byte field, but read-only and no tab stop
+    Carrier,    // hidden, takes any text
+    Label,
+    Command,
+    CommandOff,  // a command that starts disabled
+};
+
+struct ControlRow {
+    Slot slot;
+    const char* name;
+    int left, top, width, height;
+    const char* caption;
+    const char* hint;
+    int tabOrder;
+    Role role;
+    ClickHandler onClick = nullptr;
+};
+
+#define CONTROL(member) &TForm1::member, #member
+
+// The seventeen controls in creation order; places in 96-dpi pixels.
+const ControlRow kControls[] = {
+    // control            left top   w   h  caption  hint                         tab  role
+    {CONTROL(Edit1),        64,  0, 25, 20, "",      "アドレス上位バイト",          0, Role::ByteField},
+    {CONTROL(Edit2),        96,  0, 25, 20, "",      "アドレス中位バイト",          1, Role::ByteField},
+    {CONTROL(Edit3),       128,  0, 25, 20, "",      "アドレス下位バイト",          2, Role::ByteField},
+    {CONTROL(StaticText1),   0,  2, 57, 17, "アドレス", "",                        11, Role::Label},
+    {CONTROL(StaticText2),   0, 26, 57, 17, "データ", "",                          12, Role::Label},
+    {CONTROL(Edit4),        64, 24, 25, 20, "",      "第1バイト(MSB)",              3, Role::ByteField},
+    {CONTROL(Edit5),        96, 24, 25, 20, "",      "第2バイト(LSB)",              4, Role::ByteField},
+    {CONTROL(Edit6),       128, 24, 25, 20, "",      "第3バイト",                   5, Role::ByteField},
+    {CONTROL(Edit7),       160, 24, 25, 20, "",      "第4バイト",                   6, Role::ByteField},
+    {CONTROL(Button1),     112, 56, 33, 17, "GO",    "Check Sum 計算",              7, Role::Command, &TForm1::Button1Click},
+    {CONTROL(Button2),     192, 56, 33, 17, "END",   "終了",                        9, Role::Command, &TForm1::Button2Click},
+    {CONTROL(StaticText3),   0, 58, 57, 17, "Sum",   "",                           13, Role::Label},
+    {CONTROL(Edit8),        64, 56, 25, 20, "",      "CheckSum",                   14, Role::Checksum},
+    {CONTROL(Button3),     152, 75, 33, 17, "Info",  "バージョン情報",              10, Role::Command, &TForm1::Button3Click},
+    {CONTROL(Button4),     152, 56, 33, 17, "CLS",   "クリア",                      8, Role::Command, &TForm1::Button4Click},
+    {CONTROL(Button5),     112, 75, 33, 17, "Copy",  "GSエクスクルーシブをクリップボードにコピー", 15, Role::CommandOff, &TForm1::Button5Click},
+    {CONTROL(Edit9),       160,  0, 73, 20, "",      "",                           16, Role::Carrier},
+};
+
+#undef CONTROL
+
+constexpr int kClientWidth = 239;
+constexpr int kClientHeight = 94;
+constexpr int kShiftJisCharset = 128;
+const gui::TFont kFont{"ＭＳ Ｐゴシック", "IPAPGothic", 12, kShiftJisCharset};
+
+void SetUpByteField(TEdit& edit, bool readOnly) {
+    edit.SetMaxLength(2);
+    edit.SetCharCase(gui::TCharCase::UpperCase);
+    edit.SetImeDisabled(true);
+    edit.SetReadOnly(readOnly);
+    edit.SetTabStop(!readOnly);
+}
+
+}  // namespace
+
+TForm1::TForm1() {
+    SetCaption("Korvane");
+    SetFont(kFont);
+    SetClientSize(kClientWidth, kClientHeight);
+    SetStayOnTop(true);
+    SetShowHint(true);
+    SetIcon(kKorvaneIcon);
+
+    for (const ControlRow& row : kControls) {
+        TControl* control = std::visit(
+            [&](auto slot) -> TControl* {
+                using T = std::remove_pointer_t<std::remove_reference_t<decltype(this->*slot)>>;
+                return this->*slot = Add<T>(row.name);
+            },
+            row.slot);
+        control->SetBounds(row.left, row.top, row.width, row.height);
+        control->SetText(row.caption);
+        control->SetHint(row.hint);
+        control->SetTabOrder(row.tabOrder);
+
+        switch (row.role) {
+            case Role::ByteField: {
+                auto& edit = static_cast<TEdit&>(*control);
+                SetUpByteField(edit, false);
+                edit.OnKeyPress = [this](TObject* s, gui::TChar& k) { FormKeyPress(s, k); };
+                edit.OnChange = [this](TObject* s) { ByteFieldChange(s); };
+                break;
+            }
+            case Role::Checksum: SetUpByteField(static_cast<TEdit&>(*control), true); break;
+            case Role::Carrier: control->SetVisible(false); break;
+            case Role::Label: break;
+            case Role::CommandOff: control->SetEnabled(false); [[fallthrough]];
+            case Role::Command:
+                static_cast<TButton&>(*control).OnClick = [this, h = row.onClick](TObject* s) { (this->*h)(s); };
+                break;
+        }
+    }
+}
+
+namespace {
+
+korvane::ByteFields ByteTexts(const TForm1& f) {
+    return {f.Edit1->Text(), f.Edit2->Text(), f.Edit3->Text(), f.Edit4->Text(),
+            f.Edit5->Text(), f.Edit6->Text(), f.Edit7->Text()};
+}
+
+}  // namespace
+
+// GO: the checksum of the byte fields, or "NG"; Copy only with a checksum.
+void TForm1::Button1Click(TObject*) {
+    const korvane::CheckSumResult result = korvane::CalcCheckSum(ByteTexts(*this));
+    Edit8->SetText(result.Text);
+    Button5->SetEnabled(result.Success);
+    Edit1->SetFocus();
+}
+
+// END.
+void TForm1::Button2Click(TObject*) { Close(); }
+
+// Info: the version box.
+void TForm1::Button3Click(TObject*) {
+    gui::Application->MessageBox(korvane::InfoText(), "バージョン情報", gui::mbTaskModal | gui::mbIconInformation);
+    Edit1->SetFocus();
+}
+
+// CLS: empties the visible fields; the hidden one keeps the last message.
+void TForm1::Button4Click(TObject*) {
+    for (TEdit* edit : {Edit1, Edit2, Edit3, Edit4, Edit5, Edit6, Edit7, Edit8}) edit->SetText("");
+    Button5->SetEnabled(false);
+    Edit1->SetFocus();
+}
+
+// Copy: the whole message, through the hidden field, to the clipboard.
+void TForm1::Button5Click(TObject*) {
+    const korvane::ByteFields bytes = ByteTexts(*this);
+    Edit9->SetText(korvane::BuildExclusiveText(
+        {bytes[0], bytes[1], bytes[2], bytes[3], bytes[4], bytes[5], bytes[6], Edit8->Text()}));
+    Edit9->SelectAll();
+    Edit9->CopyToClipboard();
+    Edit1->SetFocus();
+}
+
+// Enter in a byte field moves on to the next field, from the last to GO;
+// the field never receives the Enter itself.
+void TForm1::FormKeyPress(TObject* Sender, gui::TChar& Key) {
+    if (Key != u'\r') return;
+    TControl* const walk[] = {Edit1, Edit2, Edit3, Edit4, Edit5, Edit6, Edit7, Button1};
+    for (std::size_t i = 0; i + 1 < std::size(walk); ++i) {
+        if (Sender == walk[i]) walk[i + 1]->SetFocus();
+    }
+    Key = 0;
+}
+
+void TForm1::ByteFieldChange(TObject*) {
+    if (!Edit8->Text().empty()) Edit8->SetText("");
+    Button5->SetEnabled(false);
+}

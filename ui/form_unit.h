@@ -1,0 +1,39 @@
+// The main window: three rows of byte fields with their labels, the
+// checksum field and the five command buttons.
+#pragma once
+
+#include "gui/forms.h"
+
+class TForm1 : public gui::TForm {
+public:
+    TForm1();
+
+    gui::TEdit* Edit1 = nullptr;  // address, high byte
+    gui::TEdit* Edit2 = nullptr;  // address, middle byte
+    gui::TEdit* Edit3 = nullptr;  // address, low byte
+    gui::TStaticText* StaticText1 = nullptr;
+    gui::TStaticText* StaticText2 = nullptr;
+    gui::TEdit* Edit4 = nullptr;  // data byte 1 (MSB)
+    gui::TEdit* Edit5 = nullptr;  // data byte 2 (LSB)
+    gui::TEdit* Edit6 = nullptr;  // data byte 3
+    gui::TEdit* Edit7 = nullptr;  // data byte 4
+    gui::TButton* Button1 = nullptr;  // GO
+    gui::TButton* Button2 = nullptr;  // END
+    gui::TStaticText* StaticText3 = nullptr;
+    gui::TEdit* Edit8 = nullptr;      // checksum, read-only
+    gui::TButton* Button3 = nullptr;  // Info
+    gui::TButton* Button4 = nullptr;  // CLS
+    gui::TButton* Button5 = nullptr;  // Copy
+    gui::TEdit* Edit9 = nullptr;      // hidden carrier of the clipboard text
+
+    void Button1Click(gui::TObject* Sender);
+    void Button2Click(gui::TObject* Sender);
+    void Button3Click(gui::TObject* Sender);
+    void Button4Click(gui::TObject* Sender);
+    void Button5Click(gui::TObject* Sender);
+    void FormKeyPress(gui::TObject* Sender, gui::TChar& Key);
+    // Any edit of a byte field voids the checksum shown for the old bytes.
+    void ByteFieldChange(gui::TObject* Sender);
+};
+
+extern TForm1* Form1;
