@@ -1,0 +1,9 @@
+#!/usr/bin/env bash
+# Configures (once) and builds one platform's tree: scripts/build.sh linux|windows
+set -euo pipefail
+cd "$(dirname "$0")/.."
+preset=${1:-linux}
+extra=()
+[ -n "${CI:-}" ] && extra+=(-DKORVANE_WERROR=ON)
+[ -f "build/$preset/CMakeCache.txt" ] || cmake --preset "$preset" "${extra[@]}"
+cmake --build --preset "$preset" -j "$(nproc)"

@@ -1,0 +1,29 @@
+#!/usr/bin/env bash
+# Installs what building and testing Korvane needs on Debian 12, only what
+# is missing. Usage: scripts/setup.sh [linux|windows|all]   (default: all)
+set -euo pipefail
+
+what=${1:-all}
+linux=(cmake ninja-build g++ pkg-config qt6-base-dev libgl-dev libgtest-dev libgmock-dev
+       googletest libbenchmark-dev fonts-ipafont-gothic
+       xvfb openbox xdotool xclip x11-utils x11-xserver-utils imagemagick
+       desktop-file-utils appstream dpkg-dev file python3)
+windows=(g++-mingw-w64-x86-64 binutils-mingw-w64-x86-64 googletest wine wine64)
+
+case $what in
+  linux) wanted=("${linux[@]}") ;;
+  windows) wanted=("${windows[@]}") ;;
+  all) wanted=("${linux[@]}" "${windows[@]}") ;;
+  *) echo "usage: $0 [linux|windows|all]" >&2; exit 2 ;;
+esac
+
+missing=()
+for p in "${wanted[@]}"; do
+  dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q 'install ok installed' || missing+=("$p")
+done
+if ((${#missing[@]})); then
+  echo "setup: installing ${missing[*]}"
+  sudo_cmd=(); [ "$(id -u)" -eq 0 ] || sudo_cmd=(sudo)
+  "${sudo_cmd[@]}" apt-get update -q
+  DEBIAN_FRONTEND=noninteractive "${sudo_cmd[@]}" apt-get install -y -q --no-install-recommends "${missing[@]}"
+fi
