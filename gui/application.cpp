@@ -13,8 +13,10 @@ TApplication* Application = &theApplication;
 TApplication::TApplication() = default;
 
 TApplication::~TApplication() {
-    // Forms go before the native application that their windows live in.
-    forms_.clear();
+    // Reached only when Run never ran (tests): by now the toolkit's own
+    // statics may be gone, so whatever is left goes with the process.
+    for (auto& form : forms_) (void)form.release();
+    (void)native_.release();
 }
 
 void TApplication::Initialize() {
@@ -36,6 +38,10 @@ void TApplication::Run() {
     if (!mainForm_) return;
     mainForm_->Show();
     native_->Run(*mainForm_);
+    // Forms go before the native application that their windows live in.
+    mainForm_ = nullptr;
+    forms_.clear();
+    native_.reset();
 }
 
 int TApplication::MessageBox(const std::string& text, const std::string& caption, unsigned flags) {

@@ -75,7 +75,7 @@ public:
     virtual void SetTitle(const std::string& title) = 0;
     // Runs until the form has closed.
     virtual void Run(TForm& mainForm) = 0;
-    // A modal box in front of owner (which may be null).
+    // A modal box in front of owner (null: the active window).
     virtual int MessageBox(TForm* owner, const std::string& text, const std::string& caption,
                            unsigned flags) = 0;
 };

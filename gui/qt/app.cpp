@@ -37,7 +37,7 @@ public:
 
     int MessageBox(TForm* owner, const std::string& text, const std::string& caption,
                    unsigned flags) override {
-        QWidget* parent = owner ? WindowOf(*owner) : nullptr;
+        QWidget* parent = owner ? WindowOf(*owner) : QApplication::activeWindow();
         QMessageBox box(IconOf(flags), ToQ(caption), WithLineFeeds(text), QMessageBox::Ok, parent);
         // Kept in front of an always-on-top owner; the whole program waits.
         box.setWindowFlag(Qt::WindowStaysOnTopHint, true);

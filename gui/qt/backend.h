@@ -27,7 +27,9 @@ Qt::FocusReason ToQtReason(TFocusReason reason);
 template <class W>
 class Hooked : public W {
 public:
-    Hooked(TControl& control, QWidget* parent) : W(parent), control_(control) {}
+    Hooked(TControl& control, QWidget* parent) : W(parent), control_(control) {
+        this->setObjectName(ToQ(control.Name()));
+    }
 
 protected:
     bool event(QEvent* e) override { return Intercept(control_, *e) || W::event(e); }

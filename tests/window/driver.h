@@ -1,0 +1,53 @@
+// What a window test needs of a backend: a fresh, shown main window and real
+// input events for it. Each backend's test build provides MakeDriver().
+#pragma once
+
+#include <functional>
+#include <memory>
+#include <string>
+
+#include "ui/form_unit.h"
+
+namespace korvane::test {
+
+enum class Key { Return, Enter, Tab, Escape, Space, Left, Right, Up, Down, Backspace, Delete, V };
+
+struct Mods {
+    bool shift = false;
+    bool ctrl = false;
+    bool alt = false;
+};
+
+// What a message box showed.
+struct ModalBox {
+    bool found = false;
+    std::string caption;
+    std::string text;  // line breaks as "\n"
+    bool informationIcon = false;
+};
+
+class WindowDriver {
+public:
+    virtual ~WindowDriver() = default;
+    virtual TForm1& Form() = 0;
+    // A key press and release sent to the control that has the focus.
+    virtual void PressKey(Key key, Mods mods = {}) = 0;
+    // Character keys for each character of text (UTF-8).
+    virtual void TypeText(const std::string& text) = 0;
+    // A left click in the middle of the control.
+    virtual void Click(gui::TControl& control) = 0;
+    virtual void SetClipboardText(const std::string& text) = 0;
+    virtual std::string ClipboardText() = 0;
+    // Runs action, which is expected to open a modal box; reads the box and
+    // presses its OK button. found is false when no box came up in time.
+    virtual ModalBox CloseModalOpenedBy(const std::function<void()>& action) = 0;
+    // The hint shown after the pointer rests on control ("" for none).
+    virtual std::string HintShownFor(gui::TControl& control) = 0;
+    // Whether the window is still open.
+    virtual bool WindowOpen() = 0;
+};
+
+// A new main window, shown, active, with the focus where the program puts it.
+std::unique_ptr<WindowDriver> MakeDriver();
+
+}  // namespace korvane::test

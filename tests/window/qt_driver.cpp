@@ -1,0 +1,133 @@
+// The window driver on the Qt backend: real QKeyEvents and mouse events
+// through QTest, the in-process clipboard, the real message box.
+#include <QApplication>
+#include <QClipboard>
+#include <QElapsedTimer>
+#include <QHelpEvent>
+#include <QMessageBox>
+#include <QTest>
+#include <QTimer>
+#include <QToolTip>
+
+#include "gui/qt/backend.h"
+#include "tests/window/driver.h"
+
+namespace korvane::test {
+namespace {
+
+using gui::native::qt::FromQ;
+using gui::native::qt::ToQ;
+
+// In-process, without a display, unless the caller asks for another platform.
+const bool kOffscreen = [] {
+    if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+    return true;
+}();
+
+Qt::Key QtKey(Key key) {
+    switch (key) {
+        case Key::Return: return Qt::Key_Return;
+        case Key::Enter: return Qt::Key_Enter;
+        case Key::Tab: return Qt::Key_Tab;
+        case Key::Escape: return Qt::Key_Escape;
+        case Key::Space: return Qt::Key_Space;
+        case Key::Left: return Qt::Key_Left;
+        case Key::Right: return Qt::Key_Right;
+        case Key::Up: return Qt::Key_Up;
+        case Key::Down: return Qt::Key_Down;
+        case Key::Backspace: return Qt::Key_Backspace;
+        case Key::Delete: return Qt::Key_Delete;
+        case Key::V: return Qt::Key_V;
+    }
+    return Qt::Key_unknown;
+}
+
+class QtDriver final : public WindowDriver {
+public:
+    QtDriver() {
+        form_.Show();
+        window_ = gui::native::qt::WindowOf(form_);
+        window_->activateWindow();
+        (void)QTest::qWaitForWindowActive(window_);
+    }
+
+    TForm1& Form() override { return form_; }
+
+    void PressKey(Key key, Mods mods) override {
+        Qt::KeyboardModifiers m;
+        if (mods.shift) m |= Qt::ShiftModifier;
+        if (mods.ctrl) m |= Qt::ControlModifier;
+        if (mods.alt) m |= Qt::AltModifier;
+        Qt::Key code = QtKey(key);
+        if (code == Qt::Key_Tab && mods.shift) code = Qt::Key_Backtab;  // as X11 delivers it
+        QTest::keyClick(Target(), code, m);
+    }
+
+    void TypeText(const std::string& text) override {
+        for (const QChar ch : ToQ(text)) {
+            const QChar upper = ch.toUpper();
+            const bool plain = ch.unicode() < 0x80 && upper.isLetterOrNumber();
+            const auto code = plain ? static_cast<Qt::Key>(upper.unicode()) : Qt::Key_unknown;
+            QTest::sendKeyEvent(QTest::Click, Target(), code, QString(ch), Qt::NoModifier);
+        }
+    }
+
+    void Click(gui::TControl& control) override { QTest::mouseClick(WidgetOf(control), Qt::LeftButton); }
+
+    void SetClipboardText(const std::string& text) override { QGuiApplication::clipboard()->setText(ToQ(text)); }
+    std::string ClipboardText() override { return FromQ(QGuiApplication::clipboard()->text()); }
+
+    ModalBox CloseModalOpenedBy(const std::function<void()>& action) override {
+        ModalBox seen;
+        QElapsedTimer clock;
+        clock.start();
+        QTimer poll;
+        QObject::connect(&poll, &QTimer::timeout, [&] {
+            auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+            if (!box && clock.elapsed() < 5000) return;
+            poll.stop();
+            if (!box) return;
+            seen = {true, FromQ(box->windowTitle()), FromQ(box->text()),
+                    box->icon() == QMessageBox::Information};
+            QTest::keyClick(box, Qt::Key_Return);
+        });
+        poll.start(10);
+        action();
+        poll.stop();
+        // Activation comes back through the event queue.
+        (void)QTest::qWaitForWindowActive(window_);
+        return seen;
+    }
+
+    std::string HintShownFor(gui::TControl& control) override {
+        QToolTip::hideText();
+        QWidget* w = WidgetOf(control);
+        const QPoint centre = w->rect().center();
+        QHelpEvent help(QEvent::ToolTip, centre, w->mapToGlobal(centre));
+        QApplication::sendEvent(w, &help);
+        const std::string shown = QToolTip::isVisible() ? FromQ(QToolTip::text()) : "";
+        QToolTip::hideText();
+        return shown;
+    }
+
+    bool WindowOpen() override { return window_->isVisible(); }
+
+private:
+    QWidget* Target() const {
+        QWidget* focus = QApplication::focusWidget();
+        return focus ? focus : window_;
+    }
+
+    QWidget* WidgetOf(gui::TControl& control) const {
+        return window_->findChild<QWidget*>(ToQ(control.Name()));
+    }
+
+    TForm1 form_;
+    QWidget* window_ = nullptr;
+};
+
+}  // namespace
+
+std::unique_ptr<WindowDriver> MakeDriver() { return std::make_unique<QtDriver>(); }
+
+}  // namespace korvane::test

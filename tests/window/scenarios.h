@@ -1,0 +1,44 @@
+// The window scenarios: short scripts of real input and expectations, run
+// against every backend.
+//
+// One step per line or per ';'. Input steps:
+//   type TEXT            characters typed into the focused control
+//   key NAME [MOD...]    a key (Return Enter Tab Escape Space Left Right Up
+//                        Down Backspace Delete V) with shift / ctrl / alt
+//   walk NAME C1 C2 ...  the key pressed once per control, the focus
+//                        expected on C1, then C2, ...
+//   click CONTROL        a left click in the middle of the control
+//   setclip "TEXT"       the clipboard is given TEXT
+//   paste "TEXT"         the clipboard is given TEXT, then Ctrl+V
+// Expectations:
+//   focus CONTROL; text CONTROL "T"; selected CONTROL "T";
+//   enabled CONTROL; disabled CONTROL; clipboard "T"; hint CONTROL "T";
+//   infobox STEP         STEP opens the version box, which is checked and
+//                        closed with OK
+//   closed
+// Quoted texts take \t \n \r \" \\ escapes.
+#pragma once
+
+#include <ostream>
+#include <string>
+#include <vector>
+
+namespace korvane::test {
+
+struct Scenario {
+    const char* name;
+    const char* script;
+};
+
+const std::vector<Scenario>& WindowScenarios();
+
+class WindowDriver;
+
+// Runs one script; returns a description of every failed step ("" if none).
+std::string RunScenario(WindowDriver& driver, const std::string& script);
+
+}  // namespace korvane::test
+
+namespace korvane::test {
+inline void PrintTo(const Scenario& s, std::ostream* os) { *os << s.name; }
+}  // namespace korvane::test
