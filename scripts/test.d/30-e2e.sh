@@ -1,0 +1,27 @@
+#!/usr/bin/env bash
+# End-to-end checks of the built programs on a virtual X display with a
+# window manager (tests/e2e), then the install tree and the packages.
+# Screenshots and logs go to artifacts/.
+set -uo pipefail
+cd "$(dirname "$0")/../.."
+. scripts/xsession.sh
+start_xsession openbox
+trap stop_xsession EXIT
+mkdir -p artifacts
+status=0
+
+echo "-- e2e: build/linux/Korvane"
+timeout -k 5 240 python3 tests/e2e/e2e.py --profile linux || status=1
+
+if [ -f build/windows/Korvane.exe ]; then
+  echo "-- e2e: build/windows/Korvane.exe under Wine"
+  timeout -k 5 300 python3 tests/e2e/e2e.py --profile wine || status=1
+else
+  echo "SKIP e2e under Wine: build/windows/Korvane.exe is not built"
+fi
+
+if [ -f tests/e2e/check-install.sh ]; then
+  echo "-- install tree and packages"
+  timeout -k 5 240 bash tests/e2e/check-install.sh || status=1
+fi
+exit $status

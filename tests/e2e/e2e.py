@@ -1,0 +1,244 @@
+"""End-to-end checks of the shipped program on a real X display with a window
+manager, driven like a person does: keystrokes and clicks through XTEST, the
+result read from the X clipboard.
+
+    python3 tests/e2e/e2e.py --profile linux|wine [--start CMD...]
+
+Needs DISPLAY (Xvfb with openbox, see scripts/xsession.sh). The profile says
+how to start the program and what differs on that platform; --start replaces
+the start command. Prints one line per check and 'N passed, N failed'."""
+import argparse
+import os
+import shlex
+import subprocess
+import sys
+import time
+import traceback
+
+sys.dont_write_bytecode = True  # no __pycache__ in the work tree
+sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+
+import layout  # noqa: E402
+import xtools  # noqa: E402
+from profiles import PROFILES  # noqa: E402
+from session import MapWatch, Session, start_together  # noqa: E402
+
+ROAD_CASES = [
+    # name, the seven byte fields (empty: only Enter), how Copy is reached, clipboard text
+    ("typical road", ["40", "00", "7F", "00", "", "", ""], "tab",
+     "F0 41 10 42 12 40 00 7F 00 41 F7"),
+    ("four data bytes", ["40", "01", "30", "01", "02", "03", "04"], "shift-tab",
+     "F0 41 10 42 12 40 01 30 01 02 03 04 05 F7"),
+    ("skipped optional field", ["40", "00", "7F", "00", "", "10", ""], "click",
+     "F0 41 10 42 12 40 00 7F 00 10 31 F7"),
+]
+
+TABS_FROM_EDIT1 = {"Button5": 11, "Button2": 9}  # Edit2..Edit7, GO, CLS, END, Info, Copy
+
+
+class Checks:
+    def __init__(self, profile, session, artifacts):
+        self.profile = profile
+        self.session = session
+        self.artifacts = artifacts
+        self.figures = {}
+        self.size_96 = None
+
+    def ready_window(self):
+        self.session.stop_all()
+        self.session.start()
+        window = self.session.window()
+        xtools.activate(window)
+        return window
+
+    # --- the keyboard road, from typing to the clipboard ---------------------
+
+    def road(self, fields, reach_copy, expected):
+        window = self.ready_window()
+        program = self.session.processes[-1]
+        xtools.set_clipboard("clipboard before Copy")
+        for text in fields:
+            if text:
+                xtools.type_text(text)
+            xtools.keys("Return")
+        xtools.keys("Return")  # the focus is on GO now: Enter presses it
+        if reach_copy == "tab":
+            xtools.keys(*["Tab"] * TABS_FROM_EDIT1["Button5"], "Return")
+        elif reach_copy == "shift-tab":
+            xtools.keys("shift+Tab", "space")  # backwards from Edit1 the cycle ends on Copy
+        else:
+            x, y, *_ = xtools.geometry(window)
+            cx, cy = layout.centre("Button5", 1)
+            xtools.click(x + cx, y + cy)
+        got = xtools.poll(lambda: xtools.clipboard() == expected, 10) and expected or xtools.clipboard()
+        assert got == expected, f"clipboard holds {got!r}, expected {expected!r}"
+        # Copy puts the focus back on Edit1; END is nine Tabs on.
+        xtools.keys(*["Tab"] * TABS_FROM_EDIT1["Button2"], "Return")
+        code = self.session.wait_exit(program, 10)
+        assert code == 0, f"END: the program {'still runs' if code is None else f'exited with {code}'}"
+
+    # --- the window as the window manager sees it ----------------------------
+
+    def window_properties(self, window, dpi):
+        scale = dpi / 96
+        expected = tuple(round(v * scale) for v in layout.CLIENT_SIZE)
+        x, y, width, height = xtools.geometry(window)
+        problems = []
+        if (width, height) != expected:
+            problems.append(f"client area {width}x{height}, expected {expected[0]}x{expected[1]}")
+        hints = xtools.size_hints(window)
+        if not hints.get("minimum") or hints.get("minimum") != hints.get("maximum"):
+            problems.append(f"resizable: size hints {hints}")
+        elif hints["minimum"] != (width, height):
+            problems.append(f"size hints {hints['minimum']} are not the window's size {width}x{height}")
+        actions = xtools.prop(window, "_NET_WM_ALLOWED_ACTIONS")
+        for action in ("_NET_WM_ACTION_RESIZE", "_NET_WM_ACTION_MAXIMIZE_HORZ", "_NET_WM_ACTION_MAXIMIZE_VERT"):
+            if action in actions:
+                problems.append(f"the window manager allows {action}")
+        if "_NET_WM_STATE_ABOVE" not in xtools.prop(window, "_NET_WM_STATE"):
+            problems.append("not _NET_WM_STATE_ABOVE: " + xtools.prop(window, "_NET_WM_STATE"))
+        problems += self.centring(x, y, width, height, xtools.frame_extents(window))
+        return problems, (width, height)
+
+    def centring(self, x, y, width, height, extents):
+        left, right, top, bottom = extents
+        screen_w, screen_h = xtools.screen_size()
+        frame_x, frame_y = x - left, y - top
+        frame_w, frame_h = width + left + right, height + top + bottom
+        want_x, want_y = max(0, (screen_w - frame_w) // 2), max(0, (screen_h - frame_h) // 2)
+        # The program centres the frame it knows before the window manager
+        # adds its decorations: off by at most the decorations' size.
+        tol_x, tol_y = max(2, left + right), max(2, top + bottom)
+        self.figures.setdefault("centring offsets", []).append((frame_x - want_x, frame_y - want_y))
+        if abs(frame_x - want_x) > tol_x or abs(frame_y - want_y) > tol_y:
+            return [f"frame at {frame_x},{frame_y}, centred would be {want_x},{want_y} (+-{tol_x},{tol_y})"]
+        return []
+
+    def looks(self, window, dpi):
+        path = os.path.join(self.artifacts, f"e2e-{self.profile.name}-{dpi}dpi.png")
+        image = xtools.screenshot(window, save_as=path)
+        return layout.problems(image, dpi / 96)
+
+    def check_window_96(self):
+        window = self.ready_window()
+        problems, self.size_96 = self.window_properties(window, 96)
+        got_class, got_title = xtools.wm_class(window), xtools.title(window)
+        if tuple(c.lower() for c in got_class) != tuple(c.lower() for c in self.profile.wm_class) or (
+                self.profile.class_case_matters and got_class != self.profile.wm_class):
+            problems.append(f"WM_CLASS {got_class}, expected {self.profile.wm_class}")
+        if got_title != "Korvane":
+            problems.append(f"title {got_title!r}")
+        problems += self.looks(window, 96)
+        assert not problems, "; ".join(problems)
+
+    def check_window_192(self):
+        if not self.profile.set_dpi:
+            raise Skip(f"no way to set the resolution for {self.profile.name}")
+        self.session.stop_all()
+        self.profile.set_dpi(self.session, 192)
+        try:
+            window = self.ready_window()
+            problems, size = self.window_properties(window, 192)
+            if self.size_96 and size != (2 * self.size_96[0], 2 * self.size_96[1]):
+                problems.append(f"{size} is not twice the 96-dpi size {self.size_96}")
+            problems += self.looks(window, 192)
+        finally:
+            self.session.stop_all()
+            self.profile.set_dpi(self.session, 96)
+        assert not problems, "; ".join(problems)
+
+    # --- one copy at a time --------------------------------------------------
+
+    def check_second_start(self):
+        first_window = self.ready_window()
+        first = self.session.processes[-1]
+        with MapWatch() as watch:
+            began = time.monotonic()
+            second = self.session.start()
+            code = self.session.wait_exit(second, 15)
+            took = time.monotonic() - began
+            time.sleep(0.2)  # a window mapped at the very end would show now
+            maps = watch.maps()
+        self.figures["second start exit (s)"] = round(took, 3)
+        assert code == 0, f"second start {'still runs' if code is None else f'exited with {code}'}"
+        assert took < self.profile.quick_exit, f"second start took {took:.2f} s"
+        assert maps == 0, f"the second start mapped {maps} window(s)"
+        assert first.poll() is None, "the first copy ended"
+        assert xtools.windows_titled("Korvane") == [first_window], "the first copy's window changed"
+
+    def check_ten_at_once(self):
+        self.session.stop_all()
+        processes = start_together(self.session, 10)
+        window = self.session.window()
+        xtools.poll(lambda: sum(p.poll() is not None for p in processes) >= 9, 20)
+        ended = [p.returncode for p in processes if p.poll() is not None]
+        time.sleep(0.5)  # let a late second window show itself
+        windows = xtools.windows_titled("Korvane")
+        assert len(ended) == 9 and set(ended) == {0}, f"exit codes of the ended copies: {ended}"
+        assert windows == [window], f"{len(windows)} windows"
+
+    def check_kill9_then_start(self):
+        window = self.ready_window()
+        pid = xtools.window_pid(window)
+        assert pid and self.session.owns(pid), f"window's _NET_WM_PID {pid} is not one of ours"
+        os.kill(pid, 9)
+        gone = xtools.poll(lambda: not xtools.windows_titled("Korvane"), 10)
+        assert gone, "the window outlived kill -9"
+        self.session.start()
+        self.session.window()
+
+
+class Skip(Exception):
+    pass
+
+
+def run_checks(checks):
+    table = [(f"road: {case[0]}", lambda case=case: checks.road(*case[1:])) for case in ROAD_CASES]
+    table += [
+        ("window at 96 dpi: size, fixed, on top, centred, class, title, layout", checks.check_window_96),
+        ("window at 192 dpi: twice the size, same layout", checks.check_window_192),
+        ("second start exits 0 at once, maps no window", checks.check_second_start),
+        ("ten starts at once leave one window", checks.check_ten_at_once),
+        ("after kill -9 the next start runs", checks.check_kill9_then_start),
+    ]
+    passed = failed = skipped = 0
+    for name, check in table:
+        try:
+            check()
+            passed += 1
+            print(f"PASS {name}", flush=True)
+        except Skip as why:
+            skipped += 1
+            print(f"SKIP {name}: {why}", flush=True)
+        except Exception as error:  # noqa: BLE001 - one failed check must not stop the others
+            failed += 1
+            detail = str(error) if isinstance(error, AssertionError) else traceback.format_exc()
+            print(f"FAIL {name}: {detail}", flush=True)
+    return passed, failed, skipped
+
+
+def main():
+    parser = argparse.ArgumentParser(description=__doc__.splitlines()[0])
+    parser.add_argument("--profile", choices=sorted(PROFILES), default="linux")
+    parser.add_argument("--start", help="command that starts one copy (default: the profile's)")
+    parser.add_argument("--artifacts", default="artifacts")
+    args = parser.parse_args()
+    profile = PROFILES[args.profile]
+    start = shlex.split(args.start) if args.start else profile.start
+    os.makedirs(args.artifacts, exist_ok=True)
+    session = Session(start, env=profile.env, log_dir=args.artifacts)
+    checks = Checks(profile, session, args.artifacts)
+    try:
+        profile.prepare(session)
+        passed, failed, skipped = run_checks(checks)
+    finally:
+        session.stop_all()
+        profile.finish(session)
+    for figure, value in checks.figures.items():
+        print(f"  {figure}: {value}")
+    print(f"{args.profile}: {passed} passed, {failed} failed" + (f", {skipped} skipped" if skipped else ""))
+    return 1 if failed else 0
+
+
+if __name__ == "__main__":
+    sys.exit(main())
