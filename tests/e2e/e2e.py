@@ -229,6 +229,7 @@ def main():
     session = Session(start, env=profile.env, log_dir=args.artifacts)
     checks = Checks(profile, session, args.artifacts)
     try:
+        xtools.wait_for_window_manager()
         profile.prepare(session)
         passed, failed, skipped = run_checks(checks)
     finally:

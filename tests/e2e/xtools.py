@@ -98,11 +98,33 @@ def active_window():
 
 
 def activate(window, seconds=5.0):
-    """Asks the window manager to focus the window and waits until it has:
-    keystrokes sent before that are lost."""
-    run(["xdotool", "windowactivate", str(window)], check=False)
-    if poll(lambda: active_window() == window, seconds) is not True:
+    """Asks the window manager to focus the window until it has: keystrokes
+    sent before that are lost."""
+    def active():
+        if active_window() == window:
+            return True
+        run(["xdotool", "windowactivate", str(window)], check=False)
+        return False
+    if poll(active, seconds, interval=0.2) is not True:
         raise AssertionError(f"window {window:#x} never became active")
+
+
+def wait_for_window_manager(seconds=15.0):
+    """Waits until the window manager really manages new windows: it
+    announces itself a moment before, and a window mapped then stays
+    unmanaged for good. Probes with throwaway xmessage windows."""
+    deadline = time.monotonic() + seconds
+    while time.monotonic() < deadline:
+        probe = subprocess.Popen(["timeout", "10", "xmessage", "-name", "korvane-wm-probe", "probe"],
+                                 stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+        try:
+            managed = poll(lambda: any(wm_class(w)[:1] == ("korvane-wm-probe",) for w in client_windows()), 2.0)
+        finally:
+            probe.kill()
+            probe.wait(timeout=5)
+        if managed:
+            return
+    raise AssertionError(f"the window manager manages no window after {seconds} s")
 
 
 def keys(*names):
