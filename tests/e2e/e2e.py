@@ -46,6 +46,7 @@ class Checks:
 
     def ready_window(self):
         self.session.stop_all()
+        xtools.park_pointer()
         self.session.start()
         window = self.session.window()
         xtools.activate(window)
@@ -76,6 +77,36 @@ class Checks:
         xtools.keys(*["Tab"] * TABS_FROM_EDIT1["Button2"], "Return")
         code = self.session.wait_exit(program, 10)
         assert code == 0, f"END: the program {'still runs' if code is None else f'exited with {code}'}"
+
+    def sum_shown(self, window, shown):
+        """Waits until the Sum field shows a text (or is blank)."""
+        probe = lambda: layout.has_text(xtools.screenshot(window), "Edit8", 1) == shown
+        assert xtools.poll(probe, 5, interval=0.1), f"the Sum field is {'blank' if shown else 'not blank'}"
+
+    def check_stale_checksum(self):
+        """An edit after GO blanks the checksum and Copy copies nothing until
+        the next GO."""
+        window = self.ready_window()
+        xtools.set_clipboard("clipboard before Copy")
+        for text in ["40", "00", "7F", "00", "", "", ""]:
+            if text:
+                xtools.type_text(text)
+            xtools.keys("Return")
+        xtools.keys("Return")
+        self.sum_shown(window, True)
+        xtools.type_text("41")  # Edit1 has the focus and its text selected
+        self.sum_shown(window, False)
+        x, y, *_ = xtools.geometry(window)
+        cx, cy = layout.centre("Button5", 1)
+        xtools.click(x + cx, y + cy)
+        xtools.keys(*["Return"] * 8)  # Edit1 on to GO, and GO: handled after the click
+        self.sum_shown(window, True)
+        got = xtools.clipboard()
+        assert got == "clipboard before Copy", f"Copy after an edit put {got!r} on the clipboard"
+        xtools.keys("shift+Tab", "space")
+        expected = "F0 41 10 42 12 41 00 7F 00 40 F7"
+        got = xtools.poll(lambda: xtools.clipboard() == expected, 10) and expected or xtools.clipboard()
+        assert got == expected, f"clipboard holds {got!r} after the second GO, expected {expected!r}"
 
     # --- the window as the window manager sees it ----------------------------
 
@@ -195,6 +226,7 @@ class Skip(Exception):
 def run_checks(checks):
     table = [(f"road: {case[0]}", lambda case=case: checks.road(*case[1:])) for case in ROAD_CASES]
     table += [
+        ("an edit after GO blanks the checksum, Copy copies nothing", checks.check_stale_checksum),
         ("window at 96 dpi: size, fixed, on top, centred, class, title, layout", checks.check_window_96),
         ("window at 192 dpi: twice the size, same layout", checks.check_window_192),
         ("second start exits 0 at once, maps no window", checks.check_second_start),

@@ -54,6 +54,15 @@ def _pixels(image, left, top, width, height):
             yield x, y, image.pixel(x, y)
 
 
+def has_text(image, name, scale):
+    """Whether an edit field shows any dark text inside its border."""
+    left, top, width, height = rect(name, scale)
+    inset = round(3 * scale)
+    dark = sum(1 for *_, p in _pixels(image, left + inset, top + inset, width - 2 * inset, height - 2 * inset)
+               if _luma(p) < 128)
+    return dark >= 6 * scale * scale
+
+
 def problems(image, scale):
     """What is wrong with the picture of the client area, as a list of texts
     (empty when every control is where it belongs and nothing is elsewhere):

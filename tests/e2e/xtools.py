@@ -137,7 +137,13 @@ def type_text(text):
 
 
 def click(x, y):
-    run(["xdotool", "mousemove", "--sync", str(x), str(y), "click", "1"])
+    # No --sync: it waits forever when the pointer is there already.
+    run(["xdotool", "mousemove", str(x), str(y), "click", "1"])
+
+
+def park_pointer():
+    """Moves the pointer to the screen's corner, away from any hint."""
+    run(["xdotool", "mousemove", "0", "0"])
 
 
 def set_clipboard(text):
