@@ -10,6 +10,7 @@ the start command. Prints one line per check and 'N passed, N failed'."""
 import argparse
 import os
 import shlex
+import signal
 import subprocess
 import sys
 import time
@@ -255,6 +256,8 @@ def main():
     parser.add_argument("--start", help="command that starts one copy (default: the profile's)")
     parser.add_argument("--artifacts", default="artifacts")
     args = parser.parse_args()
+    # A timeout's TERM still runs the clean-up below.
+    signal.signal(signal.SIGTERM, lambda *_: sys.exit(143))
     profile = PROFILES[args.profile]
     start = shlex.split(args.start) if args.start else profile.start
     os.makedirs(args.artifacts, exist_ok=True)
@@ -267,6 +270,7 @@ def main():
     finally:
         session.stop_all()
         profile.finish(session)
+        session.stop_all(everything=True)
     for figure, value in checks.figures.items():
         print(f"  {figure}: {value}")
     print(f"{args.profile}: {passed} passed, {failed} failed" + (f", {skipped} skipped" if skipped else ""))

@@ -46,9 +46,14 @@ def _wine(session, *args, timeout=60):
 
 
 def wine_prepare(session):
-    """A prefix of the test's own, made before the first start (about 10 s)."""
-    _wine(session, "wineboot", "-i", timeout=120)
-    _wine(session, "wineserver", "-w", timeout=30)
+    """A prefix of the test's own, made before the first start (about 10 s):
+    its wineserver is ours alone, so no other Wine program's named objects
+    meet ours."""
+    if os.path.exists(WINE_RUN):
+        _wine(session, "bash", WINE_RUN, timeout=180)  # with no program it only makes the prefix
+    else:
+        _wine(session, "wineboot", "-i", timeout=120)
+        _wine(session, "wineserver", "-w", timeout=30)
 
 
 def wine_finish(session):
@@ -65,8 +70,9 @@ def wine_dpi(session, dpi):
 
 def wine_profile():
     start = ["bash", WINE_RUN, WINE_EXE] if os.path.exists(WINE_RUN) else ["wine", WINE_EXE]
+    prefix = tempfile.mkdtemp(prefix="korvane-e2e-wine-")
     return Profile(name="wine", start=start, wm_class=("korvane.exe", "korvane.exe"), class_case_matters=False,
-                   quick_exit=5.0, env={"WINEPREFIX": tempfile.mkdtemp(prefix="korvane-e2e-wine-"),
+                   quick_exit=5.0, env={"WINEPREFIX": prefix, "KORVANE_WINEPREFIX": prefix,
                                         "WINEDEBUG": "-all", "WINEDLLOVERRIDES": "mscoree,mshtml="},
                    set_dpi=wine_dpi, prepare=wine_prepare, finish=wine_finish)
 

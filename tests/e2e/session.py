@@ -51,19 +51,22 @@ class Session:
         except OSError:
             return False
 
-    def own_pids(self):
-        return [int(p) for p in os.listdir("/proc") if p.isdigit() and int(p) != os.getpid() and self.owns(p)]
+    def own_pids(self, named=""):
+        """This session's processes, those whose command line holds named."""
+        def matches(pid):
+            try:
+                with open(f"/proc/{pid}/cmdline", "rb") as f:
+                    return named.encode() in f.read()
+            except OSError:
+                return False
+        return [int(p) for p in os.listdir("/proc")
+                if p.isdigit() and int(p) != os.getpid() and self.owns(p) and matches(p)]
 
-    def stop_all(self, seconds=5.0):
-        """Kills every process of this session and waits until its windows
-        are gone."""
-        for process in self.processes:
-            if process.poll() is None:
-                try:
-                    os.killpg(process.pid, signal.SIGKILL)
-                except ProcessLookupError:
-                    pass
-        for pid in self.own_pids():
+    def stop_all(self, seconds=5.0, everything=False):
+        """Kills the copies of the program this session started (with
+        everything, all its processes: Wine's helpers too) and waits until
+        their windows are gone."""
+        for pid in [p.pid for p in self.processes if p.poll() is None] + self.own_pids("" if everything else TITLE):
             try:
                 os.kill(pid, signal.SIGKILL)
             except ProcessLookupError:
