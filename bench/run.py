@@ -1,0 +1,247 @@
+#!/usr/bin/env python3
+"""Runs Korvane and its baselines in turns on the current X display (one
+without a window manager) and prints a table of medians and one line per
+figure: "name: value unit (ratio x against baseline)".
+
+Usage: run.py --bench-dir build/bench --korvane build/linux/Korvane
+              [--exe build/windows/Korvane.exe] [--pairs N] [--warmup N] [--quick]
+"""
+import argparse
+import json
+import os
+import shutil
+import statistics
+import subprocess
+import sys
+import tempfile
+
+HERE = os.path.dirname(os.path.abspath(__file__))
+PYTHON = "/usr/bin/python3"  # Debian's, which python3-tk serves
+RUN_TIMEOUT = 30  # seconds for one start; Wine's first ones take longer
+WINE_TIMEOUT = 90
+
+
+class Bench:
+    def __init__(self, args):
+        self.args = args
+        self.measure = os.path.join(args.bench_dir, "measure")
+        self.env = dict(os.environ)
+        self.env.pop("QT_QPA_PLATFORM", None)  # a real X window, not offscreen
+        self.tempdirs = []
+
+    def runtime_dir(self):
+        """A fresh private XDG_RUNTIME_DIR (mode 0700), so no start finds
+        another copy's lock."""
+        path = tempfile.mkdtemp(prefix="korvane-bench-")
+        self.tempdirs.append(path)
+        return path
+
+    def cleanup(self):
+        for path in self.tempdirs:
+            shutil.rmtree(path, ignore_errors=True)
+
+    def run(self, command, until="map", env=None, timeout=RUN_TIMEOUT):
+        """One measured start: (milliseconds, peak RSS in KiB)."""
+        cmd = [self.measure, "--until", until, "--timeout", str(timeout), "--"] + command
+        for attempt in range(3):
+            done = subprocess.run(cmd, env=env or self.env, capture_output=True, text=True,
+                                  timeout=timeout + 10)
+            if done.returncode == 0:
+                ms, rss = done.stdout.split()
+                return float(ms), int(rss)
+            sys.stderr.write(f"bench: {' '.join(command)}: {done.stderr.strip()} (attempt {attempt + 1})\n")
+        raise SystemExit(f"bench: {' '.join(command)} failed three times")
+
+    def with_runtime(self, path):
+        env = dict(self.env)
+        env["XDG_RUNTIME_DIR"] = path
+        return env
+
+
+def interleave(bench, subjects, pairs, warmup):
+    """Runs every subject once per round, the order reversed every other
+    round; the first `warmup` rounds are discarded. Returns name -> list of
+    (ms, rss)."""
+    results = {name: [] for name, _ in subjects}
+    for round_no in range(warmup + pairs):
+        order = subjects if round_no % 2 == 0 else list(reversed(subjects))
+        for name, start in order:
+            sample = start()
+            if round_no >= warmup:
+                results[name].append(sample)
+    return results
+
+
+def hold_korvane(bench, korvane, runtime):
+    """A running Korvane holding the lock in `runtime`; ends when its
+    stdin closes."""
+    holder = subprocess.Popen([bench.measure, "--hold", "--", korvane], env=bench.with_runtime(runtime),
+                              stdin=subprocess.PIPE, stdout=subprocess.PIPE, text=True)
+    if not holder.stdout.readline():
+        raise SystemExit("bench: the first Korvane did not come up")
+    return holder
+
+
+def linux_rows(bench, args):
+    b = args.bench_dir
+    held = bench.runtime_dir()
+    holder = hold_korvane(bench, args.korvane, held)
+    try:
+        subjects = [
+            ("Korvane", lambda: bench.run([args.korvane], env=bench.with_runtime(bench.runtime_dir()))),
+            ("minimal Qt", lambda: bench.run([os.path.join(b, "min_qt")],
+                                             env=bench.with_runtime(bench.runtime_dir()))),
+            ("Tk", lambda: bench.run([PYTHON, os.path.join(HERE, "tk_window.py")],
+                                     env=bench.with_runtime(bench.runtime_dir()))),
+            ("bare Xlib", lambda: bench.run([os.path.join(b, "bare_xlib")])),
+            ("second Korvane", lambda: bench.run([args.korvane], until="exit", env=bench.with_runtime(held))),
+        ]
+        return interleave(bench, subjects, args.pairs, args.warmup)
+    finally:
+        holder.stdin.close()
+        holder.wait(timeout=10)
+
+
+def wine_env(bench, prefix):
+    env = dict(bench.env)
+    env.update(WINEPREFIX=prefix, WINEDEBUG="-all", WINEDLLOVERRIDES="mscoree,mshtml=")
+    return env
+
+
+def windows_rows(bench, args):
+    """Korvane.exe against the minimal Win32 window, both under Wine with a
+    private prefix whose server stays up between the starts."""
+    prefix = bench.runtime_dir()
+    env = wine_env(bench, prefix)
+    subprocess.run(["wineboot", "-i"], env=env, capture_output=True, timeout=180, check=True)
+    subprocess.run(["wineserver", "-p"], env=env, capture_output=True, timeout=30, check=True)
+    try:
+        minimal = os.path.join(args.bench_dir, "min_win32.exe")
+        subjects = [
+            ("Korvane.exe", lambda: bench.run(["wine", args.exe], env=env, timeout=WINE_TIMEOUT)),
+            ("minimal Win32", lambda: bench.run(["wine", minimal], env=env, timeout=WINE_TIMEOUT)),
+        ]
+        return interleave(bench, subjects, args.pairs, args.warmup)
+    finally:
+        subprocess.run(["wineserver", "-k"], env=env, capture_output=True, timeout=30)
+
+
+def core_rows(args):
+    """Medians of the core micro-benchmark, name -> ns."""
+    reps = "1" if args.quick else "5"
+    min_time = "0.01" if args.quick else "0.2"
+    done = subprocess.run([os.path.join(args.bench_dir, "core_bench"), "--benchmark_format=json",
+                           f"--benchmark_min_time={min_time}", f"--benchmark_repetitions={reps}"],
+                          capture_output=True, text=True, timeout=120, check=True)
+    times = {}
+    for b in json.loads(done.stdout)["benchmarks"]:
+        if b.get("run_type") == "iteration":
+            times.setdefault(b["run_name"], []).append(b["real_time"])
+    return {name: statistics.median(v) for name, v in times.items()}
+
+
+def median_ms(samples):
+    return statistics.median(ms for ms, _ in samples)
+
+
+def median_mib(samples):
+    return statistics.median(rss for _, rss in samples) / 1024
+
+
+class Report:
+    def __init__(self):
+        self.rows = []   # table rows
+        self.lines = []  # the closing one-line figures
+
+    def figure(self, name, value, unit, baseline_value, baseline, target=None):
+        ratio = value / baseline_value if baseline_value else float("nan")
+        verdict = "" if target is None else ("met" if ratio <= target else "missed")
+        goal = "" if target is None else f"≤ {target:g}x"
+        self.rows.append((name, f"{value:.4g} {unit}", baseline, f"{baseline_value:.4g} {unit}",
+                          f"{ratio:.2f}x", goal, verdict))
+        self.lines.append(f"{name}: {value:.4g} {unit} ({ratio:.2f}x against {baseline})")
+
+    def skipped(self, name, why):
+        self.rows.append((name, "skipped", "", "", "", "", why))
+        self.lines.append(f"{name}: skipped ({why})")
+
+    def table(self):
+        head = ("figure", "median", "baseline", "baseline median", "ratio", "target", "")
+        out = ["| " + " | ".join(head) + " |", "|" + "---|" * len(head)]
+        out += ["| " + " | ".join(row) + " |" for row in self.rows]
+        return "\n".join(out)
+
+
+def linux_figures(report, r):
+    k = median_ms(r["Korvane"])
+    report.figure("start-up Korvane", k, "ms", median_ms(r["minimal Qt"]), "minimal Qt window", 1.25)
+    report.figure("start-up Korvane vs Tk", k, "ms", median_ms(r["Tk"]), "Tk window", 0.4)
+    report.figure("start-up Korvane vs Xlib", k, "ms", median_ms(r["bare Xlib"]), "bare Xlib window")
+    report.figure("start-up minimal Qt", median_ms(r["minimal Qt"]), "ms", median_ms(r["bare Xlib"]),
+                  "bare Xlib window")
+    report.figure("second start refused", median_ms(r["second Korvane"]), "ms", k, "full start", 0.5)
+    report.figure("peak RSS Korvane", median_mib(r["Korvane"]), "MiB", median_mib(r["minimal Qt"]),
+                  "minimal Qt window", 1.15)
+    report.figure("peak RSS Korvane vs Tk", median_mib(r["Korvane"]), "MiB", median_mib(r["Tk"]), "Tk window")
+
+
+def windows_figures(report, args, bench):
+    if not os.path.exists(args.exe):
+        for name in ("start-up Korvane.exe under Wine", "peak RSS Korvane.exe under Wine", "size Korvane.exe"):
+            report.skipped(name, f"no {args.exe}")
+        return
+    size = os.path.getsize(args.exe) / 1024
+    report.figure("size Korvane.exe", size, "KiB",
+                  os.path.getsize(os.path.join(args.bench_dir, "min_win32.exe")) / 1024, "minimal Win32 .exe")
+    report.rows[-1] = report.rows[-1][:5] + ("≤ 400 KiB", "met" if size <= 400 else "missed")
+    if not shutil.which("wine"):
+        report.skipped("start-up Korvane.exe under Wine", "no wine")
+        return
+    w = windows_rows(bench, args)
+    report.figure("start-up Korvane.exe under Wine", median_ms(w["Korvane.exe"]), "ms",
+                  median_ms(w["minimal Win32"]), "minimal Win32 window", 1.2)
+    report.figure("peak RSS Korvane.exe under Wine", median_mib(w["Korvane.exe"]), "MiB",
+                  median_mib(w["minimal Win32"]), "minimal Win32 window")
+
+
+def core_figures(report, args):
+    core = core_rows(args)
+    report.figure("core CalcCheckSum", core["CalcCheckSum"], "ns", core["CopyByteFields"],
+                  "copying its 7 fields")
+    report.figure("core BuildExclusiveText", core["BuildExclusiveText"], "ns", core["CopyMessageFields"],
+                  "copying its 8 fields")
+
+
+def main():
+    p = argparse.ArgumentParser()
+    p.add_argument("--bench-dir", required=True)
+    p.add_argument("--korvane", required=True)
+    p.add_argument("--exe", default="build/windows/Korvane.exe")
+    p.add_argument("--pairs", type=int, default=20)
+    p.add_argument("--warmup", type=int, default=3)
+    p.add_argument("--quick", action="store_true", help="few pairs: checks that everything runs")
+    p.add_argument("--table", help="also write the table to this file")
+    args = p.parse_args()
+    if args.quick:
+        args.pairs, args.warmup = 3, 1
+    bench = Bench(args)
+    report = Report()
+    try:
+        linux_figures(report, linux_rows(bench, args))
+        windows_figures(report, args, bench)
+        core_figures(report, args)
+    finally:
+        bench.cleanup()
+    table = report.table()
+    if args.table:
+        with open(args.table, "w", encoding="utf-8") as f:
+            f.write(table + "\n")
+    print(f"Medians of {args.pairs} interleaved runs each after {args.warmup} warm-up rounds"
+          " (Xvfb, no window manager):\n")
+    print(table)
+    print()
+    print("\n".join(report.lines))
+
+
+if __name__ == "__main__":
+    main()
