@@ -55,6 +55,9 @@ public:
     State validate(QString& input, int& pos) const override {
         if (upper) input = input.toUpper();
         if (maxLength > 0 && input.size() > maxLength) input.truncate(maxLength);
+        // The limit counts UTF-16 units: a cut (QLineEdit's or ours) can
+        // leave the first half of a pair, which is no character at all.
+        if (!input.isEmpty() && input.back().isHighSurrogate()) input.chop(1);
         pos = std::min(pos, static_cast<int>(input.size()));
         return Acceptable;
     }
