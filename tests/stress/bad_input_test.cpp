@@ -1,0 +1,118 @@
+// Hostile text pasted or typed into a byte field of the real window: it
+// ends as at most two characters with no small letter, GO answers "NG" or
+// the right checksum, and no dialog comes up.
+#include <gtest/gtest.h>
+
+#include <optional>
+#include <string>
+
+#include "core/checksum.h"
+#include "tests/stress/dialogs.h"
+#include "tests/stress/invariants.h"
+#include "tests/window/driver.h"
+
+namespace korvane::test {
+namespace {
+
+using namespace std::string_literals;
+
+struct BadInput {
+    const char* name;
+    std::string text;
+    std::optional<std::string> field;  // what Edit1 must hold, where the rules leave no choice
+};
+
+std::string Repeat(const std::string& unit, std::size_t bytes) {
+    std::string s;
+    while (s.size() < bytes) s += unit;
+    return s;
+}
+
+const BadInput kInputs[] = {
+    {"TenKilobytesOfHex", Repeat("41", 10240), "41"},
+    {"TenKilobytesOfSmallLetters", Repeat("7f", 10240), "7F"},
+    {"TenKilobytesOfKana", Repeat("あ", 10240), "ああ"},
+    {"Empty", "", ""},
+    {"SmallHex", "0a", "0A"},
+    {"FullWidthDigits", "１２３", "１２"},
+    {"FullWidthSmallLetters", "ａｂｃ", "ＡＢ"},
+    {"HalfWidthKana", "ｱｲｳ", "ｱｲ"},
+    {"Utf8Japanese", "日本語", "日本"},
+    {"LatinSmallLetters", "éÿz", "ÉŸ"},
+    {"SharpS", "ß7", std::nullopt},
+    {"GreekAndCyrillic", "αж", "ΑЖ"},
+    {"ShiftJisBytes", "\x82\xA0\x82\xA2\x88\x9F", std::nullopt},  // あい亜, not UTF-8
+    {"LoneUtf8ContinuationBytes", "\x80\xBF", std::nullopt},
+    {"Tabs", "\t\t\t", std::nullopt},
+    {"TabBetweenDigits", "4\t1", std::nullopt},
+    {"NewlineBetweenDigits", "4\n1", std::nullopt},
+    {"CarriageReturnLineFeed", "\r\n41", std::nullopt},
+    {"RightToLeftMark", "\u200F41", std::nullopt},
+    {"RightToLeftOverride", "\u202E7F", std::nullopt},
+    {"ArabicDigits", "\u0664\u0661", std::nullopt},
+    {"ZeroWidthSpaceAndBom", "\u200B\uFEFF4", std::nullopt},
+    {"CombiningAccent", "e\u0301f", std::nullopt},
+    {"TwoEmoji", "\U0001F600\U0001F600", std::nullopt},
+    {"DigitThenEmoji", "4\U0001F600", "4"},  // no half of the surrogate pair stays
+    {"TwoDigitsThenEmoji", "41\U0001F600", "41"},
+    {"MathematicalCapital", "\U0001D4007", std::nullopt},
+    {"NulBetweenDigits", "4\0"s "1", std::nullopt},
+    {"OnlyNuls", "\0\0\0"s, std::nullopt},
+};
+
+void PrintTo(const BadInput& in, std::ostream* os) { *os << in.name; }
+
+enum class Way { Paste, Type };
+
+class BadInputTest : public testing::TestWithParam<std::tuple<BadInput, Way>> {
+protected:
+    // Sends one input with the dialog guard; fails the test on any stray
+    // window or broken invariant.
+    void Input(const std::function<void()>& action) {
+        std::vector<std::string> stray;
+        RunGuarded(action, stray);
+        ASSERT_TRUE(stray.empty()) << "dialog came up: " << stray.front();
+        const std::string broken = CheckWindowState(*d_);
+        ASSERT_EQ(broken, "");
+    }
+
+    std::unique_ptr<WindowDriver> d_ = MakeDriver();
+};
+
+TEST_P(BadInputTest, EndsAsTwoCapitalsAndGoStaysSound) {
+    const auto& [in, way] = GetParam();
+    TForm1& f = d_->Form();
+    ASSERT_TRUE(f.Edit1->Focused());
+    Input([&] {
+        if (way == Way::Paste) {
+            d_->SetClipboardText(in.text);
+            d_->PressKey(Key::V, {false, true, false});
+        } else {
+            d_->TypeText(in.text);
+        }
+    });
+    if (in.field) {
+        EXPECT_EQ(f.Edit1->Text(), *in.field);
+    }
+    for (gui::TEdit* e : {f.Edit2, f.Edit3, f.Edit4}) {
+        Input([&] { d_->Click(*e); });
+        Input([&] { d_->TypeText("00"); });
+    }
+    Input([&] { d_->Click(*f.Button1); });
+    const CheckSumResult expected = CalcCheckSum({f.Edit1->Text(), "00", "00", "00", "", "", ""});
+    EXPECT_EQ(f.Edit8->Text(), expected.Text);
+    if (in.field) {
+        EXPECT_EQ(expected.Success, !in.field->empty() && CheckByteText(*in.field) != kNG);
+    }
+    EXPECT_TRUE(d_->WindowOpen());
+}
+
+INSTANTIATE_TEST_SUITE_P(Window, BadInputTest, testing::Combine(testing::ValuesIn(kInputs),
+                                                                 testing::Values(Way::Paste, Way::Type)),
+                         [](const testing::TestParamInfo<std::tuple<BadInput, Way>>& p) {
+                             return std::string(std::get<0>(p.param).name) +
+                                    (std::get<1>(p.param) == Way::Paste ? "_Pasted" : "_Typed");
+                         });
+
+}  // namespace
+}  // namespace korvane::test

@@ -1,0 +1,122 @@
+// Random use of the real main window: thousands of seeded events, every
+// invariant checked after each; and proof that the run catches planted
+// faults and shrinks them to a short list.
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <cstdlib>
+#include <string>
+
+#include "core/checksum.h"
+#include "tests/stress/random_use.h"
+
+namespace korvane::test {
+namespace {
+
+std::uint64_t EnvNumber(const char* name, std::uint64_t fallback) {
+    const char* v = std::getenv(name);
+    return v && *v ? std::strtoull(v, nullptr, 10) : fallback;
+}
+
+constexpr std::uint64_t kDefaultSeed = 20250601;
+
+void RunSeed(std::uint64_t seed, std::size_t count) {
+    const std::vector<Event> events = GenerateEvents(seed, count);
+    const auto start = std::chrono::steady_clock::now();
+    const RunResult run = Replay(events);
+    const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    const RunStats& s = run.stats;
+    std::printf("random use: seed %llu, %zu events in %.1f s on %zu windows; GO %zu ok / %zu NG, "
+                "Copy %zu, CLS %zu, Info %zu, END %zu\n",
+                static_cast<unsigned long long>(seed), s.events, seconds, s.windows, s.goOk, s.goNg,
+                s.copies, s.clears, s.infos, s.ends);
+    if (run.Failed()) {
+        const std::vector<Event> prefix(events.begin(), events.begin() + static_cast<std::ptrdiff_t>(run.failedAt + 1));
+        FAIL() << FailureReport(seed, count, run, Shrink(prefix, run.failure, {}, 400));
+    }
+    // A run that never reaches the interesting states proves little.
+    const std::size_t least = count / 1000;
+    EXPECT_GE(s.goOk, least);
+    EXPECT_GE(s.goNg, least);
+    EXPECT_GE(s.copies, least);
+    EXPECT_GE(s.clears, least);
+    EXPECT_GE(s.infos, least / 2);
+}
+
+// Three fixed seeds of 10,000 events each, or the one seed and count the
+// environment asks for.
+TEST(RandomUse, EveryInvariantHoldsAfterEveryEvent) {
+    const std::size_t count = EnvNumber("KORVANE_STRESS_EVENTS", 10000);
+    if (std::getenv("KORVANE_STRESS_SEED")) return RunSeed(EnvNumber("KORVANE_STRESS_SEED", 0), count);
+    for (std::uint64_t seed = kDefaultSeed; seed < kDefaultSeed + 3 && !HasFailure(); ++seed) RunSeed(seed, count);
+}
+
+// A fault planted through the form's public members, as a slip in the
+// handlers would leave it.
+struct PlantedFault {
+    const char* name;
+    const char* invariant;  // the check that must catch it
+    std::size_t shrunkAtMost;  // events in the shrunk list
+    WindowSetup plant;
+};
+
+void PrintTo(const PlantedFault& f, std::ostream* os) { *os << f.name; }
+
+ByteFields FieldsOf(TForm1& f) {
+    return {f.Edit1->Text(), f.Edit2->Text(), f.Edit3->Text(), f.Edit4->Text(),
+            f.Edit5->Text(), f.Edit6->Text(), f.Edit7->Text()};
+}
+
+const PlantedFault kFaults[] = {
+    {"NoChangeHandler", "stale-checksum", 16,
+     [](TForm1& f) {
+         for (gui::TEdit* e : {f.Edit1, f.Edit2, f.Edit3, f.Edit4, f.Edit5, f.Edit6, f.Edit7}) e->OnChange = nullptr;
+     }},
+    {"GoLeavesCopyAlone", "go", 30,
+     [](TForm1& f) {
+         f.Button1->OnClick = [&f](gui::TObject*) {
+             f.Edit8->SetText(CalcCheckSum(FieldsOf(f)).Text);
+             f.Edit1->SetFocus();
+         };
+     }},
+    {"SmallLettersInEdit6", "field-case", 8, [](TForm1& f) { f.Edit6->SetCharCase(gui::TCharCase::Normal); }},
+    {"ThreeCharactersInEdit2", "field-length", 6, [](TForm1& f) { f.Edit2->SetMaxLength(3); }},
+    {"CopyLeavesOutChecksum", "copy", 30,
+     [](TForm1& f) {
+         f.Button5->OnClick = [&f](gui::TObject*) {
+             const ByteFields b = FieldsOf(f);
+             f.Edit9->SetText(BuildExclusiveText({b[0], b[1], b[2], b[3], b[4], b[5], b[6], ""}));
+             f.Edit9->SelectAll();
+             f.Edit9->CopyToClipboard();
+             f.Edit1->SetFocus();
+         };
+     }},
+    {"ClsShowsABox", "dialog", 4,
+     [](TForm1& f) {
+         f.Button4->OnClick = [](gui::TObject*) { gui::Application->MessageBox("cleared", "CLS", gui::mbOK); };
+     }},
+};
+
+class PlantedFaultTest : public testing::TestWithParam<PlantedFault> {};
+
+TEST_P(PlantedFaultTest, IsCaughtAndShrunk) {
+    const PlantedFault& fault = GetParam();
+    const std::vector<Event> events = GenerateEvents(kDefaultSeed, 10000);
+    const RunResult run = Replay(events, fault.plant);
+    ASSERT_TRUE(run.Failed()) << "the planted fault went unnoticed in " << events.size() << " events";
+    EXPECT_EQ(InvariantOf(run.failure), fault.invariant) << run.failure;
+    const std::vector<Event> prefix(events.begin(), events.begin() + static_cast<std::ptrdiff_t>(run.failedAt + 1));
+    const Shrunk shrunk = Shrink(prefix, run.failure, fault.plant, 400);
+    const std::string report = FailureReport(kDefaultSeed, events.size(), run, shrunk);
+    std::printf("%s", report.c_str());
+    EXPECT_LE(shrunk.events.size(), fault.shrunkAtMost) << report;
+    const RunResult again = Replay(shrunk.events, fault.plant);
+    EXPECT_TRUE(again.Failed()) << report;
+    EXPECT_TRUE(Replay(shrunk.events).failedAt == RunResult::kNone) << "fails without the fault too:\n" << report;
+}
+
+INSTANTIATE_TEST_SUITE_P(RandomUse, PlantedFaultTest, testing::ValuesIn(kFaults),
+                         [](const testing::TestParamInfo<PlantedFault>& p) { return p.param.name; });
+
+}  // namespace
+}  // namespace korvane::test
