@@ -70,12 +70,14 @@ def problems(image, scale):
     outside the controls there is only the window's plain background."""
     found = []
     bg = _luma(_background(image))
+    if bg >= 248:
+        return [f"the background (luma {bg}) is too close to white to tell the edit fields from it"]
     inset = round(3 * scale)
     for name, kind, *_ in CONTROLS:
         left, top, width, height = rect(name, scale)
         inner = list(_pixels(image, left + inset, top + inset, width - 2 * inset, height - 2 * inset))
         if kind == "edit":
-            white = sum(1 for *_, p in inner if min(p) >= 235)
+            white = sum(1 for *_, p in inner if min(p) >= 250)
             if white < 0.85 * len(inner):
                 found.append(f"{name}: only {white} of {len(inner)} pixels inside are white")
         else:
