@@ -11,7 +11,6 @@ import argparse
 import os
 import shlex
 import signal
-import subprocess
 import sys
 import time
 import traceback
@@ -72,7 +71,7 @@ class Checks:
             x, y, *_ = xtools.geometry(window)
             cx, cy = layout.centre("Button5", 1)
             xtools.click(x + cx, y + cy)
-        got = xtools.poll(lambda: xtools.clipboard() == expected, 10) and expected or xtools.clipboard()
+        got = xtools.wait_clipboard(expected)
         assert got == expected, f"clipboard holds {got!r}, expected {expected!r}"
         # Copy puts the focus back on Edit1; END is nine Tabs on.
         xtools.keys(*["Tab"] * TABS_FROM_EDIT1["Button2"], "Return")
@@ -106,7 +105,7 @@ class Checks:
         assert got == "clipboard before Copy", f"Copy after an edit put {got!r} on the clipboard"
         xtools.keys("shift+Tab", "space")
         expected = "F0 41 10 42 12 41 00 7F 00 40 F7"
-        got = xtools.poll(lambda: xtools.clipboard() == expected, 10) and expected or xtools.clipboard()
+        got = xtools.wait_clipboard(expected)
         assert got == expected, f"clipboard holds {got!r} after the second GO, expected {expected!r}"
 
     # --- the window as the window manager sees it ----------------------------

@@ -157,6 +157,18 @@ def clipboard():
     return run(["timeout", "2", "xclip", "-o", "-selection", "clipboard"], timeout=3, check=False)
 
 
+def wait_clipboard(expected, seconds=10.0):
+    """The clipboard text once it is expected, or what it holds at the
+    deadline (the copy reaches the clipboard asynchronously)."""
+    last = [None]
+
+    def probe():
+        last[0] = clipboard()
+        return last[0] == expected
+    poll(probe, seconds)
+    return last[0]
+
+
 class Image:
     """An RGB picture read from a binary PPM (P6)."""
 
