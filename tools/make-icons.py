@@ -3,6 +3,7 @@
 ('#' black, anything else transparent), one function per file format.
 
     tools/make-icons.py png OUT.png [--check]
+    tools/make-icons.py ico OUT.ico [--check]
 
 --check compares with OUT instead of writing it (exit 1 when it differs)."""
 import re
@@ -45,7 +46,31 @@ def png_bytes(rows):
             + _png_chunk(b"IDAT", zlib.compress(raw, 9)) + _png_chunk(b"IEND", b""))
 
 
-FORMATS = {"png": png_bytes}
+def ico_bytes(rows):
+    """A Windows .ico holding one 32 x 32 two-colour (1 bit) image: black
+    wherever the AND mask lets the pixel through, transparent elsewhere."""
+    stride = SIZE // 8  # 32 pixels: whole 32-bit rows, no padding
+    def bits(pred):  # bottom-up rows, most significant bit leftmost
+        out = bytearray()
+        for row in reversed(rows):
+            for i in range(stride):
+                byte = 0
+                for x in range(8):
+                    if pred(row[i * 8 + x]):
+                        byte |= 0x80 >> x
+                out.append(byte)
+        return bytes(out)
+    xor = bits(lambda c: False)            # colour 0 (black) everywhere
+    mask = bits(lambda c: c != "#")        # 1: transparent
+    palette = b"\0\0\0\0" + b"\xff\xff\xff\0"
+    info = struct.pack("<IiiHHIIiiII", 40, SIZE, 2 * SIZE, 1, 1, 0, len(xor) + len(mask), 0, 0, 2, 0)
+    image = info + palette + xor + mask
+    header = struct.pack("<HHH", 0, 1, 1)
+    entry = struct.pack("<BBBBHHII", SIZE, SIZE, 2, 0, 1, 1, len(image), 6 + 16)
+    return header + entry + image
+
+
+FORMATS = {"png": png_bytes, "ico": ico_bytes}
 
 
 def main(argv):

@@ -1,0 +1,282 @@
+// Win32 child windows behind TEdit, TButton and TStaticText. Each is
+// subclassed so that keys and focus pass the form library's rules first.
+// backend.h first: it brings windows.h in without its MessageBox macro.
+#include "gui/win32/backend.h"
+
+#include <commctrl.h>
+#include <imm.h>
+
+#include <algorithm>
+#include <cwctype>
+
+#include "gui/forms.h"
+#include "gui/native.h"
+#include "gui/win32/controls.h"
+
+namespace gui::native::win32 {
+namespace {
+
+constexpr UINT_PTR kHookId = 1;
+
+// What every wrapped child window keeps beside its HWND.
+struct ChildState {
+    explicit ChildState(TControl& control) : owner(control) {}
+    TControl& owner;
+    HWND hwnd = nullptr;
+    std::wstring hint;
+    bool swallowChar = false;  // the key's WM_CHAR is already handled
+    bool typing = false;       // TypeChar: the character goes to the control
+    bool imeDisabled = false;
+    bool upper = false;
+    int maxLength = 0;
+    bool fixing = false;
+};
+
+ChildState* StateOf(HWND hwnd) {
+    return hwnd ? reinterpret_cast<ChildState*>(GetWindowLongPtrW(hwnd, GWLP_USERDATA)) : nullptr;
+}
+
+TKey ToKey(WPARAM vk) {
+    switch (vk) {
+        case VK_TAB: return TKey::Tab;
+        case VK_RETURN: return TKey::Return;
+        case VK_ESCAPE: return TKey::Escape;
+        case VK_SPACE: return TKey::Space;
+        case VK_LEFT: return TKey::Left;
+        case VK_RIGHT: return TKey::Right;
+        case VK_UP: return TKey::Up;
+        case VK_DOWN: return TKey::Down;
+        default: return TKey::Other;
+    }
+}
+
+TShiftState ShiftNow() {
+    return {GetKeyState(VK_SHIFT) < 0, GetKeyState(VK_CONTROL) < 0, GetKeyState(VK_MENU) < 0};
+}
+
+// The characters that keys handled on WM_KEYDOWN produce.
+bool IsKeyDownChar(WPARAM ch) { return ch == L'\t' || ch == L'\r' || ch == L'\n' || ch == 0x1B; }
+
+// Returns true when the message is used up.
+bool OnKeyDown(ChildState& s, WPARAM vk) {
+    const TKey key = ToKey(vk);
+    if (key == TKey::Other || key == TKey::Space) return false;
+    const bool used = s.owner.Owner().HandleKey(s.owner, {key, ShiftNow(), 0});
+    if (used) s.swallowChar = vk == VK_TAB || vk == VK_RETURN || vk == VK_ESCAPE;
+    return used;
+}
+
+bool OnChar(ChildState& s, WPARAM ch) {
+    if (s.typing) return false;
+    if (IsKeyDownChar(ch)) {
+        // Already seen on WM_KEYDOWN: eaten there, or the control's own.
+        const bool eat = s.swallowChar;
+        s.swallowChar = false;
+        return eat;
+    }
+    return s.owner.Owner().HandleKey(s.owner, {TKey::Other, ShiftNow(), static_cast<TChar>(ch)});
+}
+
+void OnFocusIn(ChildState& s) {
+    if (s.owner.Kind() == TControlKind::Button) SendMessageW(s.hwnd, BM_SETSTYLE, BS_DEFPUSHBUTTON, TRUE);
+    if (s.imeDisabled) ImmAssociateContextEx(s.hwnd, nullptr, 0);
+    const FocusTracking& f = Focus();
+    if (f.ownMove || f.restoring) return;
+    s.owner.Owner().HandleFocusIn(s.owner, f.mouseDown ? TFocusReason::Mouse : TFocusReason::Other);
+}
+
+LRESULT CALLBACK HookProc(HWND hwnd, UINT msg, WPARAM wp, LPARAM lp, UINT_PTR, DWORD_PTR ref) {
+    auto& s = *reinterpret_cast<ChildState*>(ref);
+    switch (msg) {
+        case WM_GETDLGCODE: return DLGC_WANTALLKEYS | DefSubclassProc(hwnd, msg, wp, lp);
+        case WM_KEYDOWN:
+            if (OnKeyDown(s, wp)) return 0;
+            break;
+        case WM_CHAR:
+            if (OnChar(s, wp)) return 0;
+            break;
+        case WM_SETFOCUS: {
+            const LRESULT r = DefSubclassProc(hwnd, msg, wp, lp);
+            OnFocusIn(s);
+            return r;
+        }
+        case WM_KILLFOCUS:
+            if (s.owner.Kind() == TControlKind::Button) SendMessageW(hwnd, BM_SETSTYLE, BS_PUSHBUTTON, TRUE);
+            break;
+        case WM_LBUTTONDOWN:
+        case WM_LBUTTONDBLCLK: {
+            // The control takes the focus itself while handling the click.
+            Focus().mouseDown = true;
+            const LRESULT r = DefSubclassProc(hwnd, msg, wp, lp);
+            Focus().mouseDown = false;
+            return r;
+        }
+        case WM_NCDESTROY:
+            RemoveWindowSubclass(hwnd, HookProc, kHookId);
+            SetWindowLongPtrW(hwnd, GWLP_USERDATA, 0);
+            break;
+        default: break;
+    }
+    return DefSubclassProc(hwnd, msg, wp, lp);
+}
+
+void AddTool(HWND tooltip, HWND parent, HWND control) {
+    TTTOOLINFOW ti{};
+    ti.cbSize = sizeof ti;
+    ti.uFlags = TTF_IDISHWND | TTF_SUBCLASS;
+    ti.hwnd = parent;
+    ti.uId = reinterpret_cast<UINT_PTR>(control);
+    ti.lpszText = LPSTR_TEXTCALLBACKW;
+    SendMessageW(tooltip, TTM_ADDTOOLW, 0, reinterpret_cast<LPARAM>(&ti));
+}
+
+void RemoveTool(HWND tooltip, HWND parent, HWND control) {
+    TTTOOLINFOW ti{};
+    ti.cbSize = sizeof ti;
+    ti.hwnd = parent;
+    ti.uId = reinterpret_cast<UINT_PTR>(control);
+    SendMessageW(tooltip, TTM_DELTOOLW, 0, reinterpret_cast<LPARAM>(&ti));
+}
+
+// The members every control wrapper has in common.
+template <class Base>
+class ChildControl : public Base {
+public:
+    ChildControl(TControl& owner, const FormWindow& form, const wchar_t* cls, DWORD style, DWORD exStyle,
+                 bool bold)
+        : form_(form), state_(owner) {
+        hwnd_ = CreateWindowExW(exStyle, cls, L"", WS_CHILD | WS_VISIBLE | WS_CLIPSIBLINGS | style, 0, 0, 0,
+                                0, form.Handle(), nullptr, GetModuleHandleW(nullptr), nullptr);
+        state_.hwnd = hwnd_;
+        SetWindowLongPtrW(hwnd_, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(&state_));
+        SetWindowSubclass(hwnd_, HookProc, kHookId, reinterpret_cast<DWORD_PTR>(&state_));
+        SendMessageW(hwnd_, WM_SETFONT, reinterpret_cast<WPARAM>(form.Font(bold)), FALSE);
+        AddTool(form.Tooltip(), form.Handle(), hwnd_);
+    }
+    ~ChildControl() override {
+        if (!IsWindow(hwnd_)) return;
+        if (IsWindow(form_.Tooltip())) RemoveTool(form_.Tooltip(), form_.Handle(), hwnd_);
+        DestroyWindow(hwnd_);
+    }
+
+    void SetBounds(const TRect& r) override {
+        SetWindowPos(hwnd_, nullptr, r.Left, r.Top, r.Width, r.Height, SWP_NOZORDER | SWP_NOACTIVATE);
+    }
+    std::string Text() const override { return Narrow(WindowText(hwnd_)); }
+    void SetText(const std::string& text) override { SetWindowTextW(hwnd_, Widen(text).c_str()); }
+    void SetEnabled(bool enabled) override { EnableWindow(hwnd_, enabled); }
+    void SetVisible(bool visible) override { ShowWindow(hwnd_, visible ? SW_SHOWNA : SW_HIDE); }
+    void SetHint(const std::string& hint) override { state_.hint = Widen(hint); }
+    void SetFocus(TFocusReason) override {
+        // A minimized or inactive window gets the focus back when it is
+        // activated; taking it now would activate the window.
+        const HWND top = GetAncestor(hwnd_, GA_ROOT);
+        if (IsIconic(top) || GetActiveWindow() != top) {
+            SetPropW(top, kSavedFocus, hwnd_);
+            return;
+        }
+        FocusTracking& f = Focus();
+        const bool was = f.ownMove;
+        f.ownMove = true;
+        ::SetFocus(hwnd_);
+        f.ownMove = was;
+    }
+    bool Focused() const override { return GetFocus() == hwnd_; }
+
+protected:
+    const FormWindow& form_;
+    ChildState state_;
+    HWND hwnd_ = nullptr;
+};
+
+class Win32Edit final : public ChildControl<Edit> {
+public:
+    Win32Edit(TEdit& owner, const FormWindow& form)
+        : ChildControl(owner, form, L"EDIT", WS_TABSTOP | ES_LEFT | ES_AUTOHSCROLL, WS_EX_CLIENTEDGE, false) {}
+
+    void SetMaxLength(int length) override {
+        state_.maxLength = length;
+        SendMessageW(hwnd_, EM_SETLIMITTEXT, static_cast<WPARAM>(std::max(length, 0)), 0);
+    }
+    void SetCharCase(TCharCase charCase) override {
+        state_.upper = charCase == TCharCase::UpperCase;
+        const LONG_PTR style = GetWindowLongPtrW(hwnd_, GWL_STYLE);
+        SetWindowLongPtrW(hwnd_, GWL_STYLE, state_.upper ? style | ES_UPPERCASE : style & ~ES_UPPERCASE);
+    }
+    void SetReadOnly(bool readOnly) override { SendMessageW(hwnd_, EM_SETREADONLY, readOnly, 0); }
+    void SetImeDisabled(bool disabled) override {
+        state_.imeDisabled = disabled;
+        ImmAssociateContextEx(hwnd_, nullptr, disabled ? 0 : IACE_DEFAULT);
+    }
+    void SelectAll() override { SendMessageW(hwnd_, EM_SETSEL, 0, -1); }
+    std::string SelText() const override {
+        DWORD from = 0;
+        DWORD to = 0;
+        SendMessageW(hwnd_, EM_GETSEL, reinterpret_cast<WPARAM>(&from), reinterpret_cast<LPARAM>(&to));
+        const std::wstring text = WindowText(hwnd_);
+        from = std::min<DWORD>(from, static_cast<DWORD>(text.size()));
+        to = std::clamp<DWORD>(to, from, static_cast<DWORD>(text.size()));
+        return Narrow(std::wstring_view(text).substr(from, to - from));
+    }
+    void CopyToClipboard() override { SendMessageW(hwnd_, WM_COPY, 0, 0); }
+    void TypeChar(TChar ch) override {
+        state_.typing = true;
+        SendMessageW(hwnd_, WM_CHAR, ch, 1);
+        state_.typing = false;
+    }
+};
+
+class Win32Button final : public ChildControl<Control> {
+public:
+    Win32Button(TButton& owner, const FormWindow& form)
+        : ChildControl(owner, form, L"BUTTON", WS_TABSTOP | BS_PUSHBUTTON, 0, false) {}
+};
+
+class Win32StaticText final : public ChildControl<Control> {
+public:
+    Win32StaticText(TStaticText& owner, const FormWindow& form)
+        : ChildControl(owner, form, L"STATIC", SS_CENTER | SS_CENTERIMAGE | SS_SUNKEN | SS_NOPREFIX, 0, true) {}
+};
+
+}  // namespace
+
+const wchar_t* HintFor(HWND control) {
+    const ChildState* s = StateOf(control);
+    if (!s || !s->owner.Owner().ShouldShowHint(s->owner)) return L"";
+    return s->hint.c_str();
+}
+
+bool EnforceFieldRules(HWND edit) {
+    ChildState* s = StateOf(edit);
+    if (!s || s->fixing) return false;
+    const std::wstring text = WindowText(edit);
+    std::wstring fixed = text;
+    if (s->upper) std::transform(fixed.begin(), fixed.end(), fixed.begin(), [](wchar_t c) { return std::towupper(c); });
+    if (s->maxLength > 0 && fixed.size() > static_cast<std::size_t>(s->maxLength)) fixed.resize(static_cast<std::size_t>(s->maxLength));
+    if (fixed == text) return false;
+    s->fixing = true;
+    SetWindowTextW(edit, fixed.c_str());
+    SendMessageW(edit, EM_SETSEL, fixed.size(), fixed.size());
+    s->fixing = false;
+    return true;
+}
+
+TControl* ControlOf(HWND hwnd) {
+    ChildState* s = StateOf(hwnd);
+    return s ? &s->owner : nullptr;
+}
+
+FocusTracking& Focus() {
+    static FocusTracking tracking;
+    return tracking;
+}
+
+std::unique_ptr<Edit> MakeEdit(TEdit& owner, const FormWindow& form) { return std::make_unique<Win32Edit>(owner, form); }
+std::unique_ptr<Control> MakeButton(TButton& owner, const FormWindow& form) {
+    return std::make_unique<Win32Button>(owner, form);
+}
+std::unique_ptr<Control> MakeStaticText(TStaticText& owner, const FormWindow& form) {
+    return std::make_unique<Win32StaticText>(owner, form);
+}
+
+}  // namespace gui::native::win32

@@ -1,0 +1,40 @@
+#!/usr/bin/env bash
+# Runs a Windows program under Wine in the project's own prefix, which is
+# made on first use: scripts/wine-run.sh PROGRAM.exe [ARGS...]
+# KORVANE_WINEPREFIX picks another prefix (default build/windows/wineprefix).
+set -euo pipefail
+root=$(cd "$(dirname "$0")/.." && pwd)
+export WINEPREFIX=${KORVANE_WINEPREFIX:-$root/build/windows/wineprefix}
+export WINEDEBUG=-all
+# No Mono or Gecko installer dialogs while the prefix is made.
+export WINEDLLOVERRIDES=${WINEDLLOVERRIDES:-mscoree,mshtml=}
+
+# The window's font and the ones Wine's own dialogs ask for, drawn with
+# the Japanese gothic fonts Debian ships (fonts-ipafont-gothic).
+font_replacements() {
+  printf 'Windows Registry Editor Version 5.00\r\n\r\n'
+  printf '[HKEY_CURRENT_USER\\Software\\Wine\\Fonts\\Replacements]\r\n'
+  local face
+  for face in "ＭＳ Ｐゴシック" "MS PGothic" "MS UI Gothic"; do printf '"%s"="IPAPGothic"\r\n' "$face"; done
+  for face in "ＭＳ ゴシック" "MS Gothic"; do printf '"%s"="IPAGothic"\r\n' "$face"; done
+}
+
+make_prefix() {
+  mkdir -p "$WINEPREFIX"
+  wineboot -i >/dev/null 2>&1
+  font_replacements | iconv -f UTF-8 -t UTF-16 > "$WINEPREFIX/korvane-fonts.reg"
+  wine regedit /S "$WINEPREFIX/korvane-fonts.reg" >/dev/null 2>&1
+  timeout 60 wineserver -w || true
+  touch "$WINEPREFIX/.korvane-ready"
+}
+
+if [ ! -e "$WINEPREFIX/.korvane-ready" ]; then
+  mkdir -p "$(dirname "$WINEPREFIX")"
+  (
+    flock 9
+    [ -e "$WINEPREFIX/.korvane-ready" ] || make_prefix
+  ) 9>"$WINEPREFIX.lock"
+fi
+
+[ $# -gt 0 ] || exit 0
+exec wine "$@"

@@ -1,0 +1,317 @@
+// The window driver on the Win32 backend: real keyboard and mouse input
+// through SendInput, the system clipboard read back through the clipboard
+// API, the real message box found among the thread's windows.
+#include <windows.h>
+#include <commctrl.h>
+
+#include <cwchar>
+#include <vector>
+
+#include "gui/win32/backend.h"
+#include "tests/window/driver.h"
+
+namespace korvane::test {
+namespace {
+
+using gui::native::win32::ControlOf;
+using gui::native::win32::Narrow;
+using gui::native::win32::Widen;
+using gui::native::win32::WindowText;
+
+constexpr DWORD kPatienceMs = 5000;
+constexpr DWORD kHintWaitMs = 2000;
+
+bool IsTimer(UINT message) { return message == WM_TIMER || message == 0x0118; }  // WM_SYSTIMER
+
+// Dispatches messages until, apart from timers, the queue has stayed empty
+// for a moment. Timers tick on for as long as the pointer rests on a
+// button (hover tracking), so they do not count as activity.
+void Pump(DWORD quietMs = 20) {
+    constexpr DWORD kActivity = QS_INPUT | QS_POSTMESSAGE | QS_SENDMESSAGE | QS_PAINT;
+    const ULONGLONG deadline = GetTickCount64() + kPatienceMs;
+    while (GetTickCount64() < deadline) {
+        MSG msg;
+        bool any = false;
+        while (PeekMessageW(&msg, nullptr, 0, 0, PM_REMOVE)) {
+            any = any || !IsTimer(msg.message);
+            if (msg.message == WM_QUIT) continue;  // the window closed; the test goes on
+            TranslateMessage(&msg);
+            DispatchMessageW(&msg);
+        }
+        if (!any && MsgWaitForMultipleObjects(0, nullptr, FALSE, quietMs, kActivity) == WAIT_TIMEOUT) return;
+    }
+}
+
+template <class Pred>
+bool PumpUntil(Pred done, DWORD ms) {
+    const ULONGLONG deadline = GetTickCount64() + ms;
+    while (!done()) {
+        if (GetTickCount64() >= deadline) return false;
+        Pump(5);
+    }
+    return true;
+}
+
+INPUT KeyInput(WORD vk, bool up, bool extended = false) {
+    INPUT in{};
+    in.type = INPUT_KEYBOARD;
+    in.ki.wVk = vk;
+    in.ki.wScan = static_cast<WORD>(MapVirtualKeyW(vk, MAPVK_VK_TO_VSC));
+    in.ki.dwFlags = (up ? KEYEVENTF_KEYUP : 0) | (extended ? KEYEVENTF_EXTENDEDKEY : 0);
+    return in;
+}
+
+INPUT UnicodeInput(wchar_t ch, bool up) {
+    INPUT in{};
+    in.type = INPUT_KEYBOARD;
+    in.ki.wScan = ch;
+    in.ki.dwFlags = KEYEVENTF_UNICODE | (up ? KEYEVENTF_KEYUP : 0);
+    return in;
+}
+
+void Send(std::vector<INPUT> inputs) {
+    SendInput(static_cast<UINT>(inputs.size()), inputs.data(), sizeof(INPUT));
+    Pump();
+}
+
+struct VirtualKey {
+    WORD vk;
+    bool extended;
+};
+
+VirtualKey VirtualKeyOf(Key key) {
+    switch (key) {
+        case Key::Return: return {VK_RETURN, false};
+        case Key::Enter: return {VK_RETURN, true};  // the keypad's
+        case Key::Tab: return {VK_TAB, false};
+        case Key::Escape: return {VK_ESCAPE, false};
+        case Key::Space: return {VK_SPACE, false};
+        case Key::Left: return {VK_LEFT, true};
+        case Key::Right: return {VK_RIGHT, true};
+        case Key::Up: return {VK_UP, true};
+        case Key::Down: return {VK_DOWN, true};
+        case Key::Backspace: return {VK_BACK, false};
+        case Key::Delete: return {VK_DELETE, true};
+        case Key::V: return {'V', false};
+    }
+    return {0, false};
+}
+
+// Moves the pointer to a screen point, in SendInput's 0..65535 units.
+INPUT MouseInput(POINT at, DWORD flags) {
+    const int left = GetSystemMetrics(SM_XVIRTUALSCREEN);
+    const int top = GetSystemMetrics(SM_YVIRTUALSCREEN);
+    const int width = GetSystemMetrics(SM_CXVIRTUALSCREEN);
+    const int height = GetSystemMetrics(SM_CYVIRTUALSCREEN);
+    INPUT in{};
+    in.type = INPUT_MOUSE;
+    in.mi.dx = MulDiv(at.x - left, 65535, width - 1);
+    in.mi.dy = MulDiv(at.y - top, 65535, height - 1);
+    in.mi.dwFlags = flags | MOUSEEVENTF_MOVE | MOUSEEVENTF_ABSOLUTE | MOUSEEVENTF_VIRTUALDESK;
+    return in;
+}
+
+BOOL CALLBACK FindClassOfThread(HWND hwnd, LPARAM lp) {
+    auto& [cls, found] = *reinterpret_cast<std::pair<const wchar_t*, HWND>*>(lp);
+    wchar_t name[64] = {};
+    GetClassNameW(hwnd, name, 64);
+    if (std::wcscmp(name, cls) != 0 || !IsWindowVisible(hwnd)) return TRUE;
+    found = hwnd;
+    return FALSE;
+}
+
+// A visible top-level window of this thread with the given class.
+HWND ThreadWindowOfClass(const wchar_t* cls) {
+    std::pair<const wchar_t*, HWND> search{cls, nullptr};
+    EnumThreadWindows(GetCurrentThreadId(), FindClassOfThread, reinterpret_cast<LPARAM>(&search));
+    return search.second;
+}
+
+// Reads a message box and presses its OK button.
+ModalBox ReadAndClose(HWND box) {
+    ModalBox seen{true, Narrow(WindowText(box)), "", false};
+    for (HWND child = GetWindow(box, GW_CHILD); child; child = GetWindow(child, GW_HWNDNEXT)) {
+        wchar_t cls[32] = {};
+        GetClassNameW(child, cls, 32);
+        if (_wcsicmp(cls, L"Static") != 0) continue;
+        if ((GetWindowLongW(child, GWL_STYLE) & SS_TYPEMASK) == SS_ICON) {
+            const auto icon = reinterpret_cast<HICON>(SendMessageW(child, STM_GETICON, 0, 0));
+            seen.informationIcon = icon && icon == LoadIconW(nullptr, IDI_INFORMATION);
+        } else if (const std::wstring text = WindowText(child); !text.empty()) {
+            seen.text = Narrow(text);
+        }
+    }
+    PostMessageW(box, WM_COMMAND, MAKEWPARAM(IDOK, BN_CLICKED), reinterpret_cast<LPARAM>(GetDlgItem(box, IDOK)));
+    return seen;
+}
+
+// The message box runs its own loop: a thread timer looks for it there.
+struct BoxWatch {
+    ModalBox seen;
+    ULONGLONG deadline = 0;
+    bool done = false;
+};
+BoxWatch* watch = nullptr;
+
+void CALLBACK WatchForBox(HWND, UINT, UINT_PTR id, DWORD) {
+    if (!watch || watch->done) return;
+    const HWND box = ThreadWindowOfClass(L"#32770");
+    if (!box && GetTickCount64() < watch->deadline) return;
+    KillTimer(nullptr, id);
+    watch->done = true;
+    if (box) watch->seen = ReadAndClose(box);
+}
+
+class Win32Driver final : public WindowDriver {
+public:
+    Win32Driver() {
+        form_.Show();
+        hwnd_ = gui::native::win32::WindowOf(form_);
+        SetForegroundWindow(hwnd_);
+        PumpUntil([&] { return GetForegroundWindow() == hwnd_ && form_.ActiveControl(); }, kPatienceMs);
+    }
+
+    TForm1& Form() override { return form_; }
+
+    void PressKey(Key key, Mods mods) override {
+        const VirtualKey k = VirtualKeyOf(key);
+        std::vector<INPUT> in;
+        const std::pair<bool, WORD> modifiers[] = {{mods.shift, VK_SHIFT}, {mods.ctrl, VK_CONTROL}, {mods.alt, VK_MENU}};
+        for (const auto& [held, vk] : modifiers) {
+            if (held) in.push_back(KeyInput(vk, false));
+        }
+        in.push_back(KeyInput(k.vk, false, k.extended));
+        in.push_back(KeyInput(k.vk, true, k.extended));
+        for (const auto& [held, vk] : modifiers) {
+            if (held) in.push_back(KeyInput(vk, true));
+        }
+        Send(in);
+    }
+
+    // Keys of the keyboard layout where there are some, else the character
+    // itself (VK_PACKET).
+    void TypeText(const std::string& text) override {
+        for (const wchar_t ch : Widen(text)) {
+            const SHORT scan = VkKeyScanW(ch);
+            const bool plain = scan != -1 && (HIBYTE(scan) & ~1) == 0;
+            if (!plain) {
+                Send({UnicodeInput(ch, false), UnicodeInput(ch, true)});
+                continue;
+            }
+            const auto vk = static_cast<WORD>(LOBYTE(scan));
+            const bool shift = HIBYTE(scan) & 1;
+            std::vector<INPUT> in;
+            if (shift) in.push_back(KeyInput(VK_SHIFT, false));
+            in.push_back(KeyInput(vk, false));
+            in.push_back(KeyInput(vk, true));
+            if (shift) in.push_back(KeyInput(VK_SHIFT, true));
+            Send(in);
+        }
+    }
+
+    void Click(gui::TControl& control) override {
+        const POINT at = Centre(control);
+        Send({MouseInput(at, 0)});
+        Send({MouseInput(at, MOUSEEVENTF_LEFTDOWN), MouseInput(at, MOUSEEVENTF_LEFTUP)});
+    }
+
+    void SetClipboardText(const std::string& text) override {
+        const std::wstring w = Widen(text);
+        if (!OpenClipboardPatiently()) return;
+        EmptyClipboard();
+        const HGLOBAL mem = GlobalAlloc(GMEM_MOVEABLE, (w.size() + 1) * sizeof(wchar_t));
+        if (mem) {
+            std::wmemcpy(static_cast<wchar_t*>(GlobalLock(mem)), w.c_str(), w.size() + 1);
+            GlobalUnlock(mem);
+            if (!SetClipboardData(CF_UNICODETEXT, mem)) GlobalFree(mem);
+        }
+        CloseClipboard();
+    }
+
+    std::string ClipboardText() override {
+        if (!OpenClipboardPatiently()) return "(clipboard busy)";
+        std::string text;
+        if (const HANDLE data = GetClipboardData(CF_UNICODETEXT)) {
+            if (const auto* p = static_cast<const wchar_t*>(GlobalLock(data))) {
+                text = Narrow(p);
+                GlobalUnlock(data);
+            }
+        }
+        CloseClipboard();
+        return text;
+    }
+
+    ModalBox CloseModalOpenedBy(const std::function<void()>& action) override {
+        BoxWatch w;
+        w.deadline = GetTickCount64() + kPatienceMs;
+        watch = &w;
+        const UINT_PTR timer = SetTimer(nullptr, 0, 20, WatchForBox);
+        action();
+        if (!w.done) KillTimer(nullptr, timer);
+        watch = nullptr;
+        // Activation comes back through the queue.
+        PumpUntil([&] { return GetForegroundWindow() == hwnd_; }, kPatienceMs);
+        return w.seen;
+    }
+
+    // Rests the pointer on the control and reads the tooltip that comes up.
+    std::string HintShownFor(gui::TControl& control) override {
+        const HWND tooltip = Tooltip();
+        if (!tooltip) return "(no tooltip control)";
+        PointerAway(tooltip);
+        const POINT at = Centre(control);
+        Send({MouseInput({at.x - 1, at.y}, 0)});
+        Send({MouseInput(at, 0)});
+        const bool shown = PumpUntil([&] { return IsWindowVisible(tooltip) != FALSE; }, kHintWaitMs);
+        const std::string text = shown ? Narrow(WindowText(tooltip)) : "";
+        PointerAway(tooltip);
+        return text;
+    }
+
+    bool WindowOpen() override { return IsWindow(hwnd_) && IsWindowVisible(hwnd_); }
+
+private:
+    HWND ChildOf(const gui::TControl& control) const {
+        for (HWND c = GetWindow(hwnd_, GW_CHILD); c; c = GetWindow(c, GW_HWNDNEXT)) {
+            if (ControlOf(c) == &control) return c;
+        }
+        return nullptr;
+    }
+
+    POINT Centre(const gui::TControl& control) const {
+        RECT r{};
+        GetWindowRect(ChildOf(control), &r);
+        return {(r.left + r.right) / 2, (r.top + r.bottom) / 2};
+    }
+
+    HWND Tooltip() const {
+        for (HWND w = GetWindow(GetDesktopWindow(), GW_CHILD); w; w = GetWindow(w, GW_HWNDNEXT)) {
+            wchar_t cls[64] = {};
+            GetClassNameW(w, cls, 64);
+            if (GetWindow(w, GW_OWNER) == hwnd_ && std::wcscmp(cls, TOOLTIPS_CLASSW) == 0) return w;
+        }
+        return nullptr;
+    }
+
+    // Off the window, below it, and any tip taken down.
+    void PointerAway(HWND tooltip) {
+        RECT r{};
+        GetWindowRect(hwnd_, &r);
+        Send({MouseInput({r.left + 2, r.bottom + 40}, 0)});
+        SendMessageW(tooltip, TTM_POP, 0, 0);
+        Pump();
+    }
+
+    static bool OpenClipboardPatiently() {
+        return PumpUntil([] { return OpenClipboard(nullptr) != FALSE; }, kPatienceMs);
+    }
+
+    TForm1 form_;
+    HWND hwnd_ = nullptr;
+};
+
+}  // namespace
+
+std::unique_ptr<WindowDriver> MakeDriver() { return std::make_unique<Win32Driver>(); }
+
+}  // namespace korvane::test
