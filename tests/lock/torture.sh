@@ -1,0 +1,234 @@
+#!/usr/bin/env bash
+# Torture of the single-instance lock on Linux: tests/lock/torture.sh BINARY
+# Starts many copies at once, kills the running copy with SIGKILL, runs
+# without $XDG_RUNTIME_DIR and as other users (root only: throwaway users).
+# Runs on its own virtual display; exits 1 when any check fails.
+set -uo pipefail
+root=$(cd "$(dirname "$0")/../.." && pwd)
+. "$root/tests/lock/lib.sh"
+. "$root/scripts/xsession.sh"
+
+ROUNDS=${LOCK_ROUNDS:-10}
+CROWD=${LOCK_CROWD:-20}
+
+work=$(mktemp -d /tmp/korvane-lock-XXXXXX)
+chmod 755 "$work"
+# A copy of our own, so that counting by path sees no one else's copies.
+bin=$work/Korvane
+cp "$1" "$bin"
+chmod 755 "$bin"
+
+cleanup() {
+  stop_all
+  stop_xsession
+  rm -rf "$work"
+}
+trap cleanup EXIT
+trap 'exit 1' INT TERM
+
+start_xsession none
+
+copies() { pgrep -xf "$bin" | wc -l; }
+
+# A private runtime directory, as a session would have.
+runtime_dir() {
+  local d
+  d=$(mktemp -d "$work/run-XXXXXX")
+  chmod 700 "$d"
+  echo "$d"
+}
+
+# launch [ENV...]: starts one copy (as root) with the environment given;
+# sets STARTED to its pid.
+launch() {
+  env "$@" "$bin" >/dev/null 2>&1 &
+  STARTED=$!
+  LOCK_PIDS+=("$STARTED")
+}
+
+# A refused start ends at once with exit code 0, before it touches the
+# display: it is given a display that does not exist.
+expect_refused() {
+  local what=$1; shift
+  launch "$@" DISPLAY=:1999
+  reap "$STARTED"
+  [ "$RC" = 0 ] && pass "$what: refused, exit 0, no display needed" || fail "$what: exit $RC (expected a silent refusal)"
+}
+
+expect_running() {
+  local what=$1 pid=$2
+  if poll 20 has_window "$pid" && alive "$pid"; then pass "$what: runs with a window"; else fail "$what: no window"; fi
+}
+
+# at_most_one_alive PID...: for poll.
+at_most_one_alive() { (($(count_alive "$@") <= 1)); }
+
+crowd_rounds() {
+  echo "$CROWD starts at the same moment, $ROUNDS rounds"
+  local round survived=0
+  for round in $(seq "$ROUNDS"); do
+    local rt gate pids=() i pid
+    rt=$(runtime_dir)
+    gate=$work/gate-$round
+    # Every start waits for a shared lock on the gate that this shell holds
+    # exclusively; one unlock lets them all go.
+    exec 8>"$gate"
+    flock -x 8
+    for i in $(seq "$CROWD"); do
+      (exec 8>&-; flock -s "$gate" true; exec env XDG_RUNTIME_DIR="$rt" "$bin" >/dev/null 2>&1) &
+      pids+=($!)
+      LOCK_PIDS+=($!)
+    done
+    poll 10 test "$(pgrep -fc "flock -s $gate true")" -ge "$CROWD"
+    sleep 0.2  # the last ones from exec into the wait
+    flock -u 8
+    exec 8>&-
+    poll 20 at_most_one_alive "${pids[@]}"
+    local running=() refused_ok=0
+    for pid in "${pids[@]}"; do
+      if alive "$pid"; then
+        running+=("$pid")
+      else
+        reap "$pid"
+        [ "$RC" = 0 ] && refused_ok=$((refused_ok + 1))
+      fi
+    done
+    local n=${#running[@]}
+    if ((n == 1)) && poll 20 has_window "${running[0]}" && (($(copies) == 1)) && ((refused_ok == CROWD - 1)); then
+      survived=$((survived + 1))
+    else
+      fail "round $round: $n running, $(copies) by path, $refused_ok clean refusals"
+    fi
+    stop "${pids[@]}"
+  done
+  ((survived == ROUNDS)) && pass "$survived of $ROUNDS rounds left exactly one running copy with a window"
+}
+
+kill9_rounds() {
+  echo "kill -9 of the running copy, then a new start, $ROUNDS times"
+  local rt ok=0 i prev
+  rt=$(runtime_dir)
+  launch XDG_RUNTIME_DIR="$rt"
+  prev=$STARTED
+  poll 20 has_window "$prev" || fail "first copy has no window"
+  for i in $(seq "$ROUNDS"); do
+    kill -KILL "$prev"
+    wait "$prev" 2>/dev/null
+    launch XDG_RUNTIME_DIR="$rt"
+    if poll 20 has_window "$STARTED" && (($(copies) == 1)); then ok=$((ok + 1)); else fail "start $i after kill -9 did not run"; fi
+    prev=$STARTED
+  done
+  ((ok == ROUNDS)) && pass "$ok of $ROUNDS starts after kill -9 ran"
+  stop_all
+}
+
+# The rest needs other users: root makes throwaway ones.
+USERS_READY=0
+make_users() {
+  [ "$(id -u)" = 0 ] || { echo "  (not root: the other-user checks are skipped)"; return; }
+  local u
+  for u in korvane-t1 korvane-t2; do
+    id "$u" >/dev/null 2>&1 || useradd --system --no-create-home --shell /usr/sbin/nologin "$u" || return
+  done
+  USERS_READY=1
+}
+
+# as USER [ENV...]: starts one copy as USER, with the environment given;
+# setpriv execs, so the pid is the copy's.
+as() {
+  local u=$1; shift
+  setpriv --reuid="$(id -u "$u")" --regid="$(id -g "$u")" --clear-groups \
+    env -i PATH=/usr/bin:/bin HOME="$work" DISPLAY="$DISPLAY" "$@" "$bin" >/dev/null 2>&1 &
+  STARTED=$!
+  LOCK_PIDS+=("$STARTED")
+}
+
+as_refused() {
+  local what=$1 u=$2; shift 2
+  as "$u" "$@" DISPLAY=:1999
+  reap "$STARTED"
+  [ "$RC" = 0 ] && pass "$what: refused, exit 0" || fail "$what: exit $RC (expected a silent refusal)"
+}
+
+without_runtime_dir() {
+  echo "without \$XDG_RUNTIME_DIR"
+  local u=korvane-t1 uid first
+  uid=$(id -u "$u")
+  rm -rf "/tmp/korvane-$uid"
+  as "$u"
+  first=$STARTED
+  expect_running "first copy" "$first"
+  local mode
+  mode=$(stat -c '%a %U' "/tmp/korvane-$uid" 2>/dev/null)
+  [ "$mode" = "700 $u" ] && pass "lock directory /tmp/korvane-$uid is 700 and the user's" || fail "lock directory: '$mode'"
+  as_refused "second copy" "$u"
+  alive "$first" && pass "first copy unaffected" || fail "first copy ended"
+  stop_all
+  rm -rf "/tmp/korvane-$uid"
+}
+
+other_users() {
+  echo "another user can neither take nor block the lock"
+  local rt mine theirs uid1
+  rt=$(runtime_dir)
+  uid1=$(id -u korvane-t1)
+  launch XDG_RUNTIME_DIR="$rt"
+  mine=$STARTED
+  expect_running "root's copy" "$mine"
+  if setpriv --reuid="$uid1" --regid="$(id -g korvane-t1)" --clear-groups \
+       timeout 5 flock -n "$rt/Korvane.lock" true 2>/dev/null; then
+    fail "another user could open and lock root's lock file"
+  else
+    pass "another user cannot open root's lock file"
+  fi
+  # Even pointed at root's runtime directory, the user's copy runs on a
+  # lock of its own.
+  rm -rf "/tmp/korvane-$uid1"
+  as korvane-t1 XDG_RUNTIME_DIR="$rt"
+  theirs=$STARTED
+  expect_running "another user's copy beside root's" "$theirs"
+  expect_refused "root's second copy" XDG_RUNTIME_DIR="$rt"
+  stop "$mine"
+  launch XDG_RUNTIME_DIR="$rt"
+  expect_running "root's next copy while the other user's runs" "$STARTED"
+  alive "$theirs" && pass "the other user's copy unaffected" || fail "the other user's copy ended"
+  stop_all
+  rm -rf "/tmp/korvane-$uid1"
+}
+
+squatters() {
+  echo "a squatted fallback directory does not block the start"
+  local uid1 uid2 g2 holder
+  uid1=$(id -u korvane-t1)
+  uid2=$(id -u korvane-t2)
+  g2=$(id -g korvane-t2)
+  local t2=(setpriv --reuid="$uid2" --regid="$g2" --clear-groups)
+  rm -rf "/tmp/korvane-$uid1"
+  "${t2[@]}" mkdir -m 777 "/tmp/korvane-$uid1"
+  as korvane-t1
+  expect_running "start with /tmp/korvane-$uid1 made by another user" "$STARTED"
+  stop_all
+  rm -rf "/tmp/korvane-$uid1"
+  local trap_dir="$work/trap"
+  mkdir -m 755 "$trap_dir" && chown korvane-t2 "$trap_dir"
+  "${t2[@]}" ln -s "$trap_dir" "/tmp/korvane-$uid1"
+  "${t2[@]}" timeout 60 flock "$trap_dir/Korvane.lock" sleep 60 &
+  holder=$!
+  poll 5 test -e "$trap_dir/Korvane.lock"
+  as korvane-t1
+  expect_running "start with /tmp/korvane-$uid1 a link to another user's held lock" "$STARTED"
+  stop_all
+  stop "$holder"
+  rm -rf "/tmp/korvane-$uid1"
+}
+
+crowd_rounds
+kill9_rounds
+make_users
+if ((USERS_READY)); then
+  without_runtime_dir
+  other_users
+  squatters
+fi
+echo "lock torture: $LOCK_FAILURES failures"
+((LOCK_FAILURES == 0))
