@@ -126,7 +126,9 @@ class Checks:
         for action in ("_NET_WM_ACTION_RESIZE", "_NET_WM_ACTION_MAXIMIZE_HORZ", "_NET_WM_ACTION_MAXIMIZE_VERT"):
             if action in actions:
                 problems.append(f"the window manager allows {action}")
-        if "_NET_WM_STATE_ABOVE" not in xtools.prop(window, "_NET_WM_STATE"):
+        # A state set after mapping reaches the property through the window manager: poll.
+        above = lambda: "_NET_WM_STATE_ABOVE" in xtools.prop(window, "_NET_WM_STATE")
+        if not xtools.poll(above, 3):
             problems.append("not _NET_WM_STATE_ABOVE: " + xtools.prop(window, "_NET_WM_STATE"))
         problems += self.centring(x, y, width, height, xtools.frame_extents(window))
         return problems, (width, height)
