@@ -1,6 +1,9 @@
 // The Qt application object behind TApplication.
+#include <fontconfig/fontconfig.h>
+
 #include <QApplication>
 #include <QMessageBox>
+#include <thread>
 
 #include "gui/forms.h"
 #include "gui/native.h"
@@ -24,9 +27,25 @@ QMessageBox::Icon IconOf(unsigned flags) {
     return (flags & 0x00F0) == mbIconInformation ? QMessageBox::Information : QMessageBox::NoIcon;
 }
 
+// Reading fontconfig's configuration and caches takes about as long as
+// connecting to the display does: it runs alongside QApplication's start and
+// is done by the time the first widget asks for a font (FcInit is
+// thread-safe; Qt then finds the configuration loaded).
+class FontConfigPreload {
+public:
+    FontConfigPreload() : thread_([] { FcInit(); }) {}
+    ~FontConfigPreload() { Wait(); }
+    void Wait() {
+        if (thread_.joinable()) thread_.join();
+    }
+
+private:
+    std::thread thread_;
+};
+
 class QtApp final : public App {
 public:
-    QtApp() : app_(argCount, arguments) {}
+    QtApp() : app_(argCount, arguments) { fonts_.Wait(); }
 
     void SetTitle(const std::string& title) override {
         QApplication::setApplicationName(ToQ(title));
@@ -51,6 +70,7 @@ public:
     }
 
 private:
+    FontConfigPreload fonts_;  // before app_: starts first
     QApplication app_;
 };
 
