@@ -80,8 +80,9 @@ deb_contents() {
               ./usr/share/icons/hicolor/32x32/apps/korvane.png ./usr/share/metainfo/org.example.korvane.metainfo.xml; do
     grep -qx "$want" <<<"$list" || { echo "$list"; echo "not in the package: $want"; return 1; }
   done
-  local stray; stray=$(grep -v '^\./usr/' <<<"$list" | grep -vx '\./' || true)
-  [ -z "$stray" ] || { echo "outside usr/: $stray"; return 1; }
+  local extra; extra=$(grep -v '/$' <<<"$list" | grep -vxF -e ./usr/bin/Korvane -e ./usr/share/applications/korvane.desktop \
+    -e ./usr/share/icons/hicolor/32x32/apps/korvane.png -e ./usr/share/metainfo/org.example.korvane.metainfo.xml || true)
+  [ -z "$extra" ] || { echo "files that do not belong: $extra"; return 1; }
 }
 
 deb_program_starts() {  # the packaged binary, unpacked, shows its window
@@ -103,7 +104,7 @@ check "cpack makes the .deb" deb_built
 deb=$(ls "$tmp"/deb/korvane_*.deb 2>/dev/null | head -1)
 if [ -n "$deb" ]; then
   check "dpkg -I: name, version, architecture, declared dependencies" deb_info
-  check "dpkg -c: the four installed files, nothing outside usr/" deb_contents
+  check "dpkg -c: the four installed files and nothing else" deb_contents
   check "the packaged program starts and shows its window" deb_program_starts
 fi
 
@@ -116,7 +117,8 @@ import sys, zipfile
 archive, exe = sys.argv[1], sys.argv[2]
 names = zipfile.ZipFile(archive).namelist()
 found = [n for n in names if n.rsplit("/", 1)[-1] == "Korvane.exe"]
-assert len(found) == 1, f"{archive}: {names}"
+files = [n for n in names if not n.endswith("/")]
+assert len(found) == 1 and files == found, f"{archive} should hold Korvane.exe alone: {names}"
 assert zipfile.ZipFile(archive).read(found[0]) == open(exe, "rb").read(), "the zipped Korvane.exe is not the built one"
 print(archive, names)
 PY
