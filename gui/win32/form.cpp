@@ -67,12 +67,15 @@ public:
         hwnd_ = CreateWindowExW(kExStyle, kClassName, L"", kStyle, CW_USEDEFAULT, CW_USEDEFAULT, 0, 0, nullptr,
                                 nullptr, GetModuleHandleW(nullptr), this);
         dpi_ = DpiOf(hwnd_);
+        // Not owned by the window: under Wine a window that owns a topmost
+        // popup (a tooltip always is one) can no longer be made topmost.
         tooltip_ = CreateWindowExW(WS_EX_TOPMOST, TOOLTIPS_CLASSW, nullptr, WS_POPUP | TTS_ALWAYSTIP | TTS_NOPREFIX,
-                                   CW_USEDEFAULT, CW_USEDEFAULT, CW_USEDEFAULT, CW_USEDEFAULT, hwnd_, nullptr,
+                                   CW_USEDEFAULT, CW_USEDEFAULT, CW_USEDEFAULT, CW_USEDEFAULT, nullptr, nullptr,
                                    GetModuleHandleW(nullptr), nullptr);
     }
     ~Win32Form() override {
         if (IsWindow(hwnd_)) DestroyWindow(hwnd_);
+        if (IsWindow(tooltip_)) DestroyWindow(tooltip_);
         for (HFONT f : {font_, bold_}) {
             if (f) DeleteObject(f);
         }
@@ -112,8 +115,8 @@ public:
     }
 
     void SetStayOnTop(bool onTop) override {
-        SetWindowPos(hwnd_, onTop ? HWND_TOPMOST : HWND_NOTOPMOST, 0, 0, 0, 0,
-                     SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
+        onTop_ = onTop;
+        ApplyStayOnTop();
     }
 
     TRect DesktopRect() const override {
@@ -144,6 +147,7 @@ public:
             shownOnce_ = true;
         }
         ShowWindow(hwnd_, command);
+        ApplyStayOnTop();  // a hidden window may not keep it
         UpdateWindow(hwnd_);
     }
 
@@ -164,6 +168,11 @@ private:
             return RegisterClassExW(&wc);
         }();
         (void)atom;
+    }
+
+    void ApplyStayOnTop() {
+        SetWindowPos(hwnd_, onTop_ ? HWND_TOPMOST : HWND_NOTOPMOST, 0, 0, 0, 0,
+                     SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
     }
 
     int FontHeight() const { return -Scale(font_spec_.Height, dpi_, kDesignDpi); }
@@ -294,6 +303,7 @@ private:
     int clientWidth_ = 0;
     int clientHeight_ = 0;
     bool shownOnce_ = false;
+    bool onTop_ = false;
 };
 
 }  // namespace

@@ -115,12 +115,13 @@ BOOL CALLBACK FindClassOfThread(HWND hwnd, LPARAM lp) {
     auto& [cls, found] = *reinterpret_cast<std::pair<const wchar_t*, HWND>*>(lp);
     wchar_t name[64] = {};
     GetClassNameW(hwnd, name, 64);
-    if (std::wcscmp(name, cls) != 0 || !IsWindowVisible(hwnd)) return TRUE;
+    if (std::wcscmp(name, cls) != 0 || (std::wcscmp(cls, TOOLTIPS_CLASSW) != 0 && !IsWindowVisible(hwnd))) return TRUE;
     found = hwnd;
     return FALSE;
 }
 
-// A visible top-level window of this thread with the given class.
+// A top-level window of this thread with the given class: a visible one,
+// except for the tooltip, which is hidden until it shows a tip.
 HWND ThreadWindowOfClass(const wchar_t* cls) {
     std::pair<const wchar_t*, HWND> search{cls, nullptr};
     EnumThreadWindows(GetCurrentThreadId(), FindClassOfThread, reinterpret_cast<LPARAM>(&search));
@@ -284,14 +285,7 @@ private:
         return {(r.left + r.right) / 2, (r.top + r.bottom) / 2};
     }
 
-    HWND Tooltip() const {
-        for (HWND w = GetWindow(GetDesktopWindow(), GW_CHILD); w; w = GetWindow(w, GW_HWNDNEXT)) {
-            wchar_t cls[64] = {};
-            GetClassNameW(w, cls, 64);
-            if (GetWindow(w, GW_OWNER) == hwnd_ && std::wcscmp(cls, TOOLTIPS_CLASSW) == 0) return w;
-        }
-        return nullptr;
-    }
+    static HWND Tooltip() { return ThreadWindowOfClass(TOOLTIPS_CLASSW); }
 
     // Off the window, below it, and any tip taken down.
     void PointerAway(HWND tooltip) {

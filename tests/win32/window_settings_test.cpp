@@ -1,0 +1,105 @@
+// The native settings of the main window on Win32: window styles, fonts,
+// the byte fields' limits and case, the labels' look, the placement.
+#include "gui/win32/backend.h"
+
+#include <commctrl.h>
+
+#include <algorithm>
+#include <gtest/gtest.h>
+
+#include "ui/form_unit.h"
+
+namespace {
+
+using gui::native::win32::ControlOf;
+using gui::native::win32::WindowOf;
+
+class WindowSettings : public testing::Test {
+protected:
+    HWND Child(const gui::TControl* control) const {
+        for (HWND c = GetWindow(form_hwnd, GW_CHILD); c; c = GetWindow(c, GW_HWNDNEXT)) {
+            if (ControlOf(c) == control) return c;
+        }
+        return nullptr;
+    }
+    static LONG_PTR Style(HWND hwnd) { return GetWindowLongPtrW(hwnd, GWL_STYLE); }
+    static LOGFONTW FontOf(HWND hwnd) {
+        LOGFONTW lf{};
+        GetObjectW(reinterpret_cast<HFONT>(SendMessageW(hwnd, WM_GETFONT, 0, 0)), sizeof lf, &lf);
+        return lf;
+    }
+
+    TForm1 form;
+    HWND form_hwnd = WindowOf(form);
+};
+
+TEST_F(WindowSettings, FixedBorderSystemMenuMinimizeOnlyAndTopmost) {
+    const LONG_PTR style = Style(form_hwnd);
+    EXPECT_EQ(style & (WS_CAPTION | WS_SYSMENU | WS_MINIMIZEBOX), WS_CAPTION | WS_SYSMENU | WS_MINIMIZEBOX);
+    EXPECT_EQ(style & (WS_MAXIMIZEBOX | WS_THICKFRAME), 0);
+    RECT client{};
+    GetClientRect(form_hwnd, &client);
+    EXPECT_EQ(client.right, 239);
+    EXPECT_EQ(client.bottom, 94);
+}
+
+TEST_F(WindowSettings, FirstShownTopmostCentredOnTheDesktop) {
+    form.Show();
+    EXPECT_NE(GetWindowLongPtrW(form_hwnd, GWL_EXSTYLE) & WS_EX_TOPMOST, 0);
+    RECT r{};
+    GetWindowRect(form_hwnd, &r);
+    const LONG desktopWidth = GetSystemMetrics(SM_XVIRTUALSCREEN) + GetSystemMetrics(SM_CXVIRTUALSCREEN);
+    const LONG desktopHeight = GetSystemMetrics(SM_YVIRTUALSCREEN) + GetSystemMetrics(SM_CYVIRTUALSCREEN);
+    EXPECT_EQ(r.left, std::max(0L, (desktopWidth - (r.right - r.left)) / 2));
+    EXPECT_EQ(r.top, std::max(0L, (desktopHeight - (r.bottom - r.top)) / 2));
+}
+
+TEST_F(WindowSettings, ShiftJisGothicTwelvePixelsBoldOnLabels) {
+    for (const auto& c : form.Controls()) {
+        if (!c->Visible()) continue;
+        const LOGFONTW lf = FontOf(Child(c.get()));
+        EXPECT_STREQ(lf.lfFaceName, L"ＭＳ Ｐゴシック") << c->Name();
+        EXPECT_EQ(lf.lfCharSet, SHIFTJIS_CHARSET) << c->Name();
+        EXPECT_EQ(lf.lfHeight, -12) << c->Name();  // the test display is a 96 dpi one
+        const bool label = c->Kind() == gui::TControlKind::StaticText;
+        EXPECT_EQ(lf.lfWeight, label ? FW_BOLD : FW_NORMAL) << c->Name();
+    }
+}
+
+TEST_F(WindowSettings, LabelsCentredAndSunken) {
+    for (const gui::TControl* label : {form.StaticText1, form.StaticText2, form.StaticText3}) {
+        const LONG_PTR style = Style(Child(label));
+        EXPECT_EQ(style & SS_TYPEMASK, SS_CENTER) << label->Name();
+        EXPECT_NE(style & SS_SUNKEN, 0) << label->Name();
+        EXPECT_EQ(style & WS_TABSTOP, 0) << label->Name();
+    }
+}
+
+TEST_F(WindowSettings, ByteFieldsTwoCapitalsChecksumReadOnlyCarrierFree) {
+    for (const gui::TEdit* e : {form.Edit1, form.Edit2, form.Edit3, form.Edit4, form.Edit5, form.Edit6, form.Edit7,
+                                form.Edit8}) {
+        const HWND h = Child(e);
+        EXPECT_EQ(SendMessageW(h, EM_GETLIMITTEXT, 0, 0), 2) << e->Name();
+        EXPECT_NE(Style(h) & ES_UPPERCASE, 0) << e->Name();
+        EXPECT_EQ((Style(h) & ES_READONLY) != 0, e == form.Edit8) << e->Name();
+        EXPECT_NE(GetWindowLongPtrW(h, GWL_EXSTYLE) & WS_EX_CLIENTEDGE, 0) << e->Name();
+    }
+    const HWND carrier = Child(form.Edit9);
+    EXPECT_FALSE(IsWindowVisible(carrier));
+    EXPECT_GT(SendMessageW(carrier, EM_GETLIMITTEXT, 0, 0), 1000);
+    EXPECT_EQ(Style(carrier) & ES_UPPERCASE, 0);
+}
+
+TEST_F(WindowSettings, WindowIconIsTheArtwork) {
+    const auto icon = reinterpret_cast<HICON>(SendMessageW(form_hwnd, WM_GETICON, ICON_BIG, 0));
+    ASSERT_TRUE(icon);
+    ICONINFO info{};
+    ASSERT_TRUE(GetIconInfo(icon, &info));
+    BITMAP mask{};
+    GetObjectW(info.hbmMask, sizeof mask, &mask);
+    EXPECT_EQ(mask.bmWidth, 32);
+    if (info.hbmColor) DeleteObject(info.hbmColor);
+    DeleteObject(info.hbmMask);
+}
+
+}  // namespace
