@@ -191,11 +191,14 @@ class Checks:
             code = self.session.wait_exit(second, 15)
             took = time.monotonic() - began
             time.sleep(0.2)  # a window mapped at the very end would show now
-            maps = watch.maps()
+            maps, creations = watch.maps(), watch.creations()
         self.figures["second start exit (s)"] = round(took, 3)
+        self.figures["windows the second start created"] = creations
         assert code == 0, f"second start {'still runs' if code is None else f'exited with {code}'}"
         assert took < self.profile.quick_exit, f"second start took {took:.2f} s"
         assert maps == 0, f"the second start mapped {maps} window(s)"
+        if self.profile.refusal_leaves_display_alone:
+            assert creations == 0, f"the second start created {creations} window(s): it reached the display"
         assert first.poll() is None, "the first copy ended"
         assert xtools.windows_titled("Korvane") == [first_window], "the first copy's window changed"
 

@@ -20,6 +20,7 @@ class Profile:
     wm_class: tuple
     class_case_matters: bool = True
     quick_exit: float = 2.0  # seconds a refused second start may take at most
+    refusal_leaves_display_alone: bool = True  # a refused start creates no window at all
     env: dict = field(default_factory=dict)
     set_dpi: Optional[Callable] = None
     prepare: Callable = _nothing
@@ -72,7 +73,7 @@ def wine_profile():
     start = ["bash", WINE_RUN, WINE_EXE] if os.path.exists(WINE_RUN) else ["wine", WINE_EXE]
     prefix = tempfile.mkdtemp(prefix="korvane-e2e-wine-")
     return Profile(name="wine", start=start, wm_class=("korvane.exe", "korvane.exe"), class_case_matters=False,
-                   quick_exit=5.0, env={"WINEPREFIX": prefix, "KORVANE_WINEPREFIX": prefix,
+                   quick_exit=5.0, refusal_leaves_display_alone=False, env={"WINEPREFIX": prefix, "KORVANE_WINEPREFIX": prefix,
                                         "WINEDEBUG": "-all", "WINEDLLOVERRIDES": "mscoree,mshtml="},
                    set_dpi=wine_dpi, prepare=wine_prepare, finish=wine_finish)
 

@@ -114,6 +114,9 @@ class MapWatch:
     def maps(self):
         return self._text().count(b"MapNotify")
 
+    def creations(self):
+        return self._text().count(b"CreateNotify")
+
     def __exit__(self, *_):
         self.xev.kill()
         self.xev.wait(timeout=5)
