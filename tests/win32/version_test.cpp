@@ -1,0 +1,95 @@
+// The version record of the built Korvane.exe, read back as Windows reads it.
+#include <windows.h>
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+namespace {
+
+std::wstring ProgramPath() {
+    std::wstring path;
+    for (const char c : std::string(KORVANE_EXE)) path += c == '/' ? L'\\' : static_cast<wchar_t>(c);
+    return path.rfind(L"\\", 0) == 0 ? L"Z:" + path : path;
+}
+
+class VersionRecord : public testing::Test {
+protected:
+    void SetUp() override {
+        DWORD ignored = 0;
+        const DWORD size = GetFileVersionInfoSizeW(ProgramPath().c_str(), &ignored);
+        ASSERT_GT(size, 0u) << "no version record";
+        data_.resize(size);
+        ASSERT_TRUE(GetFileVersionInfoW(ProgramPath().c_str(), 0, size, data_.data()));
+    }
+
+    std::wstring String(const std::wstring& name) {
+        void* value = nullptr;
+        UINT length = 0;
+        const std::wstring key = L"\\StringFileInfo\\041103A4\\" + name;
+        if (!VerQueryValueW(data_.data(), key.c_str(), &value, &length)) return L"(missing)";
+        return length ? std::wstring(static_cast<const wchar_t*>(value)) : L"";
+    }
+
+    std::vector<unsigned char> data_;
+};
+
+TEST_F(VersionRecord, FileAndProductVersionAreOneZeroZeroSix) {
+    void* value = nullptr;
+    UINT length = 0;
+    ASSERT_TRUE(VerQueryValueW(data_.data(), L"\\", &value, &length));
+    const auto& fixed = *static_cast<const VS_FIXEDFILEINFO*>(value);
+    EXPECT_EQ(fixed.dwFileVersionMS, MAKELONG(0, 1));
+    EXPECT_EQ(fixed.dwFileVersionLS, MAKELONG(6, 0));
+    EXPECT_EQ(fixed.dwProductVersionMS, MAKELONG(0, 1));
+    EXPECT_EQ(fixed.dwProductVersionLS, MAKELONG(6, 0));
+    EXPECT_EQ(fixed.dwFileType, static_cast<DWORD>(VFT_APP));
+}
+
+TEST_F(VersionRecord, JapaneseWithShiftJisCodePage) {
+    void* value = nullptr;
+    UINT length = 0;
+    ASSERT_TRUE(VerQueryValueW(data_.data(), L"\\VarFileInfo\\Translation", &value, &length));
+    ASSERT_EQ(length, 4u);
+    const auto* pair = static_cast<const WORD*>(value);
+    EXPECT_EQ(pair[0], 0x0411);
+    EXPECT_EQ(pair[1], 932);
+}
+
+TEST_F(VersionRecord, Strings) {
+    const std::pair<const wchar_t*, const wchar_t*> expected[] = {
+        {L"FileDescription", L"Korvane 計算プログラム"},
+        {L"FileVersion", L"1.0.0.6"},
+        {L"ProductVersion", L"1.0.0.6"},
+        {L"OriginalFilename", L"Korvane.EXE"},
+        {L"Comments", L"フリーウェア"},
+        {L"ProductName", L""},
+        {L"LegalTrademarks", L""},
+    };
+    for (const auto& [name, text] : expected) EXPECT_EQ(String(name), text) << name;
+    for (const wchar_t* name : {L"CompanyName", L"LegalCopyright", L"InternalName"}) {
+        EXPECT_NE(String(name), L"(missing)") << name;
+    }
+}
+
+TEST(Resources, MainIconIsThirtyTwoSquareTwoColours) {
+    const HMODULE exe = LoadLibraryExW(ProgramPath().c_str(), nullptr, LOAD_LIBRARY_AS_DATAFILE);
+    ASSERT_TRUE(exe);
+    const auto icon = static_cast<HICON>(LoadImageW(exe, MAKEINTRESOURCEW(1), IMAGE_ICON, 32, 32, 0));
+    ASSERT_TRUE(icon);
+    ICONINFO info{};
+    ASSERT_TRUE(GetIconInfo(icon, &info));
+    BITMAP mask{};
+    GetObjectW(info.hbmMask, sizeof mask, &mask);
+    EXPECT_EQ(mask.bmWidth, 32);
+    EXPECT_EQ(mask.bmBitsPixel, 1);
+    if (info.hbmColor) DeleteObject(info.hbmColor);
+    DeleteObject(info.hbmMask);
+    DestroyIcon(icon);
+    // The manifest that asks for common controls 6 and DPI awareness.
+    EXPECT_TRUE(FindResourceW(exe, MAKEINTRESOURCEW(1), MAKEINTRESOURCEW(24)));
+    FreeLibrary(exe);
+}
+
+}  // namespace
