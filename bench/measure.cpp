@@ -149,8 +149,16 @@ pid_t Spawn(char** argv) {
     // Its own process group, so a stray ^C of the bench's terminal is ours.
     posix_spawnattr_setflags(&attr, POSIX_SPAWN_SETPGROUP);
     posix_spawnattr_setpgroup(&attr, 0);
+    // Its output is not ours: helpers it leaves behind (Wine's) must not
+    // hold the pipes of whoever reads our figures.
+    posix_spawn_file_actions_t files;
+    posix_spawn_file_actions_init(&files);
+    for (int fd : {STDIN_FILENO, STDOUT_FILENO, STDERR_FILENO}) {
+        posix_spawn_file_actions_addopen(&files, fd, "/dev/null", fd == STDIN_FILENO ? O_RDONLY : O_WRONLY, 0);
+    }
     pid_t pid = 0;
-    const int err = posix_spawnp(&pid, argv[0], nullptr, &attr, argv, environ);
+    const int err = posix_spawnp(&pid, argv[0], &files, &attr, argv, environ);
+    posix_spawn_file_actions_destroy(&files);
     posix_spawnattr_destroy(&attr);
     if (err != 0) Fail(std::strerror(err));
     return pid;

@@ -113,9 +113,11 @@ def windows_rows(bench, args):
     private prefix whose server stays up between the starts."""
     prefix = bench.runtime_dir()
     env = wine_env(bench, prefix)
-    subprocess.run(["wineboot", "-i"], env=env, capture_output=True, timeout=180, check=True)
-    subprocess.run(["wineserver", "-p"], env=env, capture_output=True, timeout=30, check=True)
+    # Wine's daemons outlive these commands: they must not hold our pipes.
+    quiet = dict(env=env, stdin=subprocess.DEVNULL, stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
     try:
+        subprocess.run(["wineserver", "-p"], timeout=30, check=True, **quiet)
+        subprocess.run(["wineboot", "-i"], timeout=180, check=True, **quiet)
         minimal = os.path.join(args.bench_dir, "min_win32.exe")
         subjects = [
             ("Korvane.exe", lambda: bench.run(["wine", args.exe], env=env, timeout=WINE_TIMEOUT)),
@@ -123,7 +125,7 @@ def windows_rows(bench, args):
         ]
         return interleave(bench, subjects, args.pairs, args.warmup)
     finally:
-        subprocess.run(["wineserver", "-k"], env=env, capture_output=True, timeout=30)
+        subprocess.run(["wineserver", "-k"], timeout=30, **quiet)
 
 
 def core_rows(args):
