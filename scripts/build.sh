@@ -3,6 +3,8 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 preset=${1:-linux}
+# The cross compiler and Wine are not part of a usual machine: set them up.
+[ "$preset" != windows ] || scripts/setup.sh windows
 extra=()
 [ -n "${CI:-}" ] && extra+=(-DKORVANE_WERROR=ON)
 [ -f "build/$preset/CMakeCache.txt" ] || cmake --preset "$preset" "${extra[@]}"

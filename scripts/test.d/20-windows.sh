@@ -1,0 +1,45 @@
+#!/usr/bin/env bash
+# The Windows build: sets up MinGW-w64 and Wine, builds build/windows and
+# runs its tests under Wine (its own prefix, build/windows/wineprefix) on a
+# virtual display with a window manager; saves a screenshot of the program
+# to artifacts/korvane-wine.png. Stops the Wine server it started.
+set -uo pipefail
+cd "$(dirname "$0")/../.."
+scripts/setup.sh windows
+scripts/build.sh windows || exit 1
+
+export KORVANE_WINEPREFIX=$PWD/build/windows/wineprefix
+. scripts/xsession.sh
+start_xsession openbox
+stop_all() {
+  WINEPREFIX=$KORVANE_WINEPREFIX timeout 20 wineserver -k 2>/dev/null
+  stop_xsession
+}
+trap stop_all EXIT
+
+timeout -k 5 180 scripts/wine-run.sh || { echo "could not make the Wine prefix"; exit 1; }
+# One Wine server for the whole run: each test program then starts at once.
+WINEPREFIX=$KORVANE_WINEPREFIX wineserver -p
+status=0
+
+echo "-- ctest --preset windows (under Wine)"
+timeout -k 10 900 ctest --preset windows || status=1
+
+echo "-- screenshot of build/windows/Korvane.exe under Wine"
+mkdir -p artifacts
+timeout -k 5 60 scripts/wine-run.sh build/windows/Korvane.exe &
+runner=$!
+window=
+for _ in $(seq 200); do
+  window=$(xdotool search --onlyvisible --name '^Korvane$' 2>/dev/null | head -1) && [ -n "$window" ] && break
+  sleep 0.05
+done
+if [ -n "$window" ]; then
+  sleep 0.5
+  import -window root artifacts/korvane-wine.png && echo "saved artifacts/korvane-wine.png"
+else
+  echo "Korvane.exe showed no window"; status=1
+fi
+WINEPREFIX=$KORVANE_WINEPREFIX timeout 20 wineserver -k 2>/dev/null
+wait "$runner" 2>/dev/null
+exit $status
