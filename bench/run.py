@@ -91,6 +91,8 @@ def linux_rows(bench, args):
             ("Korvane", lambda: bench.run([args.korvane], env=bench.with_runtime(bench.runtime_dir()))),
             ("minimal Qt", lambda: bench.run([os.path.join(b, "min_qt")],
                                              env=bench.with_runtime(bench.runtime_dir()))),
+            ("one-field Qt", lambda: bench.run([os.path.join(b, "text_qt")],
+                                               env=bench.with_runtime(bench.runtime_dir()))),
             ("Tk", lambda: bench.run([PYTHON, os.path.join(HERE, "tk_window.py")],
                                      env=bench.with_runtime(bench.runtime_dir()))),
             ("bare Xlib", lambda: bench.run([os.path.join(b, "bare_xlib")])),
@@ -178,12 +180,19 @@ def linux_figures(report, r):
     k = median_ms(r["Korvane"])
     report.figure("start-up Korvane", k, "ms", median_ms(r["minimal Qt"]), "minimal Qt window", 1.25)
     report.figure("start-up Korvane vs Tk", k, "ms", median_ms(r["Tk"]), "Tk window", 0.4)
+    report.figure("start-up Korvane vs one-field Qt", k, "ms", median_ms(r["one-field Qt"]), "one-field Qt window")
     report.figure("start-up Korvane vs Xlib", k, "ms", median_ms(r["bare Xlib"]), "bare Xlib window")
     report.figure("start-up minimal Qt", median_ms(r["minimal Qt"]), "ms", median_ms(r["bare Xlib"]),
                   "bare Xlib window")
+    report.figure("start-up one-field Qt", median_ms(r["one-field Qt"]), "ms", median_ms(r["minimal Qt"]),
+                  "minimal Qt window")
     report.figure("second start refused", median_ms(r["second Korvane"]), "ms", k, "full start", 0.5)
     report.figure("peak RSS Korvane", median_mib(r["Korvane"]), "MiB", median_mib(r["minimal Qt"]),
                   "minimal Qt window", 1.15)
+    report.figure("peak RSS one-field Qt", median_mib(r["one-field Qt"]), "MiB", median_mib(r["minimal Qt"]),
+                  "minimal Qt window")
+    report.figure("peak RSS Korvane vs one-field Qt", median_mib(r["Korvane"]), "MiB",
+                  median_mib(r["one-field Qt"]), "one-field Qt window")
     report.figure("peak RSS Korvane vs Tk", median_mib(r["Korvane"]), "MiB", median_mib(r["Tk"]), "Tk window")
 
 
