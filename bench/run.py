@@ -170,7 +170,7 @@ class Report:
         self.lines.append(f"{name}: skipped ({why})")
 
     def table(self):
-        head = ("figure", "median", "baseline", "baseline median", "ratio", "target", "")
+        head = ("figure", "median", "baseline", "baseline median", "ratio", "target", "result")
         out = ["| " + " | ".join(head) + " |", "|" + "---|" * len(head)]
         out += ["| " + " | ".join(row) + " |" for row in self.rows]
         return "\n".join(out)
