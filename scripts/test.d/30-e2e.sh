@@ -24,4 +24,8 @@ if [ -f tests/e2e/check-install.sh ]; then
   echo "-- install tree and packages"
   timeout -k 5 240 bash tests/e2e/check-install.sh || status=1
 fi
+if [ "${KORVANE_DEB_CLEAN_ROOT:-}" = 1 ]; then  # opt-in: network and about 4 minutes
+  echo "-- the .deb on a clean Debian 12 root"
+  timeout -k 5 1500 bash tests/e2e/deb-clean-root.sh || status=1
+fi
 exit $status
