@@ -36,6 +36,12 @@ class Bench:
         self.tempdirs.append(path)
         return path
 
+    def snapshot(self, path):
+        """A private copy of a program under its own name."""
+        copy = os.path.join(self.runtime_dir(), os.path.basename(path))
+        shutil.copy2(path, copy)
+        return copy
+
     def cleanup(self):
         for path in self.tempdirs:
             shutil.rmtree(path, ignore_errors=True)
@@ -238,6 +244,10 @@ def main():
     bench = Bench(args)
     report = Report()
     try:
+        # Snapshots, so that a rebuild during the run cannot pull a binary away.
+        args.korvane = bench.snapshot(args.korvane)
+        if os.path.exists(args.exe):
+            args.exe = bench.snapshot(args.exe)
         linux_figures(report, linux_rows(bench, args))
         windows_figures(report, args, bench)
         core_figures(report, args)
