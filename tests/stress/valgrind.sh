@@ -37,13 +37,17 @@ run() {
   if ! poll 120 has_main_window; then
     echo "  FAIL: $name: no window under valgrind"; stop "$vg"; vg=; return 1
   fi
-  local w
+  local w attempt
   w=$(window)
-  xdotool windowactivate "$w" 2>/dev/null
-  poll 20 focused "$w"
-  xdotool key --delay 100 "$@"
+  # Keys sent before the window manager has focused the window are lost:
+  # focus, type, and try again while the program still runs.
+  for attempt in 1 2 3; do
+    xdotool windowactivate "$w" 2>/dev/null
+    poll 20 focused "$w" && xdotool key --delay 100 "$@"
+    poll 40 dead "$vg" && break
+  done
   local rc=0
-  poll 120 dead "$vg" || echo "  FAIL: $name: still running after the close keys"
+  alive "$vg" && echo "  FAIL: $name: still running after the close keys" && stop "$vg"
   wait "$vg" || rc=$?
   vg=
   local summary
