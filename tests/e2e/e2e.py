@@ -265,7 +265,7 @@ def main():
     profile = PROFILES[args.profile]
     start = shlex.split(args.start) if args.start else profile.start
     os.makedirs(args.artifacts, exist_ok=True)
-    session = Session(start, env=profile.env, log_dir=args.artifacts)
+    session = Session(start, env=profile.env, log_file=os.path.join(args.artifacts, f"e2e-{profile.name}-program.log"))
     checks = Checks(profile, session, args.artifacts)
     try:
         xtools.wait_for_window_manager()

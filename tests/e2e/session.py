@@ -16,7 +16,7 @@ TITLE = "Korvane"
 
 
 class Session:
-    def __init__(self, start_command, env=None, log_dir=None):
+    def __init__(self, start_command, env=None, log_file=None):
         self.start_command = list(start_command)
         self.marker = uuid.uuid4().hex
         # A lock directory of our own, so that a copy of the program that
@@ -24,7 +24,7 @@ class Session:
         self.runtime_dir = tempfile.mkdtemp(prefix="korvane-e2e-")
         self.env = dict(os.environ, **(env or {}), KORVANE_E2E_RUN=self.marker,
                         XDG_RUNTIME_DIR=self.runtime_dir)
-        self.log = open(os.path.join(log_dir, "e2e-program.log"), "ab") if log_dir else subprocess.DEVNULL
+        self.log = open(log_file, "wb") if log_file else subprocess.DEVNULL  # the program's own output
         self.processes = []
 
     def start(self, prefix=()):
