@@ -18,8 +18,10 @@ stop_all() {
 trap stop_all EXIT
 
 timeout -k 5 180 scripts/wine-run.sh || { echo "could not make the Wine prefix"; exit 1; }
-# One Wine server for the whole run: each test program then starts at once.
+# One Wine server for the whole run, its services started by a first
+# program: each test program then starts at once.
 WINEPREFIX=$KORVANE_WINEPREFIX wineserver -p
+timeout -k 5 120 scripts/wine-run.sh build/windows/tests/core_tests.exe --gtest_list_tests >/dev/null
 status=0
 
 echo "-- ctest --preset windows (under Wine)"

@@ -9,7 +9,3 @@ if(NOT TARGET GTest::gtest)  # older sources do not name them so
   add_library(GTest::gtest ALIAS gtest)
   add_library(GTest::gtest_main ALIAS gtest_main)
 endif()
-
-# The test programs run under Wine: list their tests when ctest starts, not
-# while building.
-set(CMAKE_GTEST_DISCOVER_TESTS_DISCOVERY_MODE PRE_TEST)

@@ -26,7 +26,7 @@ bool IsTimer(UINT message) { return message == WM_TIMER || message == 0x0118; } 
 // Dispatches messages until, apart from timers, the queue has stayed empty
 // for a moment. Timers tick on for as long as the pointer rests on a
 // button (hover tracking), so they do not count as activity.
-void Pump(DWORD quietMs = 20) {
+void Pump(DWORD quietMs = 10) {
     constexpr DWORD kActivity = QS_INPUT | QS_POSTMESSAGE | QS_SENDMESSAGE | QS_PAINT;
     const ULONGLONG deadline = GetTickCount64() + kPatienceMs;
     while (GetTickCount64() < deadline) {
@@ -190,23 +190,17 @@ public:
     }
 
     // Keys of the keyboard layout where there are some, else the character
-    // itself (VK_PACKET).
+    // itself (VK_PACKET); typed as fast as the queue takes them, in rounds.
     void TypeText(const std::string& text) override {
-        for (const wchar_t ch : Widen(text)) {
-            const SHORT scan = VkKeyScanW(ch);
-            const bool plain = scan != -1 && (HIBYTE(scan) & ~1) == 0;
-            if (!plain) {
-                Send({UnicodeInput(ch, false), UnicodeInput(ch, true)});
-                continue;
+        constexpr std::size_t kRound = 64;
+        std::vector<INPUT> in;
+        const std::wstring chars = Widen(text);
+        for (std::size_t i = 0; i < chars.size(); ++i) {
+            AddCharacter(in, chars[i]);
+            if ((i + 1) % kRound == 0 || i + 1 == chars.size()) {
+                Send(in);
+                in.clear();
             }
-            const auto vk = static_cast<WORD>(LOBYTE(scan));
-            const bool shift = HIBYTE(scan) & 1;
-            std::vector<INPUT> in;
-            if (shift) in.push_back(KeyInput(VK_SHIFT, false));
-            in.push_back(KeyInput(vk, false));
-            in.push_back(KeyInput(vk, true));
-            if (shift) in.push_back(KeyInput(VK_SHIFT, true));
-            Send(in);
         }
     }
 
@@ -272,6 +266,21 @@ public:
     bool WindowOpen() override { return IsWindow(hwnd_) && IsWindowVisible(hwnd_); }
 
 private:
+    static void AddCharacter(std::vector<INPUT>& in, wchar_t ch) {
+        const SHORT scan = VkKeyScanW(ch);
+        if (scan == -1 || (HIBYTE(scan) & ~1) != 0) {
+            in.push_back(UnicodeInput(ch, false));
+            in.push_back(UnicodeInput(ch, true));
+            return;
+        }
+        const auto vk = static_cast<WORD>(LOBYTE(scan));
+        const bool shift = HIBYTE(scan) & 1;
+        if (shift) in.push_back(KeyInput(VK_SHIFT, false));
+        in.push_back(KeyInput(vk, false));
+        in.push_back(KeyInput(vk, true));
+        if (shift) in.push_back(KeyInput(VK_SHIFT, true));
+    }
+
     HWND ChildOf(const gui::TControl& control) const {
         for (HWND c = GetWindow(hwnd_, GW_CHILD); c; c = GetWindow(c, GW_HWNDNEXT)) {
             if (ControlOf(c) == &control) return c;
