@@ -37,7 +37,12 @@ for _ in $(seq 200); do
   sleep 0.05
 done
 if [ -n "$window" ]; then
-  sleep 0.5
+  # Until the window manager has framed it.
+  for _ in $(seq 100); do
+    xprop -id "$window" _NET_FRAME_EXTENTS 2>/dev/null | grep -q '=' && break
+    sleep 0.05
+  done
+  sleep 0.3
   import -window root artifacts/korvane-wine.png && echo "saved artifacts/korvane-wine.png"
 else
   echo "Korvane.exe showed no window"; status=1
