@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # The Windows build: sets up MinGW-w64 and Wine, builds build/windows and
-# runs its tests under Wine (its own prefix, build/windows/wineprefix) on a
+# runs its tests under Wine (its own prefixes, build/windows/wineprefix and
+# one for a 192-dpi screen) on a
 # virtual display with a window manager; saves a screenshot of the program
 # to artifacts/korvane-wine.png. Stops the Wine server it started.
 set -uo pipefail
@@ -11,8 +12,15 @@ scripts/build.sh windows || exit 1
 export KORVANE_WINEPREFIX=$PWD/build/windows/wineprefix
 . scripts/xsession.sh
 start_xsession openbox
+stop_wine() {
+  local prefix
+  for prefix in "$KORVANE_WINEPREFIX" "$KORVANE_WINEPREFIX"-*dpi; do
+    [ -d "$prefix" ] && WINEPREFIX=$prefix timeout 20 wineserver -k 2>/dev/null
+  done
+  return 0
+}
 stop_all() {
-  WINEPREFIX=$KORVANE_WINEPREFIX timeout 20 wineserver -k 2>/dev/null
+  stop_wine
   stop_xsession
 }
 trap stop_all EXIT
@@ -47,6 +55,6 @@ if [ -n "$window" ]; then
 else
   echo "Korvane.exe showed no window"; status=1
 fi
-WINEPREFIX=$KORVANE_WINEPREFIX timeout 20 wineserver -k 2>/dev/null
+stop_wine
 wait "$runner" 2>/dev/null
 exit $status

@@ -5,6 +5,7 @@
 #include <commctrl.h>
 
 #include <algorithm>
+#include <cstdlib>
 #include <gtest/gtest.h>
 
 #include "ui/form_unit.h"
@@ -13,6 +14,15 @@ namespace {
 
 using gui::native::win32::ControlOf;
 using gui::native::win32::WindowOf;
+
+// The screen's resolution the test runs on (scripts/wine-run.sh makes it).
+int ScreenDpi() {
+    const char* dpi = std::getenv("KORVANE_WINE_DPI");
+    return dpi && *dpi ? std::atoi(dpi) : 96;
+}
+
+// A length of the 96-dpi design on this screen.
+LONG Px(int designLength) { return MulDiv(designLength, ScreenDpi(), 96); }
 
 class WindowSettings : public testing::Test {
 protected:
@@ -39,8 +49,8 @@ TEST_F(WindowSettings, FixedBorderSystemMenuMinimizeOnlyAndTopmost) {
     EXPECT_EQ(style & (WS_MAXIMIZEBOX | WS_THICKFRAME), 0);
     RECT client{};
     GetClientRect(form_hwnd, &client);
-    EXPECT_EQ(client.right, 239);
-    EXPECT_EQ(client.bottom, 94);
+    EXPECT_EQ(client.right, Px(239));
+    EXPECT_EQ(client.bottom, Px(94));
 }
 
 TEST_F(WindowSettings, FirstShownTopmostCentredOnTheDesktop) {
@@ -60,9 +70,26 @@ TEST_F(WindowSettings, ShiftJisGothicTwelvePixelsBoldOnLabels) {
         const LOGFONTW lf = FontOf(Child(c.get()));
         EXPECT_STREQ(lf.lfFaceName, L"ＭＳ Ｐゴシック") << c->Name();
         EXPECT_EQ(lf.lfCharSet, SHIFTJIS_CHARSET) << c->Name();
-        EXPECT_EQ(lf.lfHeight, -12) << c->Name();  // the test display is a 96 dpi one
+        EXPECT_EQ(lf.lfHeight, -Px(12)) << c->Name();
         const bool label = c->Kind() == gui::TControlKind::StaticText;
         EXPECT_EQ(lf.lfWeight, label ? FW_BOLD : FW_NORMAL) << c->Name();
+    }
+}
+
+TEST_F(WindowSettings, LayoutScaledWithTheFont) {
+    struct Case {
+        const gui::TControl* control;
+        RECT design;  // left, top, right, bottom at 96 dpi
+    };
+    for (const Case& c : {Case{form.Edit1, {64, 0, 89, 20}}, Case{form.Edit7, {160, 24, 185, 44}},
+                          Case{form.Button3, {152, 75, 185, 92}}, Case{form.StaticText3, {0, 58, 57, 75}}}) {
+        RECT r{};
+        GetWindowRect(Child(c.control), &r);
+        MapWindowPoints(nullptr, form_hwnd, reinterpret_cast<POINT*>(&r), 2);
+        EXPECT_EQ(r.left, Px(c.design.left)) << c.control->Name();
+        EXPECT_EQ(r.top, Px(c.design.top)) << c.control->Name();
+        EXPECT_EQ(r.right - r.left, Px(c.design.right - c.design.left)) << c.control->Name();
+        EXPECT_EQ(r.bottom - r.top, Px(c.design.bottom - c.design.top)) << c.control->Name();
     }
 }
 
