@@ -1,9 +1,9 @@
 #!/usr/bin/env bash
 # The Windows build: sets up MinGW-w64 and Wine, builds build/windows and
-# runs its tests under Wine (its own prefixes, build/windows/wineprefix and
-# one for a 192-dpi screen) on a
-# virtual display with a window manager; saves a screenshot of the program
-# to artifacts/korvane-wine.png. Stops the Wine server it started.
+# runs its tests under Wine (prefixes of its own: build/windows/wineprefix
+# and one for a 192-dpi screen) on a virtual display with a window manager;
+# saves a screenshot of the program to artifacts/korvane-wine.png. Stops
+# the Wine servers it started.
 set -uo pipefail
 cd "$(dirname "$0")/../.."
 scripts/setup.sh windows
