@@ -62,6 +62,17 @@ const BadInput kInputs[] = {
 
 void PrintTo(const BadInput& in, std::ostream* os) { *os << in.name; }
 
+// Typed input is cut short: a key per character is slow on a real event
+// queue, and the length limit shows after a few characters already.
+constexpr std::size_t kTypedBytes = 64;
+
+// The first bytes of UTF-8 text, not cutting a character.
+std::string Head(const std::string& s, std::size_t bytes) {
+    if (s.size() <= bytes) return s;
+    while (bytes > 0 && (static_cast<unsigned char>(s[bytes]) & 0xC0) == 0x80) --bytes;
+    return s.substr(0, bytes);
+}
+
 enum class Way { Paste, Type };
 
 class BadInputTest : public testing::TestWithParam<std::tuple<BadInput, Way>> {
@@ -88,7 +99,7 @@ TEST_P(BadInputTest, EndsAsTwoCapitalsAndGoStaysSound) {
             d_->SetClipboardText(in.text);
             d_->PressKey(Key::V, {false, true, false});
         } else {
-            d_->TypeText(in.text);
+            d_->TypeText(Head(in.text, kTypedBytes));
         }
     });
     if (in.field) {
