@@ -5,8 +5,15 @@
 set -uo pipefail
 cd "$(dirname "$0")/../.."
 . scripts/xsession.sh
-start_xsession openbox
 trap stop_xsession EXIT
+# Two sessions that pick the same free display at once: one Xvfb and its
+# openbox give up at once. Ours must be alive, or we take another display.
+for _ in 1 2 3; do
+  start_xsession openbox
+  kill -0 "$XSESSION_XVFB" 2>/dev/null && kill -0 "$XSESSION_WM" 2>/dev/null && break
+  echo "e2e: display $DISPLAY was taken, trying another"
+  stop_xsession
+done
 mkdir -p artifacts
 status=0
 

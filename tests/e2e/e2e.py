@@ -268,8 +268,13 @@ def main():
     session = Session(start, env=profile.env, log_file=os.path.join(args.artifacts, f"e2e-{profile.name}-program.log"))
     checks = Checks(profile, session, args.artifacts)
     try:
-        xtools.wait_for_window_manager()
-        profile.prepare(session)
+        try:
+            xtools.wait_for_window_manager()
+            profile.prepare(session)
+        except AssertionError as error:
+            print(f"FAIL the X session and the program's setting up: {error}", flush=True)
+            print(f"{args.profile}: 0 passed, 1 failed")
+            return 1
         passed, failed, skipped = run_checks(checks)
     finally:
         session.stop_all()
