@@ -13,7 +13,7 @@ start_xsession
 trap stop_xsession EXIT
 build/linux/Korvane &
 pid=$!
-for i in $(seq 100); do xdotool search --pid "$pid" --onlyvisible --name '^Korvane$' >/dev/null 2>&1 && break; sleep 0.05; done
+for i in $(seq 100); do xdotool search --all --pid "$pid" --onlyvisible --name '^Korvane$' >/dev/null 2>&1 && break; sleep 0.05; done
 sleep 0.5
 mkdir -p artifacts
 import -window root artifacts/korvane-run.png

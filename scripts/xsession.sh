@@ -1,16 +1,21 @@
-# Sourced by scripts: start_xsession [WM] starts Xvfb on a free display
-# (and openbox unless WM=none), exports DISPLAY; stop_xsession ends them.
-# Waits until the window manager is really managing windows.
+# Sourced by scripts: start_xsession [openbox|none] starts Xvfb on a display
+# it picks itself (-displayfd, so two sessions started together never share
+# one) and openbox unless told none, and exports DISPLAY; stop_xsession ends
+# them. Returns once the window manager is really managing windows.
 
 start_xsession() {
-  local wm=${1:-openbox} n
-  for n in $(seq 90 140); do
-    [ -e "/tmp/.X11-unix/X$n" ] || [ -e "/tmp/.X$n-lock" ] || break
-  done
-  Xvfb ":$n" -screen 0 ${XSESSION_SCREEN:-1280x800x24} -nolisten tcp >/dev/null 2>&1 &
+  local wm=${1:-openbox} fifo i n=
+  fifo=$(mktemp -u /tmp/xsession.XXXXXX)
+  mkfifo "$fifo"
+  Xvfb -displayfd 3 -screen 0 "${XSESSION_SCREEN:-1280x800x24}" -nolisten tcp 3>"$fifo" >/dev/null 2>&1 &
   XSESSION_XVFB=$!
+  read -r -t 20 n <"$fifo" || true
+  rm -f "$fifo"
+  if [ -z "$n" ]; then
+    echo "xsession: Xvfb did not start" >&2
+    return 1
+  fi
   export DISPLAY=":$n"
-  local i
   for i in $(seq 100); do xdpyinfo >/dev/null 2>&1 && break; sleep 0.05; done
   if [ "$wm" = openbox ]; then
     openbox --sm-disable >/dev/null 2>&1 &
