@@ -123,7 +123,8 @@ LRESULT CALLBACK HookProc(HWND hwnd, UINT msg, WPARAM wp, LPARAM lp, UINT_PTR, D
 void AddTool(HWND tooltip, HWND parent, HWND control) {
     TTTOOLINFOW ti{};
     ti.cbSize = sizeof ti;
-    ti.uFlags = TTF_IDISHWND | TTF_SUBCLASS;
+    // Transparent: a click on a tip that covers a neighbour reaches it.
+    ti.uFlags = TTF_IDISHWND | TTF_SUBCLASS | TTF_TRANSPARENT;
     ti.hwnd = parent;
     ti.uId = reinterpret_cast<UINT_PTR>(control);
     ti.lpszText = LPSTR_TEXTCALLBACKW;
@@ -246,13 +247,39 @@ const wchar_t* HintFor(HWND control) {
     return s->hint.c_str();
 }
 
+namespace {
+
+bool IsHighSurrogate(wchar_t c) { return c >= 0xD800 && c <= 0xDBFF; }
+bool IsLowSurrogate(wchar_t c) { return c >= 0xDC00 && c <= 0xDFFF; }
+
+// The text cut to at most limit UTF-16 units without half a character: the
+// control counts units, and lets a pair be split by the limit or typed one
+// half at a time.
+std::wstring WholeCharacters(const std::wstring& text, std::size_t limit) {
+    std::wstring out;
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        const wchar_t c = text[i];
+        if (IsHighSurrogate(c) && i + 1 < text.size() && IsLowSurrogate(text[i + 1])) {
+            if (out.size() + 2 > limit) break;
+            out += c;
+            out += text[++i];
+        } else if (!IsHighSurrogate(c) && !IsLowSurrogate(c)) {
+            if (out.size() + 1 > limit) break;
+            out += c;
+        }
+    }
+    return out;
+}
+
+}  // namespace
+
 bool EnforceFieldRules(HWND edit) {
     ChildState* s = StateOf(edit);
     if (!s || s->fixing) return false;
     const std::wstring text = WindowText(edit);
     std::wstring fixed = text;
     if (s->upper) std::transform(fixed.begin(), fixed.end(), fixed.begin(), [](wchar_t c) { return std::towupper(c); });
-    if (s->maxLength > 0 && fixed.size() > static_cast<std::size_t>(s->maxLength)) fixed.resize(static_cast<std::size_t>(s->maxLength));
+    if (s->maxLength > 0) fixed = WholeCharacters(fixed, static_cast<std::size_t>(s->maxLength));
     if (fixed == text) return false;
     s->fixing = true;
     SetWindowTextW(edit, fixed.c_str());
