@@ -1,4 +1,5 @@
 // The Qt window behind TForm: a fixed-size top-level widget.
+#include <QApplication>
 #include <QGuiApplication>
 #include <QIcon>
 #include <QImage>
@@ -48,6 +49,11 @@ public:
         QFont f;
         f.setFamilies({ToQ(font.Name), ToQ(font.Fallback)});
         f.setPointSizeF(font.Height * kPointsPerInch / kDesignDpi);
+        // The program's default font too: hints and the version box show
+        // Japanese text in the same gothic, and widgets that lay out once
+        // in the default font before taking the window's resolve no second
+        // font family.
+        QApplication::setFont(f);
         window_->setFont(f);
     }
 
