@@ -7,7 +7,6 @@
 #include <imm.h>
 
 #include <algorithm>
-#include <cwctype>
 
 #include "gui/forms.h"
 #include "gui/native.h"
@@ -271,6 +270,15 @@ std::wstring WholeCharacters(const std::wstring& text, std::size_t limit) {
     return out;
 }
 
+// The system's capitals (the C library's towupper knows only ASCII), and
+// the one small letter of Latin-1 that the system's tables keep small, the
+// micro sign, as the capital Greek mu that Unicode gives it.
+void ToCapitals(std::wstring& text) {
+    if (text.empty()) return;
+    CharUpperBuffW(text.data(), static_cast<DWORD>(text.size()));
+    std::replace(text.begin(), text.end(), L'\u00B5', L'\u039C');
+}
+
 }  // namespace
 
 bool EnforceFieldRules(HWND edit) {
@@ -278,7 +286,7 @@ bool EnforceFieldRules(HWND edit) {
     if (!s || s->fixing) return false;
     const std::wstring text = WindowText(edit);
     std::wstring fixed = text;
-    if (s->upper) std::transform(fixed.begin(), fixed.end(), fixed.begin(), [](wchar_t c) { return std::towupper(c); });
+    if (s->upper) ToCapitals(fixed);
     if (s->maxLength > 0) fixed = WholeCharacters(fixed, static_cast<std::size_t>(s->maxLength));
     if (fixed == text) return false;
     s->fixing = true;

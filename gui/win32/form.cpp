@@ -5,6 +5,7 @@
 
 #include <commctrl.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <vector>
 
@@ -228,12 +229,37 @@ private:
     }
 
     LRESULT OnNotify(NMHDR& hdr) {
-        if (hdr.hwndFrom == tooltip_ && hdr.code == TTN_GETDISPINFOW) {
+        if (hdr.hwndFrom != tooltip_) return 0;
+        if (hdr.code == TTN_GETDISPINFOW) {
             auto& info = reinterpret_cast<NMTTDISPINFOW&>(hdr);
             info.lpszText = const_cast<wchar_t*>(HintFor(reinterpret_cast<HWND>(hdr.idFrom)));
             info.hinst = nullptr;
+        } else if (hdr.code == TTN_SHOW) {
+            PlaceTip(reinterpret_cast<HWND>(hdr.idFrom));
+            return TRUE;  // placed here
         }
         return 0;
+    }
+
+    // A tip below the pointer would cover the control under the one it
+    // names, and under Wine it takes that control's clicks although it is
+    // transparent. So it goes just outside the window, below it (above it
+    // at the foot of the screen), lined up with its control.
+    void PlaceTip(HWND control) {
+        RECT frame{};
+        RECT item{};
+        RECT tip{};
+        GetWindowRect(hwnd_, &frame);
+        GetWindowRect(control, &item);
+        GetWindowRect(tooltip_, &tip);
+        MONITORINFO monitor{};
+        monitor.cbSize = sizeof monitor;
+        GetMonitorInfoW(MonitorFromWindow(hwnd_, MONITOR_DEFAULTTONEAREST), &monitor);
+        const LONG height = tip.bottom - tip.top;
+        const LONG top = frame.bottom + height <= monitor.rcWork.bottom ? frame.bottom : frame.top - height;
+        const LONG left = std::min(item.left, monitor.rcWork.right - (tip.right - tip.left));
+        SetWindowPos(tooltip_, HWND_TOPMOST, std::max(left, monitor.rcWork.left), top, 0, 0,
+                     SWP_NOSIZE | SWP_NOACTIVATE);
     }
 
     // Without a dialog manager the window itself keeps the focused control
