@@ -3,6 +3,7 @@
 #include "gui/win32/backend.h"
 
 #include <commctrl.h>
+#include <imm.h>
 
 #include <algorithm>
 #include <cstdlib>
@@ -115,6 +116,29 @@ TEST_F(WindowSettings, ByteFieldsTwoCapitalsChecksumReadOnlyCarrierFree) {
     EXPECT_FALSE(IsWindowVisible(carrier));
     EXPECT_GT(SendMessageW(carrier, EM_GETLIMITTEXT, 0, 0), 1000);
     EXPECT_EQ(Style(carrier) & ES_UPPERCASE, 0);
+}
+
+TEST_F(WindowSettings, ByteFieldsHaveNoInputMethod) {
+    for (const gui::TEdit* e : {form.Edit1, form.Edit4, form.Edit7, form.Edit8}) {
+        const HWND h = Child(e);
+        const HIMC context = ImmGetContext(h);
+        EXPECT_EQ(context, nullptr) << e->Name();
+        if (context) ImmReleaseContext(h, context);
+    }
+}
+
+TEST_F(WindowSettings, FocusedButtonDrawnAsDefaultButton) {
+    form.Show();
+    const auto isDefault = [&](const gui::TControl* c) { return (Style(Child(c)) & BS_TYPEMASK) == BS_DEFPUSHBUTTON; };
+    form.Button1->SetFocus();
+    ASSERT_TRUE(form.Button1->Focused());
+    EXPECT_TRUE(isDefault(form.Button1));
+    EXPECT_FALSE(isDefault(form.Button4));
+    form.Button4->SetFocus();
+    EXPECT_FALSE(isDefault(form.Button1));
+    EXPECT_TRUE(isDefault(form.Button4));
+    form.Edit1->SetFocus();
+    EXPECT_FALSE(isDefault(form.Button4));
 }
 
 TEST_F(WindowSettings, WindowIconIsTheArtwork) {
