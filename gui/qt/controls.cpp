@@ -8,6 +8,7 @@
 #include <QToolTip>
 #include <QValidator>
 
+#include "gui/field_text.h"
 #include "gui/forms.h"
 #include "gui/native.h"
 #include "gui/qt/backend.h"
@@ -54,10 +55,11 @@ public:
 
     State validate(QString& input, int& pos) const override {
         if (upper) input = input.toUpper();
-        if (maxLength > 0 && input.size() > maxLength) input.truncate(maxLength);
-        // The limit counts UTF-16 units: a cut (QLineEdit's or ours) can
-        // leave the first half of a pair, which is no character at all.
-        if (!input.isEmpty() && input.back().isHighSurrogate()) input.chop(1);
+        // QLineEdit's own cut can leave half a pair; the rule cuts whole.
+        const std::u16string whole = WholeCharacters(
+            {reinterpret_cast<const char16_t*>(input.utf16()), static_cast<std::size_t>(input.size())},
+            static_cast<std::size_t>(maxLength));
+        input = QString::fromUtf16(whole.data(), static_cast<qsizetype>(whole.size()));
         pos = std::min(pos, static_cast<int>(input.size()));
         return Acceptable;
     }

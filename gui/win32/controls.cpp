@@ -8,6 +8,7 @@
 
 #include <algorithm>
 
+#include "gui/field_text.h"
 #include "gui/forms.h"
 #include "gui/native.h"
 #include "gui/win32/controls.h"
@@ -248,28 +249,6 @@ const wchar_t* HintFor(HWND control) {
 
 namespace {
 
-bool IsHighSurrogate(wchar_t c) { return c >= 0xD800 && c <= 0xDBFF; }
-bool IsLowSurrogate(wchar_t c) { return c >= 0xDC00 && c <= 0xDFFF; }
-
-// The text cut to at most limit UTF-16 units without half a character: the
-// control counts units, and lets a pair be split by the limit or typed one
-// half at a time.
-std::wstring WholeCharacters(const std::wstring& text, std::size_t limit) {
-    std::wstring out;
-    for (std::size_t i = 0; i < text.size(); ++i) {
-        const wchar_t c = text[i];
-        if (IsHighSurrogate(c) && i + 1 < text.size() && IsLowSurrogate(text[i + 1])) {
-            if (out.size() + 2 > limit) break;
-            out += c;
-            out += text[++i];
-        } else if (!IsHighSurrogate(c) && !IsLowSurrogate(c)) {
-            if (out.size() + 1 > limit) break;
-            out += c;
-        }
-    }
-    return out;
-}
-
 // The system's capitals (the C library's towupper knows only ASCII), and
 // the one small letter of Latin-1 that the system's tables keep small, the
 // micro sign, as the capital Greek mu that Unicode gives it.
@@ -287,7 +266,13 @@ bool EnforceFieldRules(HWND edit) {
     const std::wstring text = WindowText(edit);
     std::wstring fixed = text;
     if (s->upper) ToCapitals(fixed);
-    if (s->maxLength > 0) fixed = WholeCharacters(fixed, static_cast<std::size_t>(s->maxLength));
+    if (s->maxLength > 0) {
+        // The control counts UTF-16 units and lets a pair be split by the
+        // limit or typed one half at a time.
+        const std::u16string whole = WholeCharacters(std::u16string(fixed.begin(), fixed.end()),
+                                                     static_cast<std::size_t>(s->maxLength));
+        fixed.assign(whole.begin(), whole.end());
+    }
     if (fixed == text) return false;
     s->fixing = true;
     SetWindowTextW(edit, fixed.c_str());
