@@ -7,7 +7,9 @@ start_xsession() {
   local wm=${1:-openbox} fifo i n=
   fifo=$(mktemp -u /tmp/xsession.XXXXXX)
   mkfifo "$fifo"
-  Xvfb -displayfd 3 -screen 0 "${XSESSION_SCREEN:-1280x800x24}" -nolisten tcp 3>"$fifo" >/dev/null 2>&1 &
+  # -noreset: without it the server resets whenever its last client leaves
+  # (a killed program, a short xdotool call) and refuses connections meanwhile.
+  Xvfb -displayfd 3 -screen 0 "${XSESSION_SCREEN:-1280x800x24}" -nolisten tcp -noreset 3>"$fifo" >/dev/null 2>&1 &
   XSESSION_XVFB=$!
   read -r -t 20 n <"$fifo" || true
   rm -f "$fifo"
