@@ -25,7 +25,12 @@ class FormWindow {
 public:
     virtual HWND Handle() const = 0;
     virtual HFONT Font(bool bold) const = 0;
+    // Null until the pointer first moves over the form: hints show only
+    // under the pointer, so a start without the mouse makes no tooltip.
     virtual HWND Tooltip() const = 0;
+    // A mouse move over the form or one of its controls; the first one
+    // makes the tooltip, which then follows the pointer by itself.
+    virtual void PointerMoved(const MSG& move) = 0;
 
 protected:
     ~FormWindow() = default;

@@ -16,12 +16,11 @@
 namespace gui::native::win32 {
 namespace {
 
-constexpr UINT_PTR kHookId = 1;
-
 // What every wrapped child window keeps beside its HWND.
 struct ChildState {
-    explicit ChildState(TControl& control) : owner(control) {}
+    ChildState(TControl& control, FormWindow& window) : owner(control), form(window) {}
     TControl& owner;
+    FormWindow& form;
     HWND hwnd = nullptr;
     std::wstring hint;
     bool swallowChar = false;  // the key's WM_CHAR is already handled
@@ -30,6 +29,7 @@ struct ChildState {
     bool upper = false;
     int maxLength = 0;
     bool fixing = false;
+    WNDPROC nativeProc = nullptr;
 };
 
 ChildState* StateOf(HWND hwnd) {
@@ -85,10 +85,21 @@ void OnFocusIn(ChildState& s) {
     s.owner.Owner().HandleFocusIn(s.owner, f.mouseDown ? TFocusReason::Mouse : TFocusReason::Other);
 }
 
-LRESULT CALLBACK HookProc(HWND hwnd, UINT msg, WPARAM wp, LPARAM lp, UINT_PTR, DWORD_PTR ref) {
-    auto& s = *reinterpret_cast<ChildState*>(ref);
+// The control's own window procedure, as it was before the hook.
+LRESULT Native(const ChildState& s, HWND hwnd, UINT msg, WPARAM wp, LPARAM lp) {
+    return CallWindowProcW(s.nativeProc, hwnd, msg, wp, lp);
+}
+
+// Hooked in place of the control's window procedure, with the state in
+// GWLP_USERDATA. Not SetWindowSubclass: its chain looks the window's
+// property up on every message, which under Wine is a server round trip
+// each, and building the form sends hundreds of messages.
+LRESULT CALLBACK HookProc(HWND hwnd, UINT msg, WPARAM wp, LPARAM lp) {
+    ChildState* state = StateOf(hwnd);
+    if (!state) return DefWindowProcW(hwnd, msg, wp, lp);  // not reached: hooked after creation
+    ChildState& s = *state;
     switch (msg) {
-        case WM_GETDLGCODE: return DLGC_WANTALLKEYS | DefSubclassProc(hwnd, msg, wp, lp);
+        case WM_GETDLGCODE: return DLGC_WANTALLKEYS | Native(s, hwnd, msg, wp, lp);
         case WM_KEYDOWN:
             if (OnKeyDown(s, wp)) return 0;
             break;
@@ -96,31 +107,39 @@ LRESULT CALLBACK HookProc(HWND hwnd, UINT msg, WPARAM wp, LPARAM lp, UINT_PTR, D
             if (OnChar(s, wp)) return 0;
             break;
         case WM_SETFOCUS: {
-            const LRESULT r = DefSubclassProc(hwnd, msg, wp, lp);
+            const LRESULT r = Native(s, hwnd, msg, wp, lp);
             OnFocusIn(s);
             return r;
         }
         case WM_KILLFOCUS:
             if (s.owner.Kind() == TControlKind::Button) SendMessageW(hwnd, BM_SETSTYLE, BS_PUSHBUTTON, TRUE);
             break;
+        case WM_MOUSEMOVE: {
+            const MSG move{hwnd, msg, wp, lp, static_cast<DWORD>(GetMessageTime()), {}};
+            s.form.PointerMoved(move);
+            break;
+        }
         case WM_LBUTTONDOWN:
         case WM_LBUTTONDBLCLK: {
             // The control takes the focus itself while handling the click.
             Focus().mouseDown = true;
-            const LRESULT r = DefSubclassProc(hwnd, msg, wp, lp);
+            const LRESULT r = Native(s, hwnd, msg, wp, lp);
             Focus().mouseDown = false;
             return r;
         }
         case WM_NCDESTROY:
-            RemoveWindowSubclass(hwnd, HookProc, kHookId);
+            // The last message: the control's own procedure cleans up.
+            SetWindowLongPtrW(hwnd, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(s.nativeProc));
             SetWindowLongPtrW(hwnd, GWLP_USERDATA, 0);
-            break;
+            return CallWindowProcW(s.nativeProc, hwnd, msg, wp, lp);
         default: break;
     }
-    return DefSubclassProc(hwnd, msg, wp, lp);
+    return Native(s, hwnd, msg, wp, lp);
 }
 
-void AddTool(HWND tooltip, HWND parent, HWND control) {
+}  // namespace
+
+void AddHintTool(HWND tooltip, HWND parent, HWND control) {
     TTTOOLINFOW ti{};
     ti.cbSize = sizeof ti;
     // Transparent: a click on a tip that covers a neighbour reaches it.
@@ -130,6 +149,8 @@ void AddTool(HWND tooltip, HWND parent, HWND control) {
     ti.lpszText = LPSTR_TEXTCALLBACKW;
     SendMessageW(tooltip, TTM_ADDTOOLW, 0, reinterpret_cast<LPARAM>(&ti));
 }
+
+namespace {
 
 void RemoveTool(HWND tooltip, HWND parent, HWND control) {
     TTTOOLINFOW ti{};
@@ -143,16 +164,17 @@ void RemoveTool(HWND tooltip, HWND parent, HWND control) {
 template <class Base>
 class ChildControl : public Base {
 public:
-    ChildControl(TControl& owner, const FormWindow& form, const wchar_t* cls, DWORD style, DWORD exStyle,
+    ChildControl(TControl& owner, FormWindow& form, const wchar_t* cls, DWORD style, DWORD exStyle,
                  bool bold)
-        : form_(form), state_(owner) {
+        : form_(form), state_(owner, form) {
         hwnd_ = CreateWindowExW(exStyle, cls, L"", WS_CHILD | WS_VISIBLE | WS_CLIPSIBLINGS | style, 0, 0, 0,
                                 0, form.Handle(), nullptr, GetModuleHandleW(nullptr), nullptr);
         state_.hwnd = hwnd_;
         SetWindowLongPtrW(hwnd_, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(&state_));
-        SetWindowSubclass(hwnd_, HookProc, kHookId, reinterpret_cast<DWORD_PTR>(&state_));
+        state_.nativeProc = reinterpret_cast<WNDPROC>(
+            SetWindowLongPtrW(hwnd_, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(HookProc)));
         SendMessageW(hwnd_, WM_SETFONT, reinterpret_cast<WPARAM>(form.Font(bold)), FALSE);
-        AddTool(form.Tooltip(), form.Handle(), hwnd_);
+        if (const HWND tooltip = form.Tooltip()) AddHintTool(tooltip, form.Handle(), hwnd_);
     }
     ~ChildControl() override {
         if (!IsWindow(hwnd_)) return;
@@ -185,14 +207,14 @@ public:
     bool Focused() const override { return GetFocus() == hwnd_; }
 
 protected:
-    const FormWindow& form_;
+    FormWindow& form_;
     ChildState state_;
     HWND hwnd_ = nullptr;
 };
 
 class Win32Edit final : public ChildControl<Edit> {
 public:
-    Win32Edit(TEdit& owner, const FormWindow& form)
+    Win32Edit(TEdit& owner, FormWindow& form)
         : ChildControl(owner, form, L"EDIT", WS_TABSTOP | ES_LEFT | ES_AUTOHSCROLL, WS_EX_CLIENTEDGE, false) {}
 
     void SetMaxLength(int length) override {
@@ -229,13 +251,13 @@ public:
 
 class Win32Button final : public ChildControl<Control> {
 public:
-    Win32Button(TButton& owner, const FormWindow& form)
+    Win32Button(TButton& owner, FormWindow& form)
         : ChildControl(owner, form, L"BUTTON", WS_TABSTOP | BS_PUSHBUTTON, 0, false) {}
 };
 
 class Win32StaticText final : public ChildControl<Control> {
 public:
-    Win32StaticText(TStaticText& owner, const FormWindow& form)
+    Win32StaticText(TStaticText& owner, FormWindow& form)
         : ChildControl(owner, form, L"STATIC", SS_CENTER | SS_CENTERIMAGE | SS_SUNKEN | SS_NOPREFIX, 0, true) {}
 };
 
@@ -291,11 +313,11 @@ FocusTracking& Focus() {
     return tracking;
 }
 
-std::unique_ptr<Edit> MakeEdit(TEdit& owner, const FormWindow& form) { return std::make_unique<Win32Edit>(owner, form); }
-std::unique_ptr<Control> MakeButton(TButton& owner, const FormWindow& form) {
+std::unique_ptr<Edit> MakeEdit(TEdit& owner, FormWindow& form) { return std::make_unique<Win32Edit>(owner, form); }
+std::unique_ptr<Control> MakeButton(TButton& owner, FormWindow& form) {
     return std::make_unique<Win32Button>(owner, form);
 }
-std::unique_ptr<Control> MakeStaticText(TStaticText& owner, const FormWindow& form) {
+std::unique_ptr<Control> MakeStaticText(TStaticText& owner, FormWindow& form) {
     return std::make_unique<Win32StaticText>(owner, form);
 }
 

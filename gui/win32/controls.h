@@ -8,9 +8,13 @@
 
 namespace gui::native::win32 {
 
-std::unique_ptr<Edit> MakeEdit(TEdit& owner, const FormWindow& form);
-std::unique_ptr<Control> MakeButton(TButton& owner, const FormWindow& form);
-std::unique_ptr<Control> MakeStaticText(TStaticText& owner, const FormWindow& form);
+std::unique_ptr<Edit> MakeEdit(TEdit& owner, FormWindow& form);
+std::unique_ptr<Control> MakeButton(TButton& owner, FormWindow& form);
+std::unique_ptr<Control> MakeStaticText(TStaticText& owner, FormWindow& form);
+
+// Puts a control of the form under the tooltip, its text asked for when
+// shown (HintFor).
+void AddHintTool(HWND tooltip, HWND form, HWND control);
 
 // The hint of a control as its tooltip asks for it: its text while the
 // form allows it, else empty (an empty tip is not shown).

@@ -68,11 +68,6 @@ public:
         hwnd_ = CreateWindowExW(kExStyle, kClassName, L"", kStyle, CW_USEDEFAULT, CW_USEDEFAULT, 0, 0, nullptr,
                                 nullptr, GetModuleHandleW(nullptr), this);
         dpi_ = DpiOf(hwnd_);
-        // Not owned by the window: under Wine a window that owns a topmost
-        // popup (a tooltip always is one) can no longer be made topmost.
-        tooltip_ = CreateWindowExW(WS_EX_TOPMOST, TOOLTIPS_CLASSW, nullptr, WS_POPUP | TTS_ALWAYSTIP | TTS_NOPREFIX,
-                                   CW_USEDEFAULT, CW_USEDEFAULT, CW_USEDEFAULT, CW_USEDEFAULT, nullptr, nullptr,
-                                   GetModuleHandleW(nullptr), nullptr);
     }
     ~Win32Form() override {
         if (IsWindow(hwnd_)) DestroyWindow(hwnd_);
@@ -86,6 +81,13 @@ public:
     HWND Handle() const override { return hwnd_; }
     HFONT Font(bool bold) const override { return bold ? bold_ : font_; }
     HWND Tooltip() const override { return tooltip_; }
+
+    void PointerMoved(const MSG& move) override {
+        if (tooltip_) return;
+        MakeTooltip();
+        // The move that made it came before its hooks on the controls.
+        if (tooltip_) SendMessageW(tooltip_, TTM_RELAYEVENT, 0, reinterpret_cast<LPARAM>(&move));
+    }
 
     std::unique_ptr<Edit> CreateEdit(TEdit& owner) override { return MakeEdit(owner, *this); }
     std::unique_ptr<Control> CreateButton(TButton& owner) override { return MakeButton(owner, *this); }
@@ -169,6 +171,18 @@ private:
             return RegisterClassExW(&wc);
         }();
         (void)atom;
+    }
+
+    // Not owned by the window: under Wine a window that owns a topmost popup
+    // (a tooltip always is one) can no longer be made topmost.
+    void MakeTooltip() {
+        tooltip_ = CreateWindowExW(WS_EX_TOPMOST, TOOLTIPS_CLASSW, nullptr, WS_POPUP | TTS_ALWAYSTIP | TTS_NOPREFIX,
+                                   CW_USEDEFAULT, CW_USEDEFAULT, CW_USEDEFAULT, CW_USEDEFAULT, nullptr, nullptr,
+                                   GetModuleHandleW(nullptr), nullptr);
+        if (!tooltip_) return;
+        for (HWND child = GetWindow(hwnd_, GW_CHILD); child; child = GetWindow(child, GW_HWNDNEXT)) {
+            if (ControlOf(child)) AddHintTool(tooltip_, hwnd_, child);
+        }
     }
 
     void ApplyStayOnTop() {
@@ -282,6 +296,11 @@ private:
     LRESULT Handle(UINT msg, WPARAM wp, LPARAM lp) {
         switch (msg) {
             case WM_COMMAND: OnCommand(wp, reinterpret_cast<HWND>(lp)); return 0;
+            case WM_MOUSEMOVE: {
+                const MSG move{hwnd_, msg, wp, lp, static_cast<DWORD>(GetMessageTime()), {}};
+                PointerMoved(move);
+                break;
+            }
             case WM_NOTIFY: return OnNotify(*reinterpret_cast<NMHDR*>(lp));
             case WM_ACTIVATE:
                 if (OnActivate(wp)) return 0;

@@ -250,14 +250,21 @@ public:
     }
 
     // Rests the pointer on the control and reads the tooltip that comes up.
+    // The form makes its tooltip control when the pointer first comes over
+    // it, so it is looked for once the pointer is there.
     std::string HintShownFor(gui::TControl& control) override {
-        const HWND tooltip = Tooltip();
-        if (!tooltip) return "(no tooltip control)";
-        PointerAway(tooltip);
+        if (const HWND earlier = Tooltip()) PointerAway(earlier);
         const POINT at = Centre(control);
         Send({MouseInput({at.x - 1, at.y}, 0)});
         Send({MouseInput(at, 0)});
-        const bool shown = PumpUntil([&] { return IsWindowVisible(tooltip) != FALSE; }, kHintWaitMs);
+        HWND tooltip = nullptr;
+        const bool shown = PumpUntil(
+            [&] {
+                tooltip = Tooltip();
+                return tooltip && IsWindowVisible(tooltip);
+            },
+            kHintWaitMs);
+        if (!tooltip) return "";  // no hint has been asked for yet
         const std::string text = shown ? Narrow(WindowText(tooltip)) : "";
         PointerAway(tooltip);
         return text;
