@@ -1,5 +1,6 @@
 // The Qt window behind TForm: a fixed-size top-level widget.
 #include <QApplication>
+#include <QFontDatabase>
 #include <QGuiApplication>
 #include <QIcon>
 #include <QImage>
@@ -29,6 +30,19 @@ QImage IconImage(const TIcon& icon) {
     return image;
 }
 
+// The font's families that are installed, the chosen one first. Qt meets
+// a family that is not installed with a fontconfig sort of every font on
+// the system before it tries the next one; asking only for installed ones
+// spares that. With none installed, both go to Qt, which falls back.
+QStringList InstalledFamilies(const TFont& font) {
+    const QStringList wanted{ToQ(font.Name), ToQ(font.Fallback)};
+    QStringList installed;
+    for (const QString& family : wanted) {
+        if (!family.isEmpty() && QFontDatabase::hasFamily(family)) installed << family;
+    }
+    return installed.isEmpty() ? wanted : installed;
+}
+
 class QtForm final : public Form {
 public:
     QtForm() : window_(new QWidget(nullptr, kFlags)) {}
@@ -47,7 +61,7 @@ public:
         // The size is kept in points, so the font grows with the screen's
         // resolution like the layout does.
         QFont f;
-        f.setFamilies({ToQ(font.Name), ToQ(font.Fallback)});
+        f.setFamilies(InstalledFamilies(font));
         f.setPointSizeF(font.Height * kPointsPerInch / kDesignDpi);
         // The program's default font too: hints and the version box show
         // Japanese text in the same gothic, and widgets that lay out once
