@@ -127,9 +127,11 @@ def windows_rows(bench, args):
         subprocess.run(["wineserver", "-p"], timeout=30, check=True, **quiet)
         subprocess.run(["wineboot", "-i"], timeout=180, check=True, **quiet)
         minimal = os.path.join(args.bench_dir, "min_win32.exe")
+        controls = os.path.join(args.bench_dir, "controls_win32.exe")
         subjects = [
             ("Korvane.exe", lambda: bench.run(["wine", args.exe], env=env, timeout=WINE_TIMEOUT)),
             ("minimal Win32", lambda: bench.run(["wine", minimal], env=env, timeout=WINE_TIMEOUT)),
+            ("controls Win32", lambda: bench.run(["wine", controls], env=env, timeout=WINE_TIMEOUT)),
         ]
         return interleave(bench, subjects, args.pairs, args.warmup)
     finally:
@@ -217,6 +219,10 @@ def windows_figures(report, args, bench):
     w = windows_rows(bench, args)
     report.figure("start-up Korvane.exe under Wine", median_ms(w["Korvane.exe"]), "ms",
                   median_ms(w["minimal Win32"]), "minimal Win32 window", 1.2)
+    report.figure("start-up seventeen-control Win32 under Wine", median_ms(w["controls Win32"]), "ms",
+                  median_ms(w["minimal Win32"]), "minimal Win32 window")
+    report.figure("start-up Korvane.exe vs seventeen-control Win32", median_ms(w["Korvane.exe"]), "ms",
+                  median_ms(w["controls Win32"]), "seventeen-control Win32 window")
     report.figure("peak RSS Korvane.exe under Wine", median_mib(w["Korvane.exe"]), "MiB",
                   median_mib(w["minimal Win32"]), "minimal Win32 window")
 
