@@ -160,56 +160,100 @@ void RemoveTool(HWND tooltip, HWND parent, HWND control) {
     SendMessageW(tooltip, TTM_DELTOOLW, 0, reinterpret_cast<LPARAM>(&ti));
 }
 
-// The members every control wrapper has in common.
+// The members every control wrapper has in common. The native window is
+// made when it is first needed (the form shows, or someone asks for it),
+// with what was set before given to CreateWindowExW: under Wine every
+// later change is a server round trip or more, and a form sets a dozen
+// things on each of its controls.
 template <class Base>
-class ChildControl : public Base {
+class ChildControl : public Base, public Realizable {
 public:
     ChildControl(TControl& owner, FormWindow& form, const wchar_t* cls, DWORD style, DWORD exStyle,
                  bool bold)
-        : form_(form), state_(owner, form) {
-        hwnd_ = CreateWindowExW(exStyle, cls, L"", WS_CHILD | WS_VISIBLE | WS_CLIPSIBLINGS | style, 0, 0, 0,
-                                0, form.Handle(), nullptr, GetModuleHandleW(nullptr), nullptr);
-        state_.hwnd = hwnd_;
-        SetWindowLongPtrW(hwnd_, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(&state_));
-        state_.nativeProc = reinterpret_cast<WNDPROC>(
-            SetWindowLongPtrW(hwnd_, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(HookProc)));
-        SendMessageW(hwnd_, WM_SETFONT, reinterpret_cast<WPARAM>(form.Font(bold)), FALSE);
-        if (const HWND tooltip = form.Tooltip()) AddHintTool(tooltip, form.Handle(), hwnd_);
-    }
+        : form_(form),
+          state_(owner, form),
+          cls_(cls),
+          style_(WS_CHILD | WS_VISIBLE | WS_CLIPSIBLINGS | style),
+          exStyle_(exStyle),
+          bold_(bold) {}
     ~ChildControl() override {
         if (!IsWindow(hwnd_)) return;
         if (IsWindow(form_.Tooltip())) RemoveTool(form_.Tooltip(), form_.Handle(), hwnd_);
         DestroyWindow(hwnd_);
     }
 
+    HWND Realize() override {
+        if (hwnd_) return hwnd_;
+        hwnd_ = CreateWindowExW(exStyle_, cls_, text_.c_str(), style_, bounds_.Left, bounds_.Top, bounds_.Width,
+                                bounds_.Height, form_.Handle(), nullptr, GetModuleHandleW(nullptr), nullptr);
+        state_.hwnd = hwnd_;
+        SetWindowLongPtrW(hwnd_, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(&state_));
+        state_.nativeProc = reinterpret_cast<WNDPROC>(
+            SetWindowLongPtrW(hwnd_, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(HookProc)));
+        SendMessageW(hwnd_, WM_SETFONT, reinterpret_cast<WPARAM>(form_.Font(bold_)), FALSE);
+        Configure();
+        if (const HWND tooltip = form_.Tooltip()) AddHintTool(tooltip, form_.Handle(), hwnd_);
+        return hwnd_;
+    }
+
     void SetBounds(const TRect& r) override {
+        if (!hwnd_) {
+            bounds_ = r;
+            return;
+        }
         SetWindowPos(hwnd_, nullptr, r.Left, r.Top, r.Width, r.Height, SWP_NOZORDER | SWP_NOACTIVATE);
     }
-    std::string Text() const override { return Narrow(WindowText(hwnd_)); }
-    void SetText(const std::string& text) override { SetWindowTextW(hwnd_, Widen(text).c_str()); }
-    void SetEnabled(bool enabled) override { EnableWindow(hwnd_, enabled); }
-    void SetVisible(bool visible) override { ShowWindow(hwnd_, visible ? SW_SHOWNA : SW_HIDE); }
+    std::string Text() const override { return Narrow(hwnd_ ? WindowText(hwnd_) : text_); }
+    void SetText(const std::string& text) override {
+        if (!hwnd_) {
+            text_ = Widen(text);
+            return;
+        }
+        SetWindowTextW(hwnd_, Widen(text).c_str());
+    }
+    void SetEnabled(bool enabled) override {
+        if (!hwnd_) return SetStyle(WS_DISABLED, !enabled);
+        EnableWindow(hwnd_, enabled);
+    }
+    void SetVisible(bool visible) override {
+        if (!hwnd_) return SetStyle(WS_VISIBLE, visible);
+        ShowWindow(hwnd_, visible ? SW_SHOWNA : SW_HIDE);
+    }
     void SetHint(const std::string& hint) override { state_.hint = Widen(hint); }
     void SetFocus(TFocusReason) override {
         // A minimized or inactive window gets the focus back when it is
         // activated; taking it now would activate the window.
-        const HWND top = GetAncestor(hwnd_, GA_ROOT);
+        const HWND hwnd = Realize();
+        const HWND top = GetAncestor(hwnd, GA_ROOT);
         if (IsIconic(top) || GetActiveWindow() != top) {
-            SetPropW(top, kSavedFocus, hwnd_);
+            SetPropW(top, kSavedFocus, hwnd);
             return;
         }
         FocusTracking& f = Focus();
         const bool was = f.ownMove;
         f.ownMove = true;
-        ::SetFocus(hwnd_);
+        ::SetFocus(hwnd);
         f.ownMove = was;
     }
-    bool Focused() const override { return GetFocus() == hwnd_; }
+    bool Focused() const override { return hwnd_ && GetFocus() == hwnd_; }
 
 protected:
+    // What the window gets once made, beyond its creation arguments.
+    virtual void Configure() {}
+    // A style bit, before the window is made.
+    void SetStyle(DWORD bit, bool on) { style_ = on ? style_ | bit : style_ & ~bit; }
+
     FormWindow& form_;
     ChildState state_;
     HWND hwnd_ = nullptr;
+
+private:
+    const wchar_t* cls_;
+    DWORD style_;
+    DWORD exStyle_;
+    bool bold_;
+    TRect bounds_{};
+    std::wstring text_;
 };
 
 class Win32Edit final : public ChildControl<Edit> {
@@ -219,20 +263,26 @@ public:
 
     void SetMaxLength(int length) override {
         state_.maxLength = length;
-        SendMessageW(hwnd_, EM_SETLIMITTEXT, static_cast<WPARAM>(std::max(length, 0)), 0);
+        limitSet_ = true;
+        if (hwnd_) SendMessageW(hwnd_, EM_SETLIMITTEXT, static_cast<WPARAM>(std::max(length, 0)), 0);
     }
     void SetCharCase(TCharCase charCase) override {
         state_.upper = charCase == TCharCase::UpperCase;
+        if (!hwnd_) return SetStyle(ES_UPPERCASE, state_.upper);
         const LONG_PTR style = GetWindowLongPtrW(hwnd_, GWL_STYLE);
         SetWindowLongPtrW(hwnd_, GWL_STYLE, state_.upper ? style | ES_UPPERCASE : style & ~ES_UPPERCASE);
     }
-    void SetReadOnly(bool readOnly) override { SendMessageW(hwnd_, EM_SETREADONLY, readOnly, 0); }
+    void SetReadOnly(bool readOnly) override {
+        if (!hwnd_) return SetStyle(ES_READONLY, readOnly);
+        SendMessageW(hwnd_, EM_SETREADONLY, readOnly, 0);
+    }
     void SetImeDisabled(bool disabled) override {
         state_.imeDisabled = disabled;
-        ImmAssociateContextEx(hwnd_, nullptr, disabled ? 0 : IACE_DEFAULT);
+        if (hwnd_) ImmAssociateContextEx(hwnd_, nullptr, disabled ? 0 : IACE_DEFAULT);
     }
-    void SelectAll() override { SendMessageW(hwnd_, EM_SETSEL, 0, -1); }
+    void SelectAll() override { SendMessageW(Realize(), EM_SETSEL, 0, -1); }
     std::string SelText() const override {
+        if (!hwnd_) return {};
         DWORD from = 0;
         DWORD to = 0;
         SendMessageW(hwnd_, EM_GETSEL, reinterpret_cast<WPARAM>(&from), reinterpret_cast<LPARAM>(&to));
@@ -241,12 +291,21 @@ public:
         to = std::clamp<DWORD>(to, from, static_cast<DWORD>(text.size()));
         return Narrow(std::wstring_view(text).substr(from, to - from));
     }
-    void CopyToClipboard() override { SendMessageW(hwnd_, WM_COPY, 0, 0); }
+    void CopyToClipboard() override { SendMessageW(Realize(), WM_COPY, 0, 0); }
     void TypeChar(TChar ch) override {
+        const HWND hwnd = Realize();
         state_.typing = true;
-        SendMessageW(hwnd_, WM_CHAR, ch, 1);
+        SendMessageW(hwnd, WM_CHAR, ch, 1);
         state_.typing = false;
     }
+
+private:
+    void Configure() override {
+        if (limitSet_) SendMessageW(hwnd_, EM_SETLIMITTEXT, static_cast<WPARAM>(std::max(state_.maxLength, 0)), 0);
+        if (state_.imeDisabled) ImmAssociateContextEx(hwnd_, nullptr, 0);
+    }
+
+    bool limitSet_ = false;
 };
 
 class Win32Button final : public ChildControl<Control> {
@@ -320,5 +379,7 @@ std::unique_ptr<Control> MakeButton(TButton& owner, FormWindow& form) {
 std::unique_ptr<Control> MakeStaticText(TStaticText& owner, FormWindow& form) {
     return std::make_unique<Win32StaticText>(owner, form);
 }
+
+HWND HandleOf(const TControl& control) { return dynamic_cast<Realizable&>(control.Native()).Realize(); }
 
 }  // namespace gui::native::win32

@@ -12,6 +12,19 @@ std::unique_ptr<Edit> MakeEdit(TEdit& owner, FormWindow& form);
 std::unique_ptr<Control> MakeButton(TButton& owner, FormWindow& form);
 std::unique_ptr<Control> MakeStaticText(TStaticText& owner, FormWindow& form);
 
+// A control wrapper whose child window is made when first needed.
+class Realizable {
+public:
+    // Makes the window if it is not there yet; returns it.
+    virtual HWND Realize() = 0;
+
+protected:
+    ~Realizable() = default;
+};
+
+// The child window of a control, made now if need be.
+HWND HandleOf(const TControl& control);
+
 // Puts a control of the form under the tooltip, its text asked for when
 // shown (HintFor).
 void AddHintTool(HWND tooltip, HWND form, HWND control);

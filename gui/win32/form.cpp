@@ -149,6 +149,7 @@ public:
             command = (si.dwFlags & STARTF_USESHOWWINDOW) ? si.wShowWindow : SW_SHOWNORMAL;
             shownOnce_ = true;
         }
+        for (const auto& c : owner_.Controls()) HandleOf(*c);
         ShowWindow(hwnd_, command);
         ApplyStayOnTop();  // a hidden window may not keep it
         UpdateWindow(hwnd_);

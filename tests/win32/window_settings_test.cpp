@@ -9,11 +9,13 @@
 #include <cstdlib>
 #include <gtest/gtest.h>
 
+#include "gui/win32/controls.h"
 #include "ui/form_unit.h"
 
 namespace {
 
 using gui::native::win32::ControlOf;
+using gui::native::win32::HandleOf;
 using gui::native::win32::WindowOf;
 
 // The screen's resolution the test runs on (scripts/wine-run.sh makes it).
@@ -27,11 +29,13 @@ LONG Px(int designLength) { return MulDiv(designLength, ScreenDpi(), 96); }
 
 class WindowSettings : public testing::Test {
 protected:
+    // The control's window, made now if the form has not needed it yet: a
+    // child of the form that knows its control.
     HWND Child(const gui::TControl* control) const {
-        for (HWND c = GetWindow(form_hwnd, GW_CHILD); c; c = GetWindow(c, GW_HWNDNEXT)) {
-            if (ControlOf(c) == control) return c;
-        }
-        return nullptr;
+        const HWND c = HandleOf(*control);
+        EXPECT_EQ(GetParent(c), form_hwnd) << control->Name();
+        EXPECT_EQ(ControlOf(c), control) << control->Name();
+        return c;
     }
     static LONG_PTR Style(HWND hwnd) { return GetWindowLongPtrW(hwnd, GWL_STYLE); }
     static LOGFONTW FontOf(HWND hwnd) {
