@@ -21,7 +21,6 @@ struct ChildState {
     ChildState(TControl& control, FormWindow& window) : owner(control), form(window) {}
     TControl& owner;
     FormWindow& form;
-    HWND hwnd = nullptr;
     std::wstring hint;
     bool swallowChar = false;  // the key's WM_CHAR is already handled
     bool typing = false;       // TypeChar: the character goes to the control
@@ -77,9 +76,9 @@ bool OnChar(ChildState& s, WPARAM ch) {
     return s.owner.Owner().HandleKey(s.owner, {TKey::Other, ShiftNow(), static_cast<TChar>(ch)});
 }
 
-void OnFocusIn(ChildState& s) {
-    if (s.owner.Kind() == TControlKind::Button) SendMessageW(s.hwnd, BM_SETSTYLE, BS_DEFPUSHBUTTON, TRUE);
-    if (s.imeDisabled) ImmAssociateContextEx(s.hwnd, nullptr, 0);
+void OnFocusIn(ChildState& s, HWND hwnd) {
+    if (s.owner.Kind() == TControlKind::Button) SendMessageW(hwnd, BM_SETSTYLE, BS_DEFPUSHBUTTON, TRUE);
+    if (s.imeDisabled) ImmAssociateContextEx(hwnd, nullptr, 0);
     const FocusTracking& f = Focus();
     if (f.ownMove || f.restoring) return;
     s.owner.Owner().HandleFocusIn(s.owner, f.mouseDown ? TFocusReason::Mouse : TFocusReason::Other);
@@ -108,7 +107,7 @@ LRESULT CALLBACK HookProc(HWND hwnd, UINT msg, WPARAM wp, LPARAM lp) {
             break;
         case WM_SETFOCUS: {
             const LRESULT r = Native(s, hwnd, msg, wp, lp);
-            OnFocusIn(s);
+            OnFocusIn(s, hwnd);
             return r;
         }
         case WM_KILLFOCUS:
@@ -166,34 +165,38 @@ void RemoveTool(HWND tooltip, HWND parent, HWND control) {
 // later change is a server round trip or more, and a form sets a dozen
 // things on each of its controls.
 template <class Base>
-class ChildControl : public Base, public Realizable {
+class ChildControl : public Base, public ChildWindow {
 public:
     ChildControl(TControl& owner, FormWindow& form, const wchar_t* cls, DWORD style, DWORD exStyle,
                  bool bold)
-        : form_(form),
-          state_(owner, form),
+        : state_(owner, form),
           cls_(cls),
           style_(WS_CHILD | WS_VISIBLE | WS_CLIPSIBLINGS | style),
           exStyle_(exStyle),
           bold_(bold) {}
     ~ChildControl() override {
         if (!IsWindow(hwnd_)) return;
-        if (IsWindow(form_.Tooltip())) RemoveTool(form_.Tooltip(), form_.Handle(), hwnd_);
+        const FormWindow& form = state_.form;
+        if (IsWindow(form.Tooltip())) RemoveTool(form.Tooltip(), form.Handle(), hwnd_);
         DestroyWindow(hwnd_);
     }
 
     HWND Realize() override {
         if (hwnd_) return hwnd_;
+        const FormWindow& form = state_.form;
         hwnd_ = CreateWindowExW(exStyle_, cls_, text_.c_str(), style_, bounds_.Left, bounds_.Top, bounds_.Width,
-                                bounds_.Height, form_.Handle(), nullptr, GetModuleHandleW(nullptr), nullptr);
-        state_.hwnd = hwnd_;
+                                bounds_.Height, form.Handle(), nullptr, GetModuleHandleW(nullptr), nullptr);
         SetWindowLongPtrW(hwnd_, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(&state_));
         state_.nativeProc = reinterpret_cast<WNDPROC>(
             SetWindowLongPtrW(hwnd_, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(HookProc)));
-        SendMessageW(hwnd_, WM_SETFONT, reinterpret_cast<WPARAM>(form_.Font(bold_)), FALSE);
+        SendMessageW(hwnd_, WM_SETFONT, reinterpret_cast<WPARAM>(form.Font(bold_)), FALSE);
         Configure();
-        if (const HWND tooltip = form_.Tooltip()) AddHintTool(tooltip, form_.Handle(), hwnd_);
+        if (const HWND tooltip = form.Tooltip()) AddHintTool(tooltip, form.Handle(), hwnd_);
         return hwnd_;
+    }
+
+    void ApplyFont() override {
+        if (hwnd_) SendMessageW(hwnd_, WM_SETFONT, reinterpret_cast<WPARAM>(state_.form.Font(bold_)), TRUE);
     }
 
     void SetBounds(const TRect& r) override {
@@ -243,7 +246,6 @@ protected:
     // A style bit, before the window is made.
     void SetStyle(DWORD bit, bool on) { style_ = on ? style_ | bit : style_ & ~bit; }
 
-    FormWindow& form_;
     ChildState state_;
     HWND hwnd_ = nullptr;
 
@@ -380,6 +382,6 @@ std::unique_ptr<Control> MakeStaticText(TStaticText& owner, FormWindow& form) {
     return std::make_unique<Win32StaticText>(owner, form);
 }
 
-HWND HandleOf(const TControl& control) { return dynamic_cast<Realizable&>(control.Native()).Realize(); }
+ChildWindow& ChildWindowOf(const TControl& control) { return dynamic_cast<ChildWindow&>(control.Native()); }
 
 }  // namespace gui::native::win32

@@ -12,18 +12,23 @@ std::unique_ptr<Edit> MakeEdit(TEdit& owner, FormWindow& form);
 std::unique_ptr<Control> MakeButton(TButton& owner, FormWindow& form);
 std::unique_ptr<Control> MakeStaticText(TStaticText& owner, FormWindow& form);
 
-// A control wrapper whose child window is made when first needed.
-class Realizable {
+// What the form asks of a control wrapper, whose child window is made
+// when first needed.
+class ChildWindow {
 public:
     // Makes the window if it is not there yet; returns it.
     virtual HWND Realize() = 0;
+    // Takes the form's font anew (its fonts were made for another dpi).
+    virtual void ApplyFont() = 0;
 
 protected:
-    ~Realizable() = default;
+    ~ChildWindow() = default;
 };
 
+ChildWindow& ChildWindowOf(const TControl& control);
+
 // The child window of a control, made now if need be.
-HWND HandleOf(const TControl& control);
+inline HWND HandleOf(const TControl& control) { return ChildWindowOf(control).Realize(); }
 
 // Puts a control of the form under the tooltip, its text asked for when
 // shown (HintFor).

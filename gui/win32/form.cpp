@@ -213,8 +213,7 @@ private:
         dpi_ = dpi;
         MakeFonts();
         for (const auto& c : owner_.Controls()) {
-            const HWND child = FindChild(*c);
-            if (child) SendMessageW(child, WM_SETFONT, reinterpret_cast<WPARAM>(Font(c->Kind() == TControlKind::StaticText)), TRUE);
+            ChildWindowOf(*c).ApplyFont();
             c->Native().SetBounds(owner_.Scaled(c->BoundsRect()));
         }
         const RECT r = OuterRect(Scale(clientWidth_, dpi, old), Scale(clientHeight_, dpi, old), dpi);
@@ -222,13 +221,6 @@ private:
         clientHeight_ = Scale(clientHeight_, dpi, old);
         SetWindowPos(hwnd_, nullptr, suggested.left, suggested.top, r.right - r.left, r.bottom - r.top,
                      SWP_NOZORDER | SWP_NOACTIVATE);
-    }
-
-    HWND FindChild(const TControl& control) const {
-        for (HWND child = GetWindow(hwnd_, GW_CHILD); child; child = GetWindow(child, GW_HWNDNEXT)) {
-            if (ControlOf(child) == &control) return child;
-        }
-        return nullptr;
     }
 
     void OnCommand(WPARAM wp, HWND child) {

@@ -8,12 +8,13 @@
 #include <vector>
 
 #include "gui/win32/backend.h"
+#include "gui/win32/controls.h"
 #include "tests/window/driver.h"
 
 namespace korvane::test {
 namespace {
 
-using gui::native::win32::ControlOf;
+using gui::native::win32::HandleOf;
 using gui::native::win32::Narrow;
 using gui::native::win32::Widen;
 using gui::native::win32::WindowText;
@@ -288,16 +289,9 @@ private:
         if (shift) in.push_back(KeyInput(VK_SHIFT, true));
     }
 
-    HWND ChildOf(const gui::TControl& control) const {
-        for (HWND c = GetWindow(hwnd_, GW_CHILD); c; c = GetWindow(c, GW_HWNDNEXT)) {
-            if (ControlOf(c) == &control) return c;
-        }
-        return nullptr;
-    }
-
     POINT Centre(const gui::TControl& control) const {
         RECT r{};
-        GetWindowRect(ChildOf(control), &r);
+        GetWindowRect(HandleOf(control), &r);
         return {(r.left + r.right) / 2, (r.top + r.bottom) / 2};
     }
 
