@@ -3,7 +3,7 @@
 // their places, made straight from the API with common controls 6 (the
 // manifest beside this file), and nothing else: no fonts of its own, no
 // hooks, no tooltips, no lock.
-#include <windows.h>
+#include "win32_window.h"
 
 namespace {
 
@@ -25,14 +25,6 @@ constexpr Child kChildren[] = {
     {L"BUTTON", L"Copy", 192, 44, 47, 25},  {L"EDIT", L"", 0, 70, 239, 20},
 };
 
-LRESULT CALLBACK WindowProc(HWND hwnd, UINT msg, WPARAM wp, LPARAM lp) {
-    if (msg == WM_DESTROY) {
-        PostQuitMessage(0);
-        return 0;
-    }
-    return DefWindowProcW(hwnd, msg, wp, lp);
-}
-
 DWORD StyleOf(const wchar_t* cls) {
     if (cls[0] == L'E') return kEdit;
     if (cls[0] == L'S') return kLabel;
@@ -42,28 +34,12 @@ DWORD StyleOf(const wchar_t* cls) {
 }  // namespace
 
 int WINAPI wWinMain(HINSTANCE instance, HINSTANCE, PWSTR, int show) {
-    WNDCLASSW wc{};
-    wc.lpfnWndProc = WindowProc;
-    wc.hInstance = instance;
-    wc.hCursor = LoadCursorW(nullptr, reinterpret_cast<LPCWSTR>(IDC_ARROW));
-    wc.hbrBackground = reinterpret_cast<HBRUSH>(COLOR_BTNFACE + 1);
-    wc.lpszClassName = L"ControlsWin32";
-    RegisterClassW(&wc);
-    RECT r{0, 0, 239, 94};
-    const DWORD style = WS_OVERLAPPED | WS_CAPTION | WS_SYSMENU | WS_MINIMIZEBOX;
-    AdjustWindowRect(&r, style, FALSE);
-    HWND hwnd = CreateWindowExW(0, wc.lpszClassName, L"Controls Win32", style, CW_USEDEFAULT, CW_USEDEFAULT,
-                                r.right - r.left, r.bottom - r.top, nullptr, nullptr, instance, nullptr);
+    const HWND hwnd = bench::MakeWindow(instance, L"ControlsWin32", L"Controls Win32");
     for (const Child& c : kChildren) {
         const DWORD ex = c.cls[0] == L'E' ? WS_EX_CLIENTEDGE : 0;
         CreateWindowExW(ex, c.cls, c.text, WS_CHILD | WS_VISIBLE | StyleOf(c.cls), c.x, c.y, c.w, c.h, hwnd,
                         nullptr, instance, nullptr);
     }
     ShowWindow(hwnd, show);
-    MSG msg;
-    while (GetMessageW(&msg, nullptr, 0, 0) > 0) {
-        TranslateMessage(&msg);
-        DispatchMessageW(&msg);
-    }
-    return 0;
+    return bench::RunUntilClosed();
 }

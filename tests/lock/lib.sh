@@ -1,5 +1,10 @@
-# Sourced by the lock torture scripts: checks that count, polling with
-# deadlines, and clean-up of every process the script started (by pid).
+# Sourced by the lock torture scripts (after setting $root): checks that
+# count, polling with deadlines, clean-up of every process the script
+# started (by pid), the virtual display, and how hard to push.
+. "$root/scripts/xsession.sh"
+
+ROUNDS=${LOCK_ROUNDS:-10}
+CROWD=${LOCK_CROWD:-20}
 
 LOCK_FAILURES=0
 LOCK_PIDS=()

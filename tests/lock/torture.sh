@@ -6,10 +6,6 @@
 set -uo pipefail
 root=$(cd "$(dirname "$0")/../.." && pwd)
 . "$root/tests/lock/lib.sh"
-. "$root/scripts/xsession.sh"
-
-ROUNDS=${LOCK_ROUNDS:-10}
-CROWD=${LOCK_CROWD:-20}
 
 work=$(mktemp -d /tmp/korvane-lock-XXXXXX)
 chmod 755 "$work"

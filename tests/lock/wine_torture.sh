@@ -7,10 +7,6 @@
 set -uo pipefail
 root=$(cd "$(dirname "$0")/../.." && pwd)
 . "$root/tests/lock/lib.sh"
-. "$root/scripts/xsession.sh"
-
-ROUNDS=${LOCK_ROUNDS:-10}
-CROWD=${LOCK_CROWD:-20}
 export KORVANE_WINEPREFIX=${KORVANE_LOCK_WINEPREFIX:-$root/build/windows/wineprefix-lock}
 export WINEPREFIX=$KORVANE_WINEPREFIX WINEDEBUG=-all
 

@@ -6,6 +6,8 @@
 #include <string>
 #include <vector>
 
+#include "tests/win32/icon_mask.h"
+
 namespace {
 
 std::wstring ProgramPath() {
@@ -78,14 +80,9 @@ TEST(Resources, MainIconIsThirtyTwoSquareTwoColours) {
     ASSERT_TRUE(exe);
     const auto icon = static_cast<HICON>(LoadImageW(exe, MAKEINTRESOURCEW(1), IMAGE_ICON, 32, 32, 0));
     ASSERT_TRUE(icon);
-    ICONINFO info{};
-    ASSERT_TRUE(GetIconInfo(icon, &info));
-    BITMAP mask{};
-    GetObjectW(info.hbmMask, sizeof mask, &mask);
+    const BITMAP mask = IconMask(icon);
     EXPECT_EQ(mask.bmWidth, 32);
     EXPECT_EQ(mask.bmBitsPixel, 1);
-    if (info.hbmColor) DeleteObject(info.hbmColor);
-    DeleteObject(info.hbmMask);
     DestroyIcon(icon);
     // The manifest that asks for common controls 6 and DPI awareness.
     EXPECT_TRUE(FindResourceW(exe, MAKEINTRESOURCEW(1), MAKEINTRESOURCEW(24)));

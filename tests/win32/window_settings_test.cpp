@@ -10,6 +10,7 @@
 #include <gtest/gtest.h>
 
 #include "gui/win32/controls.h"
+#include "tests/win32/icon_mask.h"
 #include "ui/form_unit.h"
 
 namespace {
@@ -148,13 +149,7 @@ TEST_F(WindowSettings, FocusedButtonDrawnAsDefaultButton) {
 TEST_F(WindowSettings, WindowIconIsTheArtwork) {
     const auto icon = reinterpret_cast<HICON>(SendMessageW(form_hwnd, WM_GETICON, ICON_BIG, 0));
     ASSERT_TRUE(icon);
-    ICONINFO info{};
-    ASSERT_TRUE(GetIconInfo(icon, &info));
-    BITMAP mask{};
-    GetObjectW(info.hbmMask, sizeof mask, &mask);
-    EXPECT_EQ(mask.bmWidth, 32);
-    if (info.hbmColor) DeleteObject(info.hbmColor);
-    DeleteObject(info.hbmMask);
+    EXPECT_EQ(IconMask(icon).bmWidth, 32);
 }
 
 }  // namespace
