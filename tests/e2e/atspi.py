@@ -1,0 +1,382 @@
+"""What a screen reader gets from the shipped program: the window read through
+AT-SPI, the accessibility bus that Orca reads, by a real client (pyatspi),
+and the events it hears while the program is used from the keyboard.
+
+    /usr/bin/python3 tests/e2e/atspi.py [--start CMD...]
+
+Needs DISPLAY (Xvfb with openbox, see scripts/xsession.sh) and Debian's
+python3-pyatspi, so Debian's python. Starts a session bus and the
+accessibility bus of its own. Prints one line per check and 'N passed, N failed'."""
+import argparse
+import os
+import re
+import shlex
+import signal
+import subprocess
+import sys
+import time
+import traceback
+
+sys.dont_write_bytecode = True  # no __pycache__ in the work tree
+sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+
+import xtools  # noqa: E402
+from profiles import LINUX  # noqa: E402
+from session import TITLE, Session  # noqa: E402
+
+pyatspi = None  # imported once the buses run: it connects on import
+GLib = None
+
+HINTS = {
+    "Edit1": "アドレス上位バイト", "Edit2": "アドレス中位バイト", "Edit3": "アドレス下位バイト",
+    "Edit4": "第1バイト(MSB)", "Edit5": "第2バイト(LSB)", "Edit6": "第3バイト", "Edit7": "第4バイト",
+    "Edit8": "CheckSum", "Button1": "Check Sum 計算", "Button2": "終了", "Button3": "バージョン情報",
+    "Button4": "クリア", "Button5": "GSエクスクルーシブをクリップボードにコピー",
+}
+
+# The controls in creation order: name, kind, accessible name, the fields a label labels.
+CONTROLS = [
+    ("Edit1", "field", "アドレス 1"), ("Edit2", "field", "アドレス 2"), ("Edit3", "field", "アドレス 3"),
+    ("StaticText1", "label", "アドレス", ["Edit1", "Edit2", "Edit3"]),
+    ("StaticText2", "label", "データ", ["Edit4", "Edit5", "Edit6", "Edit7"]),
+    ("Edit4", "field", "データ 1"), ("Edit5", "field", "データ 2"), ("Edit6", "field", "データ 3"),
+    ("Edit7", "field", "データ 4"),
+    ("Button1", "button", "GO"), ("Button2", "button", "END"),
+    ("StaticText3", "label", "Sum", ["Edit8"]),
+    ("Edit8", "sum", "Sum"),
+    ("Button3", "button", "Info"), ("Button4", "button", "CLS"), ("Button5", "button-off", "Copy"),
+    ("Edit9", "hidden", None),
+]
+
+ROLES = {"field": "text", "sum": "text", "hidden": "text", "label": "label",
+         "button": "push button", "button-off": "push button"}
+SHOWN = ["visible", "showing"]
+STATES = {  # kind: (states it has, states it lacks)
+    "field": (SHOWN + ["enabled", "sensitive", "focusable", "editable"],
+              ["read-only"]),
+    "sum": (SHOWN + ["enabled", "read-only"], ["editable"]),
+    "label": (SHOWN, ["focusable"]),
+    "button": (SHOWN + ["enabled", "sensitive", "focusable"], []),
+    "button-off": (SHOWN + ["focusable"], ["enabled", "sensitive"]),
+    "hidden": ([], SHOWN + ["focusable"]),
+}
+
+
+class Buses:
+    """A session bus and the accessibility bus, ended with the test."""
+
+    def __enter__(self):
+        out = xtools.run(["dbus-launch", "--sh-syntax"], timeout=10)
+        for name in ("DBUS_SESSION_BUS_ADDRESS", "DBUS_SESSION_BUS_PID"):
+            os.environ[name] = re.search(name + r"='?([^';]*)'?;", out)[1]
+        self.dbus_pid = int(os.environ["DBUS_SESSION_BUS_PID"])
+        self.launcher = subprocess.Popen(["/usr/libexec/at-spi-bus-launcher", "--launch-immediately"],
+                                         stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+        probe = ["dbus-send", "--session", "--print-reply", "--dest=org.a11y.Bus", "/org/a11y/bus",
+                 "org.a11y.Bus.GetAddress"]
+        if not xtools.poll(lambda: "unix:" in xtools.run(probe, check=False), 10.0, interval=0.1):
+            raise AssertionError("the accessibility bus did not start")
+        return self
+
+    def __exit__(self, *_):
+        self.launcher.terminate()
+        self.launcher.wait(timeout=5)
+        # The launcher's bus and the registry were started on the session bus.
+        os.kill(self.dbus_pid, signal.SIGTERM)
+
+
+def pump(seconds, until=lambda: False):
+    """Dispatches the client's events for up to seconds, or until until()."""
+    context = GLib.MainContext.default()
+    deadline = time.monotonic() + seconds
+    while time.monotonic() < deadline:
+        while context.pending():
+            context.iteration(False)
+        if until():
+            return True
+        time.sleep(0.02)
+    return until()
+
+
+class Listener:
+    """Records the events a screen reader listens for."""
+    TYPES = ["object:state-changed:focused", "object:property-change:accessible-description",
+             "object:property-change:accessible-name", "object:text-changed", "window:activate"]
+
+    def __init__(self):
+        self.events = []
+        for kind in self.TYPES:
+            pyatspi.Registry.registerEventListener(self._heard, kind)
+
+    def _heard(self, event):
+        self.events.append(event)
+
+    def clear(self):
+        pump(0.3)
+        self.events = []
+
+    def wait(self, seconds, match):
+        found = []
+        pump(seconds, lambda: found.extend(e for e in self.events if match(e)) or found)
+        return found
+
+
+def application(seconds=15.0):
+    def find():
+        desktop = pyatspi.Registry.getDesktop(0)
+        return [a for a in desktop if a is not None and a.name == TITLE]
+    apps = xtools.poll(find, seconds, interval=0.2)
+    if len(apps) != 1:
+        raise AssertionError(f"{len(apps)} applications named {TITLE} on the accessibility bus")
+    return apps[0]
+
+
+def main_frame(app):
+    frames = [w for w in app if w.name == TITLE]
+    if len(frames) != 1:
+        raise AssertionError(f"{len(frames)} windows named {TITLE}: {[w.name for w in app]}")
+    return frames[0]
+
+
+def states(acc):
+    """The states as AT-SPI names them: "focused", "read-only"..."""
+    return {pyatspi.stateToString(s) for s in acc.getState().getStates()}
+
+
+def relation_targets(acc, kind):
+    return [r.getTarget(i) for r in acc.getRelationSet() if r.getRelationType() == kind
+            for i in range(r.getNTargets())]
+
+
+def text_of(acc):
+    text = acc.queryText()
+    return text.getText(0, text.characterCount)
+
+
+def spoken_on_focus(acc):
+    """What Orca (Debian 12's, 43) says for a text field that gains the
+    focus, role word and pauses left out: the text of its labels when a
+    labelled-by relation names any, else its name; its text; its
+    description."""
+    labels = [t.name for t in relation_targets(acc, pyatspi.RELATION_LABELLED_BY)]
+    words = [" ".join(labels) or acc.name, text_of(acc), acc.description]
+    return " ".join(w for w in words if w)
+
+
+class Checks:
+    def __init__(self, session):
+        self.session = session
+        self.listener = Listener()
+
+    def start(self):
+        self.session.stop_all()
+        xtools.park_pointer()
+        self.session.start()
+        window = self.session.window()
+        xtools.activate(window)
+        self.app = application()
+        self.frame = main_frame(self.app)
+        self.listener.clear()
+
+    def controls(self):
+        """The window's accessible children, by control name, in creation order."""
+        children = list(self.frame)
+        shown = [c for c in CONTROLS if c[1] != "hidden"]
+        if len(children) not in (len(CONTROLS), len(shown)):
+            raise AssertionError(f"{len(children)} children: {[c.name for c in children]}")
+        names = [c[0] for c in (CONTROLS if len(children) == len(CONTROLS) else shown)]
+        return dict(zip(names, children))
+
+    def focused(self):
+        return [e.source for e in self.listener.events if e.type == "object:state-changed:focused" and e.detail1]
+
+    def wait_focus(self, name, seconds=5.0):
+        found = self.listener.wait(seconds, lambda e: e.type == "object:state-changed:focused" and e.detail1
+                                   and e.source.name == name)
+        if not found:
+            raise AssertionError(f"no focus event for {name!r}; focus went to {[a.name for a in self.focused()]}")
+        return found[-1].source
+
+    # --- the window as read -------------------------------------------------
+
+    def check_tree(self):
+        self.start()
+        found = self.controls()
+        problems = []
+        for row in CONTROLS:
+            control, kind, name = row[:3]
+            acc = found.get(control)
+            if acc is None:  # left out of the tree: only the hidden field may be
+                if kind != "hidden":
+                    problems.append(f"{control}: missing")
+                continue
+            role = acc.getRoleName()
+            if role != ROLES[kind]:
+                problems.append(f"{control}: role {role}, not {ROLES[kind]}")
+            if name is not None and acc.name != name:
+                problems.append(f"{control}: name {acc.name!r}, not {name!r}")
+            if control in HINTS and acc.description != HINTS[control]:
+                problems.append(f"{control}: description {acc.description!r}, not {HINTS[control]!r}")
+            has, lacks = STATES[kind]
+            got = states(acc)
+            problems += [f"{control}: lacks {s}" for s in has if s not in got]
+            problems += [f"{control}: has {s}" for s in lacks if s in got]
+            if kind == "label":
+                targets = relation_targets(acc, pyatspi.RELATION_LABEL_FOR)
+                want = [found[f] for f in row[3]]
+                if sorted(t.name for t in targets) != sorted(t.name for t in want):
+                    problems.append(f"{control}: label for {[t.name for t in targets]}, not {row[3]}")
+        if problems:
+            raise AssertionError("; ".join(problems))
+
+    def check_fields_told_apart(self):
+        """Moving through the fields, each one is heard with its own name."""
+        self.start()
+        first = self.controls()["Edit1"]
+        if "focused" not in states(first):
+            raise AssertionError(f"the first field is not focused at start: {sorted(states(first))}")
+        heard = [spoken_on_focus(first)]
+        for i in [1, 2, 5, 6, 7, 8]:
+            xtools.keys("Tab")
+            heard.append(spoken_on_focus(self.wait_focus(CONTROLS[i][2])))
+            self.listener.clear()
+        want = ["アドレス 1 アドレス上位バイト", "アドレス 2 アドレス中位バイト", "アドレス 3 アドレス下位バイト",
+                "データ 1 第1バイト(MSB)", "データ 2 第2バイト(LSB)", "データ 3 第3バイト", "データ 4 第4バイト"]
+        if heard != want:
+            raise AssertionError(f"heard {heard}")
+
+    # --- the result heard -----------------------------------------------------
+
+    def go(self, fields):
+        """Types the seven byte fields, Enter after each, Enter on GO; returns
+        what is heard as the focus comes back to the first field."""
+        self.start()
+        for text in fields:
+            if text:
+                xtools.type_text(text)
+            xtools.keys("Return")
+        self.wait_focus("GO")
+        self.listener.clear()
+        xtools.keys("Return")
+        edit1 = self.wait_focus("アドレス 1")
+        pump(0.5)
+        return edit1, spoken_on_focus(edit1)
+
+    def check_go_heard(self):
+        for fields, result, copy_on in [(["40", "00", "7F", "00", "", "", ""], "41", True),
+                                        (["40", "", "7F", "00", "", "", ""], "NG", False)]:
+            edit1, heard = self.go(fields)
+            if f"Sum {result}" not in heard or not heard.startswith(f"アドレス 1 {fields[0]}"):
+                raise AssertionError(f"after GO with {fields} the focused field says {heard!r}")
+            changes = [e for e in self.listener.events if e.type == "object:property-change:accessible-description"
+                       and e.source == edit1]
+            if not changes or "focused" not in states(edit1):
+                raise AssertionError("no description change on the focused field after GO")
+            copy = self.controls()["Button5"]
+            if ("enabled" in states(copy)) != copy_on:
+                raise AssertionError(f"Copy reports {sorted(states(copy))} after GO gave {result}")
+            if text_of(self.controls()["Edit8"]) != result:
+                raise AssertionError(f"Sum reads {text_of(self.controls()['Edit8'])!r}")
+
+    def check_announcement_withdrawn(self):
+        """The result rides on the field for as long as the focus stays there
+        and the result stands; then the hint alone is its description again."""
+        edit1, _ = self.go(["40", "00", "7F", "00", "", "", ""])
+        self.listener.clear()
+        xtools.keys("Tab")
+        edit2 = self.wait_focus("アドレス 2")
+        pump(0.3)
+        if edit1.description != HINTS["Edit1"] or spoken_on_focus(edit2) != "アドレス 2 00 " + HINTS["Edit2"]:
+            raise AssertionError(f"after Tab: {edit1.description!r}, {spoken_on_focus(edit2)!r}")
+        edit1, _ = self.go(["40", "00", "7F", "00", "", "", ""])
+        xtools.type_text("1")  # voids the checksum
+        pump(1.0, lambda: edit1.description == HINTS["Edit1"])
+        if edit1.description != HINTS["Edit1"]:
+            raise AssertionError(f"after an edit the field still says {edit1.description!r}")
+
+    # --- the boxes ------------------------------------------------------------
+
+    def check_info_box(self):
+        self.start()
+        xtools.keys(*["Tab"] * 10)
+        self.wait_focus("Info")
+        xtools.keys("space")
+        box = None
+
+        def find_box():
+            nonlocal box
+            box = next((w for w in self.app if w.name == "バージョン情報"), None)
+            return box
+        pump(10.0, find_box)
+        if box is None:
+            raise AssertionError(f"no box named バージョン情報 among {[w.name for w in self.app]}")
+        texts, buttons = [], []
+
+        def walk(acc):
+            for child in acc:
+                if child.getRole() == pyatspi.ROLE_PUSH_BUTTON:
+                    buttons.append(child)
+                elif child.getRole() == pyatspi.ROLE_LABEL and child.name:
+                    texts.append(child.name)
+                walk(child)
+        walk(box)
+        text = "\n".join(texts)
+        for line in ("Korvane 計算プログラム", "Ver 1.0.0.6 (Free!)", "E-Mail : "):
+            if line not in text:
+                raise AssertionError(f"the box's text lacks {line!r}: {texts}")
+        if [b.name for b in buttons] != ["OK"]:
+            raise AssertionError(f"the box's buttons: {[b.name for b in buttons]}")
+        self.wait_focus("OK")
+        self.listener.clear()
+        xtools.keys("Return")
+        self.wait_focus("アドレス 1")
+
+
+def run_checks(checks):
+    table = [
+        ("every control: role, name, description, states, label relations", checks.check_tree),
+        ("Tab through the fields: each heard by its own name and hint", checks.check_fields_told_apart),
+        ("GO: the checksum or NG heard on the focused field, Copy's state true", checks.check_go_heard),
+        ("the result leaves the field's description with the focus or an edit", checks.check_announcement_withdrawn),
+        ("Info box: text exposed, OK button named and focused", checks.check_info_box),
+    ]
+    passed = failed = 0
+    for name, check in table:
+        try:
+            check()
+            passed += 1
+            print(f"PASS {name}", flush=True)
+        except Exception as error:  # noqa: BLE001 - one failed check must not stop the others
+            failed += 1
+            detail = str(error) if isinstance(error, AssertionError) else traceback.format_exc()
+            print(f"FAIL {name}: {detail}", flush=True)
+    return passed, failed
+
+
+def main():
+    global pyatspi, GLib
+    parser = argparse.ArgumentParser(description=__doc__.splitlines()[0])
+    parser.add_argument("--start", help="command that starts one copy (default: build/linux/Korvane)")
+    parser.add_argument("--artifacts", default="artifacts")
+    args = parser.parse_args()
+    signal.signal(signal.SIGTERM, lambda *_: sys.exit(143))
+    start = shlex.split(args.start) if args.start else LINUX.start
+    os.makedirs(args.artifacts, exist_ok=True)
+    passed, failed = 0, 1
+    with Buses():
+        import pyatspi as client  # noqa: E402 - connects to the bus started above
+        from gi.repository import GLib as glib  # noqa: E402
+        pyatspi, GLib = client, glib
+        session = Session(start, env={"QT_LINUX_ACCESSIBILITY_ALWAYS_ON": "1"},
+                          log_file=os.path.join(args.artifacts, "atspi-program.log"))
+        try:
+            xtools.wait_for_window_manager()
+            passed, failed = run_checks(Checks(session))
+        finally:
+            session.stop_all()
+    print(f"atspi: {passed} passed, {failed} failed")
+    return 1 if failed else 0
+
+
+if __name__ == "__main__":
+    sys.exit(main())
