@@ -35,6 +35,23 @@ void TControl::SetVisible(bool visible) {
 void TControl::SetHint(const std::string& hint) {
     hint_ = hint;
     native_->SetHint(hint);
+    native_->SetAccessibleDescription(AccessibleDescription());
+}
+
+void TControl::SetAccessibleName(const std::string& name) {
+    accessibleName_ = name;
+    native_->SetAccessibleName(name);
+}
+
+std::string TControl::AccessibleDescription() const {
+    if (announcement_.empty()) return hint_;
+    return hint_.empty() ? announcement_ : announcement_ + "、" + hint_;
+}
+
+void TControl::SetAnnouncement(const std::string& text) {
+    if (text == announcement_) return;
+    announcement_ = text;
+    native_->SetAccessibleDescription(AccessibleDescription());
 }
 
 bool TControl::Focused() const { return native_->Focused(); }
@@ -93,6 +110,15 @@ void TButton::Click() {
 TStaticText::TStaticText(TForm& owner, std::string name)
     : TControl(owner, TControlKind::StaticText, std::move(name)) {
     AttachNative(owner.Native().CreateStaticText(*this));
+}
+
+native::Label& TStaticText::NativeLabel() const { return static_cast<native::Label&>(Native()); }
+
+void TStaticText::AddLabelled(TControl& control) {
+    labelled_.push_back(&control);
+    std::vector<native::Control*> natives;
+    for (TControl* c : labelled_) natives.push_back(&c->Native());
+    NativeLabel().SetLabelFor(natives);
 }
 
 }  // namespace gui

@@ -4,6 +4,7 @@
 
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "gui/types.h"
 
@@ -13,6 +14,7 @@ class TForm;
 namespace native {
 class Control;
 class Edit;
+class Label;
 }
 
 enum class TControlKind { Edit, Button, StaticText };
@@ -40,6 +42,16 @@ public:
     const std::string& Hint() const { return hint_; }
     void SetHint(const std::string& hint);
 
+    // What assistive technology (a screen reader) calls the control; empty
+    // leaves the platform's own choice, a button's or label's caption.
+    const std::string& AccessibleName() const { return accessibleName_; }
+    void SetAccessibleName(const std::string& name);
+    // What it reads as the description: the hint, preceded by the text the
+    // form announces through this control for the time being.
+    std::string AccessibleDescription() const;
+    // For the form (TForm::Announce); empty withdraws the announcement.
+    void SetAnnouncement(const std::string& text);
+
     int TabOrder() const { return tabOrder_; }
     void SetTabOrder(int order) { tabOrder_ = order; }
     bool TabStop() const { return tabStop_; }
@@ -64,6 +76,8 @@ private:
     std::unique_ptr<native::Control> native_;
     TRect bounds_;
     std::string hint_;
+    std::string accessibleName_;
+    std::string announcement_;
     bool enabled_ = true;
     bool visible_ = true;
     int tabOrder_ = 0;
@@ -123,6 +137,15 @@ public:
 class TStaticText : public TControl {
 public:
     TStaticText(TForm& owner, std::string name);
+
+    // Tells assistive technology that this label labels control.
+    void AddLabelled(TControl& control);
+    const std::vector<TControl*>& Labelled() const { return labelled_; }
+
+private:
+    native::Label& NativeLabel() const;
+
+    std::vector<TControl*> labelled_;
 };
 
 }  // namespace gui

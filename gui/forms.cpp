@@ -162,9 +162,16 @@ bool TForm::HandleKey(TControl& target, const TKeyEvent& key) {
 }
 
 void TForm::HandleFocusIn(TControl& target, TFocusReason reason) {
+    if (announcer_ && announcer_ != &target) Announce(*announcer_, "");
     if (target.Kind() != TControlKind::Edit || reason == TFocusReason::Mouse) return;
     auto& edit = static_cast<TEdit&>(target);
     if (edit.AutoSelect()) edit.SelectAll();
+}
+
+void TForm::Announce(TControl& control, const std::string& text) {
+    if (announcer_ && announcer_ != &control) announcer_->SetAnnouncement("");
+    control.SetAnnouncement(text);
+    announcer_ = text.empty() ? nullptr : &control;
 }
 
 bool TForm::ShouldShowHint(const TControl& control) const {

@@ -67,6 +67,12 @@ public:
     void HandleFocusIn(TControl& target, TFocusReason reason);
     bool ShouldShowHint(const TControl& control) const;
 
+    // Tells a screen-reader user text at control, which has (or has just
+    // been given) the focus, without moving the focus: the control's
+    // description carries text before its hint until the focus leaves it
+    // or the next announcement. Empty text withdraws the announcement.
+    void Announce(TControl& control, const std::string& text);
+
     native::Form& Native() const { return *native_; }
 
 private:
@@ -78,6 +84,7 @@ private:
     bool stayOnTop_ = false;
     bool showHint_ = false;
     bool shown_ = false;
+    TControl* announcer_ = nullptr;  // the control that carries an announcement
 };
 
 class TApplication : public TObject {

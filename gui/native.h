@@ -5,6 +5,7 @@
 
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "gui/types.h"
 
@@ -28,6 +29,10 @@ public:
     virtual void SetEnabled(bool enabled) = 0;
     virtual void SetVisible(bool visible) = 0;
     virtual void SetHint(const std::string& hint) = 0;
+    // What assistive technology reads as the name (empty: the platform's
+    // default) and as the description.
+    virtual void SetAccessibleName(const std::string& name) = 0;
+    virtual void SetAccessibleDescription(const std::string& description) = 0;
     virtual void SetFocus(TFocusReason reason) = 0;
     virtual bool Focused() const = 0;
 };
@@ -45,12 +50,18 @@ public:
     virtual void TypeChar(TChar ch) = 0;
 };
 
+class Label : public Control {
+public:
+    // Assistive technology learns that the label labels these controls.
+    virtual void SetLabelFor(const std::vector<Control*>& controls) = 0;
+};
+
 class Form {
 public:
     virtual ~Form() = default;
     virtual std::unique_ptr<Edit> CreateEdit(TEdit& owner) = 0;
     virtual std::unique_ptr<Control> CreateButton(TButton& owner) = 0;
-    virtual std::unique_ptr<Control> CreateStaticText(TStaticText& owner) = 0;
+    virtual std::unique_ptr<Label> CreateStaticText(TStaticText& owner) = 0;
 
     virtual void SetCaption(const std::string& caption) = 0;
     virtual void SetClientSize(int width, int height) = 0;  // pixels

@@ -66,6 +66,21 @@ const ControlRow kControls[] = {
 
 #undef CONTROL
 
+// What a screen reader calls each visible field, and the label of its row.
+// Buttons and labels are called by their captions.
+struct AccessibleRow {
+    const char* control;
+    const char* name;
+    const char* label;
+};
+
+const AccessibleRow kAccessible[] = {
+    {"Edit1", "アドレス 1", "StaticText1"}, {"Edit2", "アドレス 2", "StaticText1"},
+    {"Edit3", "アドレス 3", "StaticText1"}, {"Edit4", "データ 1", "StaticText2"},
+    {"Edit5", "データ 2", "StaticText2"},   {"Edit6", "データ 3", "StaticText2"},
+    {"Edit7", "データ 4", "StaticText2"},   {"Edit8", "Sum", "StaticText3"},
+};
+
 constexpr int kClientWidth = 239;
 constexpr int kClientHeight = 94;
 constexpr int kShiftJisCharset = 128;
@@ -118,6 +133,11 @@ TForm1::TForm1() {
                 break;
         }
     }
+    for (const AccessibleRow& row : kAccessible) {
+        TControl& control = *FindControl(row.control);
+        control.SetAccessibleName(row.name);
+        static_cast<TStaticText&>(*FindControl(row.label)).AddLabelled(control);
+    }
 }
 
 namespace {
@@ -135,6 +155,7 @@ void TForm1::Button1Click(TObject*) {
     Edit8->SetText(result.Text);
     Button5->SetEnabled(result.Success);
     Edit1->SetFocus();
+    AnnounceSum();
 }
 
 // END.
@@ -177,4 +198,9 @@ void TForm1::FormKeyPress(TObject* Sender, gui::TChar& Key) {
 void TForm1::ByteFieldChange(TObject*) {
     if (!Edit8->Text().empty()) Edit8->SetText("");
     Button5->SetEnabled(false);
+    Announce(*Edit1, "");  // the result heard no longer stands
 }
+
+// A screen reader hears the checksum field's name and text, "Sum 41" or
+// "Sum NG", where the focus stays.
+void TForm1::AnnounceSum() { Announce(*Edit1, Edit8->AccessibleName() + " " + Edit8->Text()); }

@@ -34,6 +34,9 @@ public:
     void FormKeyPress(gui::TObject* Sender, gui::TChar& Key);
     // Any edit of a byte field voids the checksum shown for the old bytes.
     void ByteFieldChange(gui::TObject* Sender);
+
+private:
+    void AnnounceSum();
 };
 
 extern TForm1* Form1;

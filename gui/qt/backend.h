@@ -4,6 +4,9 @@
 
 #include <QEvent>
 #include <QFocusEvent>
+#include <QLabel>
+#include <QList>
+#include <QPointer>
 #include <QString>
 #include <QWidget>
 #include <string>
@@ -42,21 +45,57 @@ private:
     TControl& control_;
 };
 
+// A label widget that knows the widgets it labels, for assistive technology
+// (gui/qt/accessible.cpp).
+class LabelWidget : public Hooked<QLabel> {
+public:
+    using Hooked::Hooked;
+    QList<QPointer<QWidget>> labelled;
+};
+// Makes the bridge ask us about our own widgets first; once is enough.
+void InstallAccessibility();
+// Forgets the bridge's interface of a widget whose kind of interface changed.
+void RenewAccessibility(QWidget* widget);
+
+// The widget behind a control, for relations between controls.
+class WidgetHolder {
+public:
+    virtual ~WidgetHolder() = default;
+    virtual QWidget* Widget() const = 0;
+};
+QWidget* WidgetOf(const Control& control);
+
 // The members every control wrapper has in common.
 template <class Base>
-class WidgetControl : public Base {
+class WidgetControl : public Base, public WidgetHolder {
 public:
     explicit WidgetControl(QWidget* widget) : widget_(widget) {}
 
+    QWidget* Widget() const override { return widget_; }
     void SetBounds(const TRect& r) override { widget_->setGeometry(r.Left, r.Top, r.Width, r.Height); }
     void SetEnabled(bool enabled) override { widget_->setEnabled(enabled); }
-    void SetVisible(bool visible) override { widget_->setVisible(visible); }
+    void SetVisible(bool visible) override {
+        // A hidden widget keeps its focus policy, and the accessibility
+        // bridge reports it focusable; a hidden control takes no focus.
+        if (!visible && widget_->focusPolicy() != Qt::NoFocus) {
+            shownPolicy_ = widget_->focusPolicy();
+            widget_->setFocusPolicy(Qt::NoFocus);
+        } else if (visible && shownPolicy_ != Qt::NoFocus) {
+            widget_->setFocusPolicy(shownPolicy_);
+        }
+        widget_->setVisible(visible);
+    }
     void SetHint(const std::string& hint) override { widget_->setToolTip(ToQ(hint)); }
+    void SetAccessibleName(const std::string& name) override { widget_->setAccessibleName(ToQ(name)); }
+    void SetAccessibleDescription(const std::string& description) override {
+        widget_->setAccessibleDescription(ToQ(description));
+    }
     void SetFocus(TFocusReason reason) override { widget_->setFocus(ToQtReason(reason)); }
     bool Focused() const override { return widget_->hasFocus(); }
 
 protected:
     QWidget* widget_;  // owned by the form's window
+    Qt::FocusPolicy shownPolicy_ = Qt::NoFocus;
 };
 
 }  // namespace gui::native::qt

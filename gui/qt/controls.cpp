@@ -71,6 +71,7 @@ public:
         : WidgetControl(new Hooked<QLineEdit>(owner, parent)),
           edit_(static_cast<QLineEdit*>(widget_)),
           validator_(new FieldValidator(edit_)) {
+        InstallAccessibility();
         edit_->setValidator(validator_);
         edit_->setLayoutDirection(Qt::LeftToRight);
         QObject::connect(edit_, &QLineEdit::textChanged, [&owner] { owner.Change(); });
@@ -83,7 +84,10 @@ public:
         edit_->setMaxLength(length > 0 ? length : 32767);
     }
     void SetCharCase(TCharCase charCase) override { validator_->upper = charCase == TCharCase::UpperCase; }
-    void SetReadOnly(bool readOnly) override { edit_->setReadOnly(readOnly); }
+    void SetReadOnly(bool readOnly) override {
+        edit_->setReadOnly(readOnly);
+        RenewAccessibility(edit_);
+    }
     void SetImeDisabled(bool disabled) override { edit_->setAttribute(Qt::WA_InputMethodEnabled, !disabled); }
     void SelectAll() override { edit_->selectAll(); }
     std::string SelText() const override { return FromQ(edit_->selectedText()); }
@@ -111,10 +115,11 @@ private:
     QPushButton* button_;
 };
 
-class QtStaticText final : public WidgetControl<Control> {
+class QtStaticText final : public WidgetControl<Label> {
 public:
     QtStaticText(TStaticText& owner, QWidget* parent)
-        : WidgetControl(new Hooked<QLabel>(owner, parent)), label_(static_cast<QLabel*>(widget_)) {
+        : WidgetControl(new LabelWidget(owner, parent)), label_(static_cast<LabelWidget*>(widget_)) {
+        InstallAccessibility();
         label_->setTextFormat(Qt::PlainText);
         label_->setAlignment(Qt::AlignCenter);
         label_->setFrameStyle(QFrame::Panel | QFrame::Sunken);
@@ -125,9 +130,13 @@ public:
     }
     std::string Text() const override { return FromQ(label_->text()); }
     void SetText(const std::string& text) override { label_->setText(ToQ(text)); }
+    void SetLabelFor(const std::vector<Control*>& controls) override {
+        label_->labelled.clear();
+        for (const Control* c : controls) label_->labelled.append(WidgetOf(*c));
+    }
 
 private:
-    QLabel* label_;
+    LabelWidget* label_;
 };
 
 }  // namespace
@@ -172,7 +181,9 @@ std::unique_ptr<Edit> MakeEdit(TEdit& owner, QWidget* parent) { return std::make
 std::unique_ptr<Control> MakeButton(TButton& owner, QWidget* parent) {
     return std::make_unique<QtButton>(owner, parent);
 }
-std::unique_ptr<Control> MakeStaticText(TStaticText& owner, QWidget* parent) {
+QWidget* WidgetOf(const Control& control) { return dynamic_cast<const WidgetHolder&>(control).Widget(); }
+
+std::unique_ptr<Label> MakeStaticText(TStaticText& owner, QWidget* parent) {
     return std::make_unique<QtStaticText>(owner, parent);
 }
 

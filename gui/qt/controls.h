@@ -10,6 +10,6 @@ namespace gui::native::qt {
 
 std::unique_ptr<Edit> MakeEdit(TEdit& owner, QWidget* parent);
 std::unique_ptr<Control> MakeButton(TButton& owner, QWidget* parent);
-std::unique_ptr<Control> MakeStaticText(TStaticText& owner, QWidget* parent);
+std::unique_ptr<Label> MakeStaticText(TStaticText& owner, QWidget* parent);
 
 }  // namespace gui::native::qt

@@ -50,7 +50,7 @@ public:
 
     std::unique_ptr<Edit> CreateEdit(TEdit& owner) override { return MakeEdit(owner, window_); }
     std::unique_ptr<Control> CreateButton(TButton& owner) override { return MakeButton(owner, window_); }
-    std::unique_ptr<Control> CreateStaticText(TStaticText& owner) override {
+    std::unique_ptr<Label> CreateStaticText(TStaticText& owner) override {
         return MakeStaticText(owner, window_);
     }
 

@@ -54,7 +54,9 @@ SHOWN = ["visible", "showing"]
 STATES = {  # kind: (states it has, states it lacks)
     "field": (SHOWN + ["enabled", "sensitive", "focusable", "editable"],
               ["read-only"]),
-    "sum": (SHOWN + ["enabled", "read-only"], ["editable"]),
+    # Read-only as screen readers tell it: focusable, not editable (Qt 6.4's
+    # bridge has no read-only state).
+    "sum": (SHOWN + ["enabled", "focusable"], ["editable"]),
     "label": (SHOWN, ["focusable"]),
     "button": (SHOWN + ["enabled", "sensitive", "focusable"], []),
     "button-off": (SHOWN + ["focusable"], ["enabled", "sensitive"]),
