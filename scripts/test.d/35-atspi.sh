@@ -9,4 +9,4 @@ trap stop_xsession EXIT
 start_xsession openbox
 mkdir -p artifacts
 echo "-- AT-SPI: build/linux/Korvane"
-timeout -k 5 300 /usr/bin/python3 tests/e2e/atspi.py
+timeout -k 5 300 /usr/bin/python3 tests/e2e/atspi.py "$@"

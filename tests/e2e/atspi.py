@@ -1,11 +1,12 @@
 """What a screen reader gets from the shipped program: the window read through
 AT-SPI, the accessibility bus that Orca reads, by a real client (pyatspi),
-and the events it hears while the program is used from the keyboard.
+the events it hears while the program is used from the keyboard, and what
+Orca itself says.
 
-    /usr/bin/python3 tests/e2e/atspi.py [--start CMD...]
+    /usr/bin/python3 tests/e2e/atspi.py [--start CMD] [--only WORDS]
 
-Needs DISPLAY (Xvfb with openbox, see scripts/xsession.sh) and Debian's
-python3-pyatspi, so Debian's python. Starts a session bus and the
+Needs DISPLAY (Xvfb with openbox, see scripts/xsession.sh), Debian's
+python3-pyatspi (so Debian's python) and orca. Starts a session bus and the
 accessibility bus of its own. Prints one line per check and 'N passed, N failed'."""
 import argparse
 import os
@@ -103,7 +104,7 @@ def pump(seconds, until=lambda: False):
 class Listener:
     """Records the events a screen reader listens for."""
     TYPES = ["object:state-changed:focused", "object:property-change:accessible-description",
-             "object:property-change:accessible-name", "object:text-changed", "window:activate"]
+             "object:property-change:accessible-name"]
 
     def __init__(self):
         self.events = []
@@ -333,17 +334,87 @@ class Checks:
         xtools.keys("Return")
         self.wait_focus("アドレス 1")
 
+    # --- the screen reader itself -----------------------------------------------
 
-def run_checks(checks):
+    def check_orca_says(self):
+        """Orca, the screen reader of a Linux desktop, names each field on
+        the keyboard road and speaks the checksum after GO."""
+        self.start()
+        orca = Orca(self.session)
+        xtools.activate(self.session.window())
+        road = [("40", "アドレス 2"), ("00", "アドレス 3"), ("7F", "データ 1"), ("00", "データ 2"),
+                ("", "データ 3"), ("", "データ 4"), ("", "GO")]
+        for text, next_name in road:
+            if text:
+                xtools.type_text(text)
+            xtools.keys("Return")
+            self.wait_focus(next_name)
+            pump(0.5)
+        self.listener.clear()
+        xtools.keys("Return")
+        self.wait_focus("アドレス 1")
+        pump(1.5)
+        said = orca.said()
+        # Each focus move is heard as the name first; after GO, the first
+        # field and then the result.
+        names = [next_name for _, next_name in road] + ["アドレス 1"]
+        at = 0
+        for name in names:
+            at = next((i for i in range(at, len(said)) if said[i].startswith(name)), None)
+            if at is None:
+                raise AssertionError(f"Orca never said {name!r} in order: {said}")
+        if not any("Sum 41" in line for line in said[at:]):
+            raise AssertionError(f"after GO Orca said {said[at:]}")
+
+
+class Orca:
+    """The screen reader itself (Debian 12's Orca 43). Its debug log holds
+    every line it speaks, as "SPEECH OUTPUT: '...'"; the log is complete
+    once Orca has ended."""
+
+    def __init__(self, session):
+        self.log = os.path.abspath(os.path.join("artifacts", "atspi-orca.log"))
+        if os.path.exists(self.log):
+            os.remove(self.log)
+        home = os.path.join(session.runtime_dir, "orca-home")
+        os.makedirs(home, exist_ok=True)
+        # Started like the program, so that the session ends what it starts
+        # (the speech server's attempts) with everything else.
+        self.process = subprocess.Popen(["orca", "--replace", "--debug-file", self.log],
+                                        env=dict(session.env, HOME=home), stdin=subprocess.DEVNULL,
+                                        stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL,
+                                        start_new_session=True)
+        session.processes.append(self.process)
+        # Orca is an accessible application itself once it listens.
+        ready = lambda: any(a is not None and a.name == "orca" for a in pyatspi.Registry.getDesktop(0))
+        if not pump(30.0, ready):
+            raise AssertionError("Orca did not start")
+        pump(2.0)
+
+    def said(self):
+        """Ends Orca; the lines it spoke."""
+        self.process.terminate()
+        try:
+            self.process.wait(timeout=10)
+        except subprocess.TimeoutExpired:
+            self.process.kill()
+        with open(self.log, encoding="utf-8", errors="replace") as f:
+            return [line.strip() for line in re.findall(r"SPEECH OUTPUT: '(.*?)'", f.read())]
+
+
+def run_checks(checks, only=""):
     table = [
         ("every control: role, name, description, states, label relations", checks.check_tree),
         ("Tab through the fields: each heard by its own name and hint", checks.check_fields_told_apart),
         ("GO: the checksum or NG heard on the focused field, Copy's state true", checks.check_go_heard),
         ("the result leaves the field's description with the focus or an edit", checks.check_announcement_withdrawn),
         ("Info box: text exposed, OK button named and focused", checks.check_info_box),
+        ("Orca names the fields on the way and says Sum 41 after GO", checks.check_orca_says),
     ]
     passed = failed = 0
     for name, check in table:
+        if only not in name:
+            continue
         try:
             check()
             passed += 1
@@ -360,6 +431,7 @@ def main():
     parser = argparse.ArgumentParser(description=__doc__.splitlines()[0])
     parser.add_argument("--start", help="command that starts one copy (default: build/linux/Korvane)")
     parser.add_argument("--artifacts", default="artifacts")
+    parser.add_argument("--only", default="", help="run only the checks whose name holds this")
     args = parser.parse_args()
     signal.signal(signal.SIGTERM, lambda *_: sys.exit(143))
     start = shlex.split(args.start) if args.start else LINUX.start
@@ -373,9 +445,9 @@ def main():
                           log_file=os.path.join(args.artifacts, "atspi-program.log"))
         try:
             xtools.wait_for_window_manager()
-            passed, failed = run_checks(Checks(session))
+            passed, failed = run_checks(Checks(session), args.only)
         finally:
-            session.stop_all()
+            session.stop_all(everything=True)
     print(f"atspi: {passed} passed, {failed} failed")
     return 1 if failed else 0
 
