@@ -1,9 +1,10 @@
-// Shared pieces of the Qt backend: text conversion, key translation and the
-// hook that hands a widget's events to the backend-neutral form code.
+// Shared pieces of the Qt backend: text conversion and the hook that hands
+// a widget's events to the form library's rules (control.cpp, hints.cpp).
 #pragma once
 
 #include <QEvent>
 #include <QFocusEvent>
+#include <QFont>
 #include <QString>
 #include <QWidget>
 #include <string>
@@ -18,10 +19,15 @@ inline std::string FromQ(const QString& s) { return s.toUtf8().toStdString(); }
 // Returns true when the event is used up by the form's own rules (keys that
 // move the focus or press a button, hints that must not show).
 bool Intercept(TControl& control, QEvent& event);
+// The hint rule: true (the tooltip event used up) when the hint must not show.
+bool SuppressHint(TControl& control, QEvent& event);
 // Reports a native focus change; window activation is no focus move.
 void ReportFocusIn(TControl& control, const QFocusEvent& event);
 
 Qt::FocusReason ToQtReason(TFocusReason reason);
+
+// The Qt font of a form's font: the installed ones of its families (font.cpp).
+QFont FormFont(const TFont& font);
 
 // A native widget whose events pass the form's rules first.
 template <class W>
@@ -59,9 +65,6 @@ protected:
     QWidget* widget_;  // owned by the form's window
 };
 
-}  // namespace gui::native::qt
-
-namespace gui::native::qt {
 // The top-level widget of a form.
 QWidget* WindowOf(const TForm& form);
 }  // namespace gui::native::qt

@@ -9,14 +9,15 @@
 #include <cstdlib>
 #include <gtest/gtest.h>
 
-#include "gui/win32/controls.h"
+#include "gui/win32/control.h"
 #include "tests/win32/icon_mask.h"
 #include "ui/form_unit.h"
 
 namespace {
 
 using gui::native::win32::ControlOf;
-using gui::native::win32::HandleOf;
+using gui::native::win32::Narrow;
+using gui::native::win32::CreateWindowIfNeeded;
 using gui::native::win32::WindowOf;
 
 // The screen's resolution the test runs on (scripts/wine-run.sh makes it).
@@ -32,9 +33,10 @@ class WindowSettings : public testing::Test {
 protected:
     // The control's window, made now if the form has not needed it yet: a
     // child of the form that knows its control.
-    HWND Child(const gui::TControl* control) const {
-        const HWND c = HandleOf(*control);
-        EXPECT_EQ(GetParent(c), form_hwnd) << control->Name();
+    HWND Child(const gui::TControl* control) const { return Child(control, form_hwnd); }
+    static HWND Child(const gui::TControl* control, HWND parent) {
+        const HWND c = CreateWindowIfNeeded(*control);
+        EXPECT_EQ(GetParent(c), parent) << control->Name();
         EXPECT_EQ(ControlOf(c), control) << control->Name();
         return c;
     }
@@ -57,6 +59,20 @@ TEST_F(WindowSettings, FixedBorderSystemMenuMinimizeOnlyAndTopmost) {
     GetClientRect(form_hwnd, &client);
     EXPECT_EQ(client.right, Px(239));
     EXPECT_EQ(client.bottom, Px(94));
+}
+
+// A control the system does not make (here its parent window is gone):
+// the form shows nothing, says which call failed and why, and Run would end
+// the start with a failure.
+TEST_F(WindowSettings, FailedControlWindowShowsNothingAndIsReported) {
+    DestroyWindow(form_hwnd);
+    testing::internal::CaptureStderr();
+    EXPECT_FALSE(form.Show());
+    const std::string report = testing::internal::GetCapturedStderr();
+    EXPECT_NE(report.find("CreateWindowExW"), std::string::npos) << report;
+    EXPECT_NE(report.find("error 1400"), std::string::npos) << report;  // ERROR_INVALID_WINDOW_HANDLE
+    EXPECT_FALSE(form.Visible());
+    EXPECT_EQ(form.Edit1->Native().Focused(), false);
 }
 
 TEST_F(WindowSettings, FirstShownTopmostCentredOnTheDesktop) {
