@@ -98,6 +98,36 @@ TEST_F(WindowSettings, ShiftJisGothicTwelvePixelsBoldOnLabels) {
     }
 }
 
+// Where a family of the form's list is missing, the next installed one is
+// taken, and it is a proportional face: asked for a missing family, the
+// font mapper would pick a monospaced gothic by the character set alone.
+TEST_F(WindowSettings, FontIsTheFirstInstalledFamilyAndProportional) {
+    gui::TFont font = form.Font();
+    for (const char* missing : {"", "Korvane Missing Gothic"}) {
+        if (*missing) font.Families.insert(font.Families.begin(), missing);
+        gui::TForm other;
+        other.SetFont(font);
+        const HWND label = Child(other.Add<gui::TStaticText>("Label"), WindowOf(other));
+        const HFONT hfont = reinterpret_cast<HFONT>(SendMessageW(label, WM_GETFONT, 0, 0));
+        const std::string face = Narrow(FontOf(label).lfFaceName);
+        EXPECT_NE(face, "Korvane Missing Gothic");
+        EXPECT_NE(std::find(font.Families.begin(), font.Families.end(), face), font.Families.end()) << face;
+        const HDC dc = GetDC(label);
+        const HGDIOBJ old = SelectObject(dc, hfont);
+        TEXTMETRICW metrics{};
+        GetTextMetricsW(dc, &metrics);
+        SIZE narrow{};
+        SIZE wide{};
+        GetTextExtentPoint32W(dc, L"iiii", 4, &narrow);
+        GetTextExtentPoint32W(dc, L"WWWW", 4, &wide);
+        SelectObject(dc, old);
+        ReleaseDC(label, dc);
+        // The bit's name says the opposite of what it means: set is proportional.
+        EXPECT_NE(metrics.tmPitchAndFamily & TMPF_FIXED_PITCH, 0) << face;
+        EXPECT_LT(narrow.cx * 3, wide.cx * 2) << face;  // "i" well narrower than "W"
+    }
+}
+
 TEST_F(WindowSettings, LayoutScaledWithTheFont) {
     struct Case {
         const gui::TControl* control;
