@@ -10,6 +10,7 @@
 #include <string>
 
 #include "gui/controls.h"
+#include "gui/native.h"
 
 namespace gui::native::qt {
 
@@ -63,6 +64,19 @@ public:
 
 protected:
     QWidget* widget_;  // owned by the form's window
+};
+
+// A control whose text is its widget's caption (a button, a label).
+template <class W>
+class CaptionControl : public WidgetControl<Control> {
+public:
+    CaptionControl(TControl& owner, QWidget* parent)
+        : WidgetControl(new Hooked<W>(owner, parent)), caption_(static_cast<W*>(widget_)) {}
+    std::string Text() const override { return FromQ(caption_->text()); }
+    void SetText(const std::string& text) override { caption_->setText(ToQ(text)); }
+
+protected:
+    W* caption_;
 };
 
 // The top-level widget of a form.

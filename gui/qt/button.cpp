@@ -8,20 +8,14 @@
 namespace gui::native::qt {
 namespace {
 
-class QtButton final : public WidgetControl<Control> {
+class QtButton final : public CaptionControl<QPushButton> {
 public:
-    QtButton(TButton& owner, QWidget* parent)
-        : WidgetControl(new Hooked<QPushButton>(owner, parent)), button_(static_cast<QPushButton*>(widget_)) {
+    QtButton(TButton& owner, QWidget* parent) : CaptionControl(owner, parent) {
         // Draws the default-button frame while the button has the focus;
         // Enter itself is handled by the form.
-        button_->setAutoDefault(true);
-        QObject::connect(button_, &QPushButton::clicked, [&owner] { owner.Click(); });
+        caption_->setAutoDefault(true);
+        QObject::connect(caption_, &QPushButton::clicked, [&owner] { owner.Click(); });
     }
-    std::string Text() const override { return FromQ(button_->text()); }
-    void SetText(const std::string& text) override { button_->setText(ToQ(text)); }
-
-private:
-    QPushButton* button_;
 };
 
 }  // namespace

@@ -9,23 +9,17 @@
 namespace gui::native::qt {
 namespace {
 
-class QtStaticText final : public WidgetControl<Control> {
+class QtStaticText final : public CaptionControl<QLabel> {
 public:
-    QtStaticText(TStaticText& owner, QWidget* parent)
-        : WidgetControl(new Hooked<QLabel>(owner, parent)), label_(static_cast<QLabel*>(widget_)) {
-        label_->setTextFormat(Qt::PlainText);
-        label_->setAlignment(Qt::AlignCenter);
-        label_->setFrameStyle(QFrame::Panel | QFrame::Sunken);
-        label_->setFocusPolicy(Qt::NoFocus);  // reached by the arrow keys only
+    QtStaticText(TStaticText& owner, QWidget* parent) : CaptionControl(owner, parent) {
+        caption_->setTextFormat(Qt::PlainText);
+        caption_->setAlignment(Qt::AlignCenter);
+        caption_->setFrameStyle(QFrame::Panel | QFrame::Sunken);
+        caption_->setFocusPolicy(Qt::NoFocus);  // reached by the arrow keys only
         QFont bold = parent->font();
         bold.setBold(true);
-        label_->setFont(bold);
+        caption_->setFont(bold);
     }
-    std::string Text() const override { return FromQ(label_->text()); }
-    void SetText(const std::string& text) override { label_->setText(ToQ(text)); }
-
-private:
-    QLabel* label_;
 };
 
 }  // namespace
