@@ -56,7 +56,9 @@ struct TIcon {
     static constexpr int Size = 32;
 };
 
-// Message box flags, with the values Windows gives them.
+// What a message box shows and how it waits: an OK button, the information
+// icon, the whole program waiting. (The numbers are those of the Windows
+// API, which the Win32 backend passes on unchanged.)
 inline constexpr unsigned mbOK = 0x0000;
 inline constexpr unsigned mbIconInformation = 0x0040;
 inline constexpr unsigned mbTaskModal = 0x2000;

@@ -61,9 +61,12 @@ protected:
     ~FormWindow() = default;
 };
 
-// How the focus is moving. One GUI thread, so one state: a move the form
-// library makes itself reports through FocusControlBy, a restore after
-// activation reports nothing, a click reports a mouse focus.
+// How the focus is moving, so that a control that receives it knows what
+// to report. There is one GUI thread, so one state for all forms. A move
+// that the form library makes itself is reported by FocusControlBy, not by
+// the control; the focus given back when the form is activated again is
+// not reported at all; the focus a click gives is reported as a mouse
+// focus, which leaves the field's text unselected.
 struct FocusTracking {
     bool ownMove = false;
     bool restoring = false;

@@ -138,7 +138,8 @@ bool ChildWindow::OnKeyDown(WPARAM vk) {
 bool ChildWindow::OnChar(WPARAM ch) {
     if (pastRules_) return false;
     if (IsKeyDownChar(ch)) {
-        // Already seen on WM_KEYDOWN: eaten there, or the control's own.
+        // Its key came first, as WM_KEYDOWN: when the rules used the key
+        // up there, its character goes too; otherwise the control gets it.
         const bool eat = swallowChar_;
         swallowChar_ = false;
         return eat;

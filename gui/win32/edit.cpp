@@ -53,7 +53,8 @@ public:
     void TypeChar(TChar ch) override { SendCharPastRules(ch); }
 
     void OnCommand(WORD code) override {
-        // A rewrite reports the change itself, once.
+        // When the rules rewrite the text, the rewrite's own EN_CHANGE
+        // reports the change, so that one edit is reported once.
         if (code == EN_CHANGE && !EnforceFieldRules()) InputChange(field_);
     }
     // A read-only field stays white, as an editable one is.
