@@ -222,17 +222,30 @@ zip_holds_exe() {
   python3 - "$tmp"/zip/*.zip build/windows/Korvane.exe <<'PY'
 import sys, zipfile
 archive, exe = sys.argv[1], sys.argv[2]
-names = zipfile.ZipFile(archive).namelist()
-found = [n for n in names if n.rsplit("/", 1)[-1] == "Korvane.exe"]
-files = [n for n in names if not n.endswith("/")]
-assert len(found) == 1 and files == found, f"{archive} should hold Korvane.exe alone: {names}"
-assert zipfile.ZipFile(archive).read(found[0]) == open(exe, "rb").read(), "the zipped Korvane.exe is not the built one"
-print(archive, names)
+zipped = zipfile.ZipFile(archive)
+files = {n.rsplit("/", 1)[-1]: n for n in zipped.namelist() if not n.endswith("/")}
+assert sorted(files) == ["Korvane.exe", "LICENSE.txt"], f"{archive} should hold Korvane.exe and LICENSE.txt: {zipped.namelist()}"
+assert zipped.read(files["Korvane.exe"]) == open(exe, "rb").read(), "the zipped Korvane.exe is not the built one"
+licence = zipped.read(files["LICENSE.txt"]).decode()
+assert licence.replace("\r\n", "\n") == open("LICENSE").read(), "LICENSE.txt is not the project's LICENSE"
+print(archive, zipped.namelist())
 PY
 }
 
+# The icon group of Korvane.exe as Windows picks from it: the sizes of the
+# .ico, the 32 px image with one bit per pixel and a palette of two.
+exe_icons() {
+  local list
+  wrestool -x --type=14 -o "$tmp/exe.ico" build/windows/Korvane.exe && list=$(icotool -l "$tmp/exe.ico") || return 1
+  echo "$list"
+  local want="16:32:0 24:32:0 32:1:2 48:32:0 256:32:0" got
+  got=$(sed -n 's/.*--width=\([0-9]*\) .*--bit-depth=\([0-9]*\) --palette-size=\([0-9]*\).*/\1:\2:\3/p' <<<"$list" | xargs)
+  [ "$got" = "$want" ] || { echo "images (size:bits:palette) $got, not $want"; return 1; }
+}
+
 if [ -f build/windows/Korvane.exe ] && [ -f build/windows/CPackConfig.cmake ]; then
-  check "cpack makes the Windows .zip holding Korvane.exe" zip_holds_exe
+  check "cpack makes the Windows .zip holding Korvane.exe and LICENSE.txt" zip_holds_exe
+  check "Korvane.exe's icon: 16, 24, 32 (two colours), 48 and 256 px" exe_icons
 else
   echo "SKIP Windows .zip: build/windows has no Korvane.exe or no CPack configuration"
 fi
