@@ -1,8 +1,10 @@
 #!/usr/bin/env bash
 # The install tree and the packages: installs build/linux into a scratch
-# DESTDIR and validates what lands there, builds the .deb and reads it back,
-# starts the packaged program, and packs the Windows .zip when that tree is
-# built. Needs DISPLAY for the start. Prints 'N passed, N failed'.
+# DESTDIR and validates what lands there (desktop entry, pedantic AppStream
+# validation, icon sizes), builds the .deb, reads it back and runs lintian
+# on it, starts the packaged program (its window icon; on a headless weston
+# with XWayland, tests/e2e/wayland.sh), and packs the Windows .zip when that
+# tree is built. Needs DISPLAY for the start. Prints 'N passed, N failed'.
 set -uo pipefail
 cd "$(dirname "$0")/../.."
 tmp=$(mktemp -d)
