@@ -23,8 +23,11 @@ QString WithLineFeeds(const std::string& text) {
     return s;
 }
 
+// The bits of the message box flags that choose the icon.
+constexpr unsigned kIconBits = 0x00F0;
+
 QMessageBox::Icon IconOf(unsigned flags) {
-    return (flags & 0x00F0) == mbIconInformation ? QMessageBox::Information : QMessageBox::NoIcon;
+    return (flags & kIconBits) == mbIconInformation ? QMessageBox::Information : QMessageBox::NoIcon;
 }
 
 // Reading fontconfig's configuration and caches takes about as long as
@@ -66,10 +69,10 @@ public:
         QApplication::setApplicationDisplayName(ToQ(title));
     }
 
-    void Run(TForm&) override { QApplication::exec(); }
+    void Run() override { QApplication::exec(); }
 
-    int MessageBox(TForm* owner, const std::string& text, const std::string& caption,
-                   unsigned flags) override {
+    void MessageBox(TForm* owner, const std::string& text, const std::string& caption,
+                    unsigned flags) override {
         QWidget* parent = owner ? WindowOf(*owner) : QApplication::activeWindow();
         QMessageBox box(IconOf(flags), ToQ(caption), WithLineFeeds(text), QMessageBox::Ok, parent);
         // Kept in front of an always-on-top owner; the whole program waits.
@@ -80,7 +83,6 @@ public:
             parent->raise();
             parent->activateWindow();
         }
-        return 1;  // OK
     }
 
 private:
