@@ -58,16 +58,17 @@ public:
             high_ = false;
             return true;
         }
+        if (byte < 0x80 && !high_ && pos_ + 1 >= kBodyStart) {
+            Body(++pos_, byte);
+            return true;
+        }
         if (byte == kEnd) return EndMessage();
         // A byte of 80 or more is allowed only as the checksum, just before F7.
         if (high_ || byte == kStart || (byte >= 0x80 && pos_ + 1 < kBodyStart)) return false;
         high_ = byte >= 0x80;
         const int index = ++pos_;
         if (index < kBodyStart) return Header(index, byte);
-        sum_ += byte;
-        last_ = byte;
-        const int at = index - kBodyStart;
-        if (check_.Count == 0 && at < static_cast<int>(body_.size())) body_[static_cast<std::size_t>(at)] = byte;
+        Body(index, byte);
         return true;
     }
 
@@ -83,6 +84,13 @@ public:
     }
 
 private:
+    void Body(int index, int byte) {
+        sum_ += byte;
+        last_ = byte;
+        const int at = index - kBodyStart;
+        if (check_.Count == 0 && at < static_cast<int>(body_.size())) body_[static_cast<std::size_t>(at)] = byte;
+    }
+
     bool Header(int index, int byte) {
         if (index == 1) return byte == kRoland;
         if (index == 4) return byte == kDataSet;
@@ -149,18 +157,20 @@ bool ReadBytes(std::string_view text, MessageReader& reader) {
             marked = true;
             i += 2;
         }
+        // The digits, two by two; a digit without its partner is an odd run.
         const std::size_t digits = i;
-        while (cls(i) < kSeparator) ++i;
+        for (int high = cls(i); high < kSeparator; high = cls(i)) {
+            const int low = cls(i + 1);
+            if (low >= kSeparator || !reader.Feed(high * 16 + low)) return false;
+            i += 2;
+        }
         const std::size_t count = i - digits;
         if (cls(i) == kSuffixH) {
             if (marked) return false;
             marked = true;
             ++i;
         }
-        if (count == 0 || count % 2 != 0 || (marked && count != 2)) return false;
-        for (std::size_t d = digits; d < digits + count; d += 2) {
-            if (!reader.Feed(cls(d) * 16 + cls(d + 1))) return false;
-        }
+        if (count == 0 || (marked && count != 2)) return false;
     }
     return true;
 }
