@@ -129,6 +129,11 @@ void TForm::FocusControlBy(TControl& control, TFocusReason reason) {
 }
 
 bool TForm::HandleKey(TControl& target, const TKeyEvent& key) {
+    if (OnShortCut) {
+        bool handled = false;
+        OnShortCut(key, handled);
+        if (handled) return true;
+    }
     if (key.Key == TKey::Tab) {
         if (key.Shift.Ctrl || key.Shift.Alt) return false;
         SelectNext(&target, !key.Shift.Shift, true);
@@ -151,6 +156,9 @@ bool TForm::HandleKey(TControl& target, const TKeyEvent& key) {
         return false;
     }
 
+    // Only an Enter without Ctrl or Alt is a carriage return; with them it
+    // types nothing at all (the native field would beep or take a line feed).
+    if (IsEnter(key.Key) && (key.Shift.Ctrl || key.Shift.Alt)) return true;
     auto& edit = static_cast<TEdit&>(target);
     const TChar typed = IsEnter(key.Key) ? u'\r' : key.Char;
     if (typed == 0) return false;

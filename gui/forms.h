@@ -69,6 +69,9 @@ public:
 
     native::Form& Native() const { return *native_; }
 
+    // Keys of the whole window, wherever the focus is; runs first.
+    TShortCutEvent OnShortCut;
+
 private:
     void Adopt(std::unique_ptr<TControl> control);
 

@@ -37,7 +37,7 @@ enum class TCharCase { Normal, UpperCase };
 enum class TFocusReason { Mouse, Tab, Backtab, Other };
 
 // The keys the form library gives a meaning to; every other key is Other.
-enum class TKey { Other, Tab, Return, Enter, Escape, Space, Left, Right, Up, Down };
+enum class TKey { Other, Tab, Return, Enter, Escape, Space, Left, Right, Up, Down, V };
 
 struct TShiftState {
     bool Shift = false;
@@ -53,6 +53,10 @@ struct TKeyEvent {
     TShiftState Shift;
     TChar Char = 0;
 };
+
+// A key the form sees before the control with the focus does (a shortcut
+// of the whole window); setting Handled keeps it from the control.
+using TShortCutEvent = std::function<void(const TKeyEvent& Key, bool& Handled)>;
 
 // The font of a form: family names in order of preference, em height in
 // pixels at 96 dpi, and the Windows character set it is made for.
@@ -72,6 +76,7 @@ struct TIcon {
 
 // Message box flags, with the values Windows gives them.
 inline constexpr unsigned mbOK = 0x0000;
+inline constexpr unsigned mbIconWarning = 0x0030;
 inline constexpr unsigned mbIconInformation = 0x0040;
 inline constexpr unsigned mbTaskModal = 0x2000;
 

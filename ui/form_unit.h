@@ -34,6 +34,12 @@ public:
     void FormKeyPress(gui::TObject* Sender, gui::TChar& Key);
     // Any edit of a byte field voids the checksum shown for the old bytes.
     void ByteFieldChange(gui::TObject* Sender);
+    // The window's own keys: Ctrl+Enter and Ctrl+Shift+V.
+    void FormShortCut(const gui::TKeyEvent& Key, bool& Handled);
+
+private:
+    void GoAndCopy();
+    void CheckClipboardMessage();
 };
 
 extern TForm1* Form1;

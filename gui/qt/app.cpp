@@ -24,7 +24,11 @@ QString WithLineFeeds(const std::string& text) {
 }
 
 QMessageBox::Icon IconOf(unsigned flags) {
-    return (flags & 0x00F0) == mbIconInformation ? QMessageBox::Information : QMessageBox::NoIcon;
+    switch (flags & 0x00F0) {
+        case mbIconInformation: return QMessageBox::Information;
+        case mbIconWarning: return QMessageBox::Warning;
+        default: return QMessageBox::NoIcon;
+    }
 }
 
 // Reading fontconfig's configuration and caches takes about as long as

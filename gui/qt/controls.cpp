@@ -29,6 +29,7 @@ TKey ToKey(int key) {
         case Qt::Key_Right: return TKey::Right;
         case Qt::Key_Up: return TKey::Up;
         case Qt::Key_Down: return TKey::Down;
+        case Qt::Key_V: return TKey::V;
         default: return TKey::Other;
     }
 }
@@ -65,10 +66,29 @@ public:
     }
 };
 
+// QLineEdit leaves Up and Down unused; a native single-line edit moves the
+// caret with them as with Left and Right, Shift and Ctrl included.
+class LineEdit final : public Hooked<QLineEdit> {
+public:
+    using Hooked::Hooked;
+
+protected:
+    void keyPressEvent(QKeyEvent* e) override {
+        const bool up = e->key() == Qt::Key_Up;
+        if ((!up && e->key() != Qt::Key_Down) || e->modifiers().testFlag(Qt::AltModifier)) {
+            return Hooked::keyPressEvent(e);
+        }
+        QKeyEvent moved(QEvent::KeyPress, up ? Qt::Key_Left : Qt::Key_Right, e->modifiers(), e->text(),
+                        e->isAutoRepeat(), static_cast<quint16>(e->count()));
+        Hooked::keyPressEvent(&moved);
+        e->setAccepted(moved.isAccepted());
+    }
+};
+
 class QtEdit final : public WidgetControl<Edit> {
 public:
     QtEdit(TEdit& owner, QWidget* parent)
-        : WidgetControl(new Hooked<QLineEdit>(owner, parent)),
+        : WidgetControl(new LineEdit(owner, parent)),
           edit_(static_cast<QLineEdit*>(widget_)),
           validator_(new FieldValidator(edit_)) {
         edit_->setValidator(validator_);
