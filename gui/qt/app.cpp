@@ -53,7 +53,6 @@ public:
 
     void SetTitle(const std::string& title) override {
         QApplication::setApplicationName(ToQ(title));
-        QApplication::setApplicationDisplayName(ToQ(title));
     }
 
     void Run(TForm&) override { QApplication::exec(); }
