@@ -182,6 +182,32 @@ class Checks:
         got = xtools.wait_clipboard(expected)
         assert got == expected, f"after a right message: clipboard {got!r}, expected {expected!r}"
 
+    def check_ctrl_enter_with_box_open(self):
+        """While a box is open, Ctrl+Enter does nothing in the window."""
+        window = self.ready_window()
+        for text in ["40", "00", "7F"]:
+            xtools.type_text(text)
+            xtools.keys("Return")
+        xtools.type_text("00")
+        xtools.set_clipboard("no message")
+        xtools.keys("ctrl+shift+v")
+        box = xtools.poll(lambda: xtools.windows_titled(CHECK_CAPTION), 5)
+        assert box and xtools.poll(lambda: xtools.active_window() == box[0], 5), "the box did not come up active"
+        xtools.keys("ctrl+Return")
+        time.sleep(0.3)
+        if xtools.windows_titled(CHECK_CAPTION):
+            xtools.keys("Return")
+        assert xtools.poll(lambda: not xtools.windows_titled(CHECK_CAPTION), 5), "the box stays open"
+        assert xtools.poll(lambda: xtools.active_window() == window, 5), "the window is not active again"
+        time.sleep(0.3)
+        self.sum_shown(window, False)
+        got = xtools.clipboard()
+        assert got == "no message", f"Ctrl+Enter in the box put {got!r} on the clipboard"
+        xtools.keys("ctrl+Return")
+        expected = "F0 41 10 42 12 40 00 7F 00 41 F7"
+        got = xtools.wait_clipboard(expected)
+        assert got == expected, f"Ctrl+Enter after the box: clipboard {got!r}, expected {expected!r}"
+
     # --- the window as the window manager sees it ----------------------------
 
     def window_properties(self, window, dpi):
@@ -309,6 +335,7 @@ def run_checks(checks, only=None):
         ("Ctrl+Enter runs GO then Copy; with NG nothing is copied", checks.check_ctrl_enter),
         ("Ctrl+Shift+V checks the clipboard's message, fills the fields, boxes titled exactly",
          checks.check_pasted_message),
+        ("Ctrl+Enter with a box open does nothing in the window", checks.check_ctrl_enter_with_box_open),
         ("window at 96 dpi: size, fixed, on top, centred, class, title, layout", checks.check_window_96),
         ("window at 192 dpi: twice the size, same layout", checks.check_window_192),
         ("second start exits 0 at once, maps no window", checks.check_second_start),
