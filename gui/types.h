@@ -3,6 +3,7 @@
 
 #include <functional>
 #include <string>
+#include <vector>
 
 namespace gui {
 
@@ -36,9 +37,7 @@ enum class TCharCase { Normal, UpperCase };
 // edit's text unselected.
 enum class TFocusReason { Mouse, Tab, Backtab, Other };
 
-// The keys the form library gives a meaning to; every other key is Other.
-enum class TKey { Other, Tab, Return, Enter, Escape, Space, Left, Right, Up, Down, V };
-
+// The modifier keys held down with a key.
 struct TShiftState {
     bool Shift = false;
     bool Ctrl = false;
@@ -46,25 +45,23 @@ struct TShiftState {
     bool Any() const { return Shift || Ctrl || Alt; }
 };
 
-// One key press as a backend reports it: the key, the modifiers held and the
-// character it types (0 for none).
-struct TKeyEvent {
-    TKey Key = TKey::Other;
-    TShiftState Shift;
-    TChar Char = 0;
-};
+// The keys a form's shortcuts are made of: either Enter key, and V.
+enum class TShortCutKey { Enter, V };
 
-// A key the form sees before the control with the focus does (a shortcut
-// of the whole window); setting Handled keeps it from the control.
-using TShortCutEvent = std::function<void(const TKeyEvent& Key, bool& Handled)>;
+// A key of the whole window, which the form sees before the control with
+// the focus does; setting Handled keeps it from the control.
+using TShortCutEvent = std::function<void(TShortCutKey Key, const TShiftState& Shift, bool& Handled)>;
 
-// The font of a form: family names in order of preference, em height in
-// pixels at 96 dpi, and the Windows character set it is made for.
+// The writing a font is chosen for, where a system picks fonts by it.
+enum class TFontScript { Default, Japanese };
+
+// The font of a form: the family names in order of preference (the first
+// one installed is taken), the em height in pixels at 96 dpi, and the
+// writing it must show.
 struct TFont {
-    std::string Name;
-    std::string Fallback;
+    std::vector<std::string> Families;
     int Height = 12;
-    int Charset = 0;
+    TFontScript Script = TFontScript::Default;
 };
 
 // A 32 x 32 two-colour icon: 32 rows of 32 characters, '#' for a black
@@ -74,7 +71,9 @@ struct TIcon {
     static constexpr int Size = 32;
 };
 
-// Message box flags, with the values Windows gives them.
+// What a message box shows and how it waits: an OK button, the warning or
+// the information icon, the whole program waiting. (The numbers are those of the Windows
+// API, which the Win32 backend passes on unchanged.)
 inline constexpr unsigned mbOK = 0x0000;
 inline constexpr unsigned mbIconWarning = 0x0030;
 inline constexpr unsigned mbIconInformation = 0x0040;

@@ -71,8 +71,11 @@ const ControlRow kControls[] = {
 
 constexpr int kClientWidth = 239;
 constexpr int kClientHeight = 94;
-constexpr int kShiftJisCharset = 128;
-const gui::TFont kFont{"ＭＳ Ｐゴシック", "IPAPGothic", 12, kShiftJisCharset};
+// The chosen gothic first, then proportional Japanese gothics that may stand
+// in for it where it is not installed.
+const gui::TFont kFont{{"ＭＳ Ｐゴシック", "MS PGothic", "Yu Gothic UI", "Meiryo UI", "IPAPGothic"},
+                       12,
+                       gui::TFontScript::Japanese};
 
 void SetUpByteField(TEdit& edit, bool readOnly) {
     edit.SetMaxLength(2);
@@ -91,7 +94,7 @@ TForm1::TForm1() {
     SetStayOnTop(true);
     SetShowHint(true);
     SetIcon(kKorvaneIcon);
-    OnShortCut = [this](const gui::TKeyEvent& k, bool& handled) { FormShortCut(k, handled); };
+    OnShortCut = [this](gui::TShortCutKey k, const gui::TShiftState& s, bool& handled) { FormShortCut(k, s, handled); };
 
     for (const ControlRow& row : kControls) {
         TControl* control = std::visit(
@@ -186,13 +189,12 @@ void TForm1::ByteFieldChange(TObject*) {
 // Ctrl+Enter (either Enter) runs GO and, when GO gives a checksum, Copy.
 // Ctrl+Shift+V checks the message on the clipboard. Both reach the form
 // wherever the focus is, and never the control.
-void TForm1::FormShortCut(const gui::TKeyEvent& Key, bool& Handled) {
-    const gui::TShiftState& s = Key.Shift;
-    const bool enter = Key.Key == gui::TKey::Return || Key.Key == gui::TKey::Enter;
-    if (enter && s.Ctrl && !s.Shift && !s.Alt) {
+void TForm1::FormShortCut(gui::TShortCutKey Key, const gui::TShiftState& Shift, bool& Handled) {
+    const gui::TShiftState& s = Shift;
+    if (Key == gui::TShortCutKey::Enter && s.Ctrl && !s.Shift && !s.Alt) {
         Handled = true;
         GoAndCopy();
-    } else if (Key.Key == gui::TKey::V && s.Ctrl && s.Shift && !s.Alt) {
+    } else if (Key == gui::TShortCutKey::V && s.Ctrl && s.Shift && !s.Alt) {
         Handled = true;
         CheckClipboardMessage();
     }

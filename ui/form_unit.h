@@ -35,7 +35,7 @@ public:
     // Any edit of a byte field voids the checksum shown for the old bytes.
     void ByteFieldChange(gui::TObject* Sender);
     // The window's own keys: Ctrl+Enter and Ctrl+Shift+V.
-    void FormShortCut(const gui::TKeyEvent& Key, bool& Handled);
+    void FormShortCut(gui::TShortCutKey Key, const gui::TShiftState& Shift, bool& Handled);
 
 private:
     void GoAndCopy();

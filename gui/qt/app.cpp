@@ -23,8 +23,11 @@ QString WithLineFeeds(const std::string& text) {
     return s;
 }
 
+// The bits of the message box flags that choose the icon.
+constexpr unsigned kIconBits = 0x00F0;
+
 QMessageBox::Icon IconOf(unsigned flags) {
-    switch (flags & 0x00F0) {
+    switch (flags & kIconBits) {
         case mbIconInformation: return QMessageBox::Information;
         case mbIconWarning: return QMessageBox::Warning;
         default: return QMessageBox::NoIcon;
@@ -55,10 +58,10 @@ public:
         QApplication::setApplicationName(ToQ(title));
     }
 
-    void Run(TForm&) override { QApplication::exec(); }
+    void Run() override { QApplication::exec(); }
 
-    int MessageBox(TForm* owner, const std::string& text, const std::string& caption,
-                   unsigned flags) override {
+    void MessageBox(TForm* owner, const std::string& text, const std::string& caption,
+                    unsigned flags) override {
         QWidget* parent = owner ? WindowOf(*owner) : QApplication::activeWindow();
         QMessageBox box(IconOf(flags), ToQ(caption), WithLineFeeds(text), QMessageBox::Ok, parent);
         // Kept in front of an always-on-top owner; the whole program waits.
@@ -69,7 +72,6 @@ public:
             parent->raise();
             parent->activateWindow();
         }
-        return 1;  // OK
     }
 
 private:
