@@ -99,7 +99,8 @@ public:
                             unsigned flags) = 0;
 };
 
-// Backend entry points.
+// Backend entry points. Each backend also defines gui::ClipboardText
+// (gui/clipboard.h), in its clipboard.cpp.
 std::unique_ptr<App> CreateApp();
 std::unique_ptr<Form> CreateForm(TForm& owner);
 
