@@ -1,6 +1,7 @@
 // Small value types shared by the form library and its users.
 #pragma once
 
+#include <cstddef>
 #include <functional>
 #include <string>
 #include <vector>
@@ -64,10 +65,19 @@ struct TFont {
     TFontScript Script = TFontScript::Default;
 };
 
+// A picture of an icon in one more size: the contents of a PNG file.
+struct TIconImage {
+    const unsigned char* Data = nullptr;
+    std::size_t Length = 0;
+};
+
 // A 32 x 32 two-colour icon: 32 rows of 32 characters, '#' for a black
-// pixel, anything else transparent.
+// pixel, 'o' for a white one, anything else transparent. Images holds the
+// same icon in other sizes, for a window that can carry several.
 struct TIcon {
     const char* const* Rows = nullptr;
+    const TIconImage* Images = nullptr;
+    std::size_t ImageCount = 0;
     static constexpr int Size = 32;
 };
 

@@ -50,6 +50,20 @@ private:
     std::thread thread_;
 };
 
+// On a Wayland desktop Qt picks its Wayland platform, where no program may
+// keep its window on top or place it. When an X display (XWayland) is there
+// too, Qt is asked for X11 instead, unless the user has named a platform.
+// Read by Qt when the application object is made, so set before that.
+class PreferX11OnWayland {
+public:
+    PreferX11OnWayland() {
+        if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM") && !qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY") &&
+            !qEnvironmentVariableIsEmpty("DISPLAY")) {
+            qputenv("QT_QPA_PLATFORM", "xcb");
+        }
+    }
+};
+
 class QtApp final : public App {
 public:
     QtApp() : app_(argCount, arguments) { fonts_.Wait(); }
@@ -76,6 +90,7 @@ public:
 
 private:
     FontConfigPreload fonts_;  // before app_: starts first
+    PreferX11OnWayland platform_;  // before app_
     QApplication app_;
 };
 

@@ -22,7 +22,9 @@ QImage IconImage(const TIcon& icon) {
     image.fill(Qt::transparent);
     for (int y = 0; y < TIcon::Size; ++y) {
         for (int x = 0; x < TIcon::Size; ++x) {
-            if (icon.Rows[y][x] == '#') image.setPixel(x, y, qRgba(0, 0, 0, 255));
+            const char c = icon.Rows[y][x];
+            if (c == '#') image.setPixel(x, y, qRgba(0, 0, 0, 255));
+            if (c == 'o') image.setPixel(x, y, qRgba(255, 255, 255, 255));
         }
     }
     return image;
@@ -57,7 +59,14 @@ public:
     }
 
     void SetIcon(const TIcon& icon) override {
-        window_->setWindowIcon(QIcon(QPixmap::fromImage(IconImage(icon))));
+        QIcon all(QPixmap::fromImage(IconImage(icon)));
+        for (std::size_t i = 0; i < icon.ImageCount; ++i) {
+            QPixmap size;
+            if (size.loadFromData(icon.Images[i].Data, static_cast<uint>(icon.Images[i].Length), "PNG")) {
+                all.addPixmap(size);
+            }
+        }
+        window_->setWindowIcon(all);
     }
 
     void SetStayOnTop(bool onTop) override { window_->setWindowFlag(Qt::WindowStaysOnTopHint, onTop); }

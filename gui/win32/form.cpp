@@ -53,15 +53,18 @@ RECT OuterRect(int width, int height, UINT dpi) {
     return r;
 }
 
-// The icon's rows as the AND mask (1: transparent) and XOR mask (all 0:
-// black where the mask lets the pixel through).
+// The icon's rows as the AND mask (1: transparent) and XOR mask (where the
+// mask lets the pixel through: 0 black, 1 white).
 HICON MakeIcon(const TIcon& icon) {
     constexpr int kBytesPerRow = TIcon::Size / 8;
     std::vector<BYTE> andMask(TIcon::Size * kBytesPerRow, 0xFF);
     std::vector<BYTE> xorMask(andMask.size(), 0x00);
     for (int y = 0; y < TIcon::Size; ++y) {
         for (int x = 0; x < TIcon::Size; ++x) {
-            if (icon.Rows[y][x] == '#') andMask[y * kBytesPerRow + x / 8] &= static_cast<BYTE>(~(0x80 >> (x % 8)));
+            const char c = icon.Rows[y][x];
+            const auto bit = static_cast<BYTE>(0x80 >> (x % 8));
+            if (c == '#' || c == 'o') andMask[y * kBytesPerRow + x / 8] &= static_cast<BYTE>(~bit);
+            if (c == 'o') xorMask[y * kBytesPerRow + x / 8] |= bit;
         }
     }
     return CreateIcon(GetModuleHandleW(nullptr), TIcon::Size, TIcon::Size, 1, 1, andMask.data(), xorMask.data());

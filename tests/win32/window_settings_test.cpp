@@ -12,6 +12,7 @@
 #include "gui/win32/control.h"
 #include "tests/win32/icon_mask.h"
 #include "ui/form_unit.h"
+#include "ui/icon.h"
 
 namespace {
 
@@ -196,6 +197,31 @@ TEST_F(WindowSettings, WindowIconIsTheArtwork) {
     const auto icon = reinterpret_cast<HICON>(SendMessageW(form_hwnd, WM_GETICON, ICON_BIG, 0));
     ASSERT_TRUE(icon);
     EXPECT_EQ(IconMask(icon).bmWidth, 32);
+
+    // Drawn on grey, as a taskbar shows it: black lettering, its white
+    // outline, the ground let through.
+    const HDC screen = GetDC(nullptr);
+    const HDC dc = CreateCompatibleDC(screen);
+    const HBITMAP bitmap = CreateCompatibleBitmap(screen, 32, 32);
+    ReleaseDC(nullptr, screen);
+    const HGDIOBJ old = SelectObject(dc, bitmap);
+    const RECT all{0, 0, 32, 32};
+    const HBRUSH grey = CreateSolidBrush(RGB(128, 128, 128));
+    FillRect(dc, &all, grey);
+    DeleteObject(grey);
+    ASSERT_TRUE(DrawIconEx(dc, 0, 0, icon, 32, 32, 0, nullptr, DI_NORMAL));
+    int wrong = 0;
+    for (int y = 0; y < 32; ++y) {
+        for (int x = 0; x < 32; ++x) {
+            const char c = kKorvaneIconRows[y][x];
+            const COLORREF want = c == '#' ? RGB(0, 0, 0) : c == 'o' ? RGB(255, 255, 255) : RGB(128, 128, 128);
+            if (GetPixel(dc, x, y) != want && ++wrong <= 5) ADD_FAILURE() << "pixel " << x << "," << y << " of '" << c << "'";
+        }
+    }
+    EXPECT_EQ(wrong, 0);
+    SelectObject(dc, old);
+    DeleteObject(bitmap);
+    DeleteDC(dc);
 }
 
 }  // namespace
