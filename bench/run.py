@@ -233,6 +233,8 @@ def core_figures(report, args):
                   "copying its 7 fields")
     report.figure("core BuildExclusiveText", core["BuildExclusiveText"], "ns", core["CopyMessageFields"],
                   "copying its 8 fields")
+    report.figure("core CheckExclusiveText, 64 KiB of messages", core["CheckExclusiveText"], "ns",
+                  core["ScanMessageText"], "one look at each byte of it", 5)
 
 
 def main():

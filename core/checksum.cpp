@@ -16,11 +16,6 @@ int HexDigit(char c) {
     return -1;
 }
 
-std::string TwoHexDigits(int value) {
-    static constexpr char kDigits[] = "0123456789ABCDEF";
-    return {kDigits[(value >> 4) & 0xF], kDigits[value & 0xF]};
-}
-
 // A decimal result of CheckByteText as a number; "" (an optional field not
 // given) counts as 0.
 int DecimalValue(std::string_view decimal) {
@@ -30,6 +25,11 @@ int DecimalValue(std::string_view decimal) {
 }
 
 }  // namespace
+
+std::string FormatHexByte(int value) {
+    static constexpr char kDigits[] = "0123456789ABCDEF";
+    return {kDigits[(value >> 4) & 0xF], kDigits[value & 0xF]};
+}
 
 std::string CheckByteText(std::string_view text) {
     if (text.empty()) return {};
@@ -52,7 +52,7 @@ CheckSumResult CalcCheckSum(const ByteFields& fields) {
         sum += DecimalValue(value);
     }
     const int checksum = (kModulus - sum % kModulus) % kModulus;
-    return {TwoHexDigits(checksum), true};
+    return {FormatHexByte(checksum), true};
 }
 
 std::string BuildExclusiveText(const MessageFields& fields) {

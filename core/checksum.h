@@ -17,6 +17,9 @@ inline constexpr std::string_view kNG = "NG";
 // otherwise the byte's value in decimal ("7F" -> "127", "0A" -> "10").
 std::string CheckByteText(std::string_view text);
 
+// A byte 00-FF as two upper-case hex digits.
+std::string FormatHexByte(int value);
+
 struct CheckSumResult {
     std::string Text;  // "NG" or two upper-case hex digits 00-7F
     bool Success;      // true exactly when Text is not "NG"

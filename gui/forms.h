@@ -75,6 +75,10 @@ public:
 
     native::Form& Native() const { return *native_; }
 
+    // Keys of the whole window, wherever the focus is: they reach it
+    // before the control's own handling (gui/input.cpp).
+    TShortCutEvent OnShortCut;
+
 private:
     void Adopt(std::unique_ptr<TControl> control);
 

@@ -32,8 +32,11 @@ bool NonFieldKey(TControl& target, const TKeyEvent& key) {
 }
 
 // A key in a field: the character it types goes past OnKeyPress, which may
-// let it through, swallow it (0) or type another one instead.
+// let it through, swallow it (0) or type another one instead. Only an Enter
+// without Ctrl or Alt is a carriage return; with them it types nothing at
+// all (the native field would take a line feed or beep).
 bool FieldKey(TEdit& edit, const TKeyEvent& key) {
+    if (IsEnter(key.Key) && (key.Mods.Ctrl || key.Mods.Alt)) return true;
     const TChar typed = IsEnter(key.Key) ? u'\r' : key.Char;
     if (typed == 0) return false;
     TChar ch = typed;
@@ -43,9 +46,18 @@ bool FieldKey(TEdit& edit, const TKeyEvent& key) {
     return true;
 }
 
+// The form's own keys come first, wherever the focus is.
+bool ShortCutKey(TForm& form, const TKeyEvent& key) {
+    if (!form.OnShortCut || (!IsEnter(key.Key) && key.Key != TKey::V)) return false;
+    bool handled = false;
+    form.OnShortCut(IsEnter(key.Key) ? TShortCutKey::Enter : TShortCutKey::V, key.Mods, handled);
+    return handled;
+}
+
 }  // namespace
 
 bool InputKey(TControl& control, const TKeyEvent& key) {
+    if (ShortCutKey(control.Owner(), key)) return true;
     if (key.Key == TKey::Tab) {
         if (key.Mods.Ctrl || key.Mods.Alt) return false;
         control.Owner().SelectNext(&control, !key.Mods.Shift, true);

@@ -22,15 +22,8 @@ class TForm;
 class TStaticText;
 
 // The keys the shared rules give a meaning to; every other key is Other.
-enum class TKey { Other, Tab, Return, Enter, Escape, Left, Right, Up, Down };
-
-// The modifier keys held down with a key.
-struct TShiftState {
-    bool Shift = false;
-    bool Ctrl = false;
-    bool Alt = false;
-    bool Any() const { return Shift || Ctrl || Alt; }
-};
+// V is there for the form's shortcuts (Ctrl+Shift+V).
+enum class TKey { Other, Tab, Return, Enter, Escape, Left, Right, Up, Down, V };
 
 // One key press as a backend reports it: the key, the modifiers held and the
 // character it types (0 for none).
@@ -117,7 +110,8 @@ public:
                             unsigned flags) = 0;
 };
 
-// Backend entry points.
+// Backend entry points. Each backend also defines gui::ClipboardText
+// (gui/clipboard.h), in its clipboard.cpp.
 std::unique_ptr<App> CreateApp();
 std::unique_ptr<Form> CreateForm(TForm& owner);
 

@@ -38,6 +38,21 @@ enum class TCharCase { Normal, UpperCase };
 // edit's text unselected.
 enum class TFocusReason { Mouse, Tab, Backtab, Other };
 
+// The modifier keys held down with a key.
+struct TShiftState {
+    bool Shift = false;
+    bool Ctrl = false;
+    bool Alt = false;
+    bool Any() const { return Shift || Ctrl || Alt; }
+};
+
+// The keys a form's shortcuts are made of: either Enter key, and V.
+enum class TShortCutKey { Enter, V };
+
+// A key of the whole window, which the form sees before the control with
+// the focus does; setting Handled keeps it from the control.
+using TShortCutEvent = std::function<void(TShortCutKey Key, const TShiftState& Shift, bool& Handled)>;
+
 // The writing a font is chosen for, where a system picks fonts by it.
 enum class TFontScript { Default, Japanese };
 
@@ -66,10 +81,11 @@ struct TIcon {
     static constexpr int Size = 32;
 };
 
-// What a message box shows and how it waits: an OK button, the information
-// icon, the whole program waiting. (The numbers are those of the Windows
+// What a message box shows and how it waits: an OK button, the warning or
+// the information icon, the whole program waiting. (The numbers are those of the Windows
 // API, which the Win32 backend passes on unchanged.)
 inline constexpr unsigned mbOK = 0x0000;
+inline constexpr unsigned mbIconWarning = 0x0030;
 inline constexpr unsigned mbIconInformation = 0x0040;
 inline constexpr unsigned mbTaskModal = 0x2000;
 

@@ -4,8 +4,11 @@
 #include <variant>
 
 #include "core/checksum.h"
+#include "core/message_check.h"
+#include "gui/clipboard.h"
 #include "ui/icon.h"
 #include "ui/info.h"
+#include "ui/message_check_box.h"
 
 using gui::TButton;
 using gui::TControl;
@@ -106,6 +109,7 @@ TForm1::TForm1() {
     SetStayOnTop(true);
     SetShowHint(true);
     SetIcon(kKorvaneIcon);
+    OnShortCut = [this](gui::TShortCutKey k, const gui::TShiftState& s, bool& handled) { FormShortCut(k, s, handled); };
 
     for (const ControlRow& row : kControls) {
         TControl* control = std::visit(
@@ -207,3 +211,39 @@ void TForm1::ByteFieldChange(TObject*) {
 // A screen reader hears the checksum field's name and text, "Sum 41" or
 // "Sum NG", where the focus stays.
 void TForm1::AnnounceSum() { Announce(*Edit1, Edit8->AccessibleName() + " " + Edit8->Text()); }
+
+// Ctrl+Enter (either Enter) runs GO and, when GO gives a checksum, Copy.
+// Ctrl+Shift+V checks the message on the clipboard. Both reach the form
+// wherever the focus is, and never the control.
+void TForm1::FormShortCut(gui::TShortCutKey Key, const gui::TShiftState& Shift, bool& Handled) {
+    const gui::TShiftState& s = Shift;
+    if (Key == gui::TShortCutKey::Enter && s.Ctrl && !s.Shift && !s.Alt) {
+        Handled = true;
+        GoAndCopy();
+    } else if (Key == gui::TShortCutKey::V && s.Ctrl && s.Shift && !s.Alt) {
+        Handled = true;
+        CheckClipboardMessage();
+    }
+}
+
+void TForm1::GoAndCopy() {
+    Button1->Click();
+    if (Button5->Enabled()) Button5->Click();
+}
+
+// A message the fields can hold fills them and runs GO; a box tells of a
+// wrong checksum and of everything else. The fields stay as they are
+// unless they are filled.
+void TForm1::CheckClipboardMessage() {
+    const korvane::MessageCheck check = korvane::CheckExclusiveText(gui::ClipboardText().value_or(""));
+    if (check.Kind == korvane::MessageCheckKind::Fillable) {
+        TEdit* const fields[] = {Edit1, Edit2, Edit3, Edit4, Edit5, Edit6, Edit7};
+        for (std::size_t i = 0; i < std::size(fields); ++i) fields[i]->SetText(check.Fields[i]);
+        Button1->Click();
+        if (check.WrongCount == 0) return;
+    }
+    const unsigned icon = korvane::MessageCheckWarns(check) ? gui::mbIconWarning : gui::mbIconInformation;
+    gui::Application->MessageBox(korvane::MessageCheckText(check), korvane::kMessageCheckCaption,
+                                 gui::mbTaskModal | icon);
+    Edit1->SetFocus();
+}

@@ -34,9 +34,13 @@ public:
     void FormKeyPress(gui::TObject* Sender, gui::TChar& Key);
     // Any edit of a byte field voids the checksum shown for the old bytes.
     void ByteFieldChange(gui::TObject* Sender);
+    // The window's own keys: Ctrl+Enter and Ctrl+Shift+V.
+    void FormShortCut(gui::TShortCutKey Key, const gui::TShiftState& Shift, bool& Handled);
 
 private:
     void AnnounceSum();
+    void GoAndCopy();
+    void CheckClipboardMessage();
 };
 
 extern TForm1* Form1;

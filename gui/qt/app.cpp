@@ -27,7 +27,11 @@ QString WithLineFeeds(const std::string& text) {
 constexpr unsigned kIconBits = 0x00F0;
 
 QMessageBox::Icon IconOf(unsigned flags) {
-    return (flags & kIconBits) == mbIconInformation ? QMessageBox::Information : QMessageBox::NoIcon;
+    switch (flags & kIconBits) {
+        case mbIconInformation: return QMessageBox::Information;
+        case mbIconWarning: return QMessageBox::Warning;
+        default: return QMessageBox::NoIcon;
+    }
 }
 
 // Reading fontconfig's configuration and caches takes about as long as
@@ -66,7 +70,6 @@ public:
 
     void SetTitle(const std::string& title) override {
         QApplication::setApplicationName(ToQ(title));
-        QApplication::setApplicationDisplayName(ToQ(title));
     }
 
     void Run() override { QApplication::exec(); }

@@ -20,6 +20,7 @@ TKey ToKey(int key) {
         case Qt::Key_Right: return TKey::Right;
         case Qt::Key_Up: return TKey::Up;
         case Qt::Key_Down: return TKey::Down;
+        case Qt::Key_V: return TKey::V;
         default: return TKey::Other;
     }
 }

@@ -1,5 +1,6 @@
 // The Qt field behind TEdit: a QLineEdit whose case and length rules apply
 // to typed and pasted text alike.
+#include <QKeyEvent>
 #include <QLineEdit>
 #include <QValidator>
 #include <algorithm>
@@ -37,10 +38,29 @@ private:
     const TEdit& field_;
 };
 
+// QLineEdit leaves Up and Down unused; a native single-line edit moves the
+// caret with them as with Left and Right, Shift and Ctrl included.
+class LineEdit final : public Hooked<QLineEdit> {
+public:
+    using Hooked::Hooked;
+
+protected:
+    void keyPressEvent(QKeyEvent* e) override {
+        const bool up = e->key() == Qt::Key_Up;
+        if ((!up && e->key() != Qt::Key_Down) || e->modifiers().testFlag(Qt::AltModifier)) {
+            return Hooked::keyPressEvent(e);
+        }
+        QKeyEvent moved(QEvent::KeyPress, up ? Qt::Key_Left : Qt::Key_Right, e->modifiers(), e->text(),
+                        e->isAutoRepeat(), static_cast<quint16>(e->count()));
+        Hooked::keyPressEvent(&moved);
+        e->setAccepted(moved.isAccepted());
+    }
+};
+
 class QtEdit final : public WidgetControl<Edit> {
 public:
     QtEdit(TEdit& owner, QWidget* parent)
-        : WidgetControl(new Hooked<QLineEdit>(owner, parent)), owner_(owner), edit_(static_cast<QLineEdit*>(widget_)) {
+        : WidgetControl(new LineEdit(owner, parent)), owner_(owner), edit_(static_cast<QLineEdit*>(widget_)) {
         InstallAccessibility();
         edit_->setValidator(new FieldValidator(owner, edit_));
         edit_->setLayoutDirection(Qt::LeftToRight);

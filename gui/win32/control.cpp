@@ -18,6 +18,7 @@ TKey ToKey(WPARAM vk) {
         case VK_RIGHT: return TKey::Right;
         case VK_UP: return TKey::Up;
         case VK_DOWN: return TKey::Down;
+        case 'V': return TKey::V;
         default: return TKey::Other;
     }
 }
@@ -28,6 +29,13 @@ TShiftState ModsNow() {
 
 // The characters that keys handled on WM_KEYDOWN produce.
 bool IsKeyDownChar(WPARAM ch) { return ch == L'\t' || ch == L'\r' || ch == L'\n' || ch == 0x1B; }
+
+// Ctrl+V's character (Ctrl+Shift+V's too), which the native edit takes as
+// paste: it goes with its key when the rules use the key up.
+constexpr WPARAM kCtrlV = 0x16;
+
+// Keys whose character is the rules' when they use the key up.
+bool CharGoesWithKey(WPARAM vk) { return vk == VK_TAB || vk == VK_RETURN || vk == VK_ESCAPE || vk == 'V'; }
 
 }  // namespace
 
@@ -140,14 +148,17 @@ LRESULT ChildWindow::CallOriginalProc(UINT msg, WPARAM wp, LPARAM lp) const {
 bool ChildWindow::OnKeyDown(WPARAM vk) {
     const TKey key = ToKey(vk);
     if (key == TKey::Other) return false;
+    // Set before the rules run: a box that they open dispatches the key's
+    // character, already queued by TranslateMessage, while it shows.
+    swallowChar_ = CharGoesWithKey(vk);
     const bool used = InputKey(owner_, {key, ModsNow(), 0});
-    if (used) swallowChar_ = vk == VK_TAB || vk == VK_RETURN || vk == VK_ESCAPE;
+    if (!used) swallowChar_ = false;
     return used;
 }
 
 bool ChildWindow::OnChar(WPARAM ch) {
     if (pastRules_) return false;
-    if (IsKeyDownChar(ch)) {
+    if (IsKeyDownChar(ch) || (ch == kCtrlV && swallowChar_)) {
         // Its key came first, as WM_KEYDOWN: when the rules used the key
         // up there, its character goes too; otherwise the control gets it.
         const bool eat = swallowChar_;
@@ -186,6 +197,14 @@ LRESULT ChildWindow::HandleMessage(UINT msg, WPARAM wp, LPARAM lp) {
             break;
         case WM_CHAR:
             if (OnChar(wp)) return 0;
+            break;
+        // Alt+Enter goes to the rules too (it does nothing there rather than
+        // beep); every other Alt key is the system's.
+        case WM_SYSKEYDOWN:
+            if (wp == VK_RETURN && OnKeyDown(wp)) return 0;
+            break;
+        case WM_SYSCHAR:
+            if (wp == L'\r' && OnChar(wp)) return 0;
             break;
         case WM_SETFOCUS: {
             const LRESULT r = CallOriginalProc(msg, wp, lp);

@@ -2,7 +2,7 @@
 manager, driven like a person does: keystrokes and clicks through XTEST, the
 result read from the X clipboard.
 
-    python3 tests/e2e/e2e.py --profile linux|wine [--start CMD...]
+    python3 tests/e2e/e2e.py --profile linux|wine [--start CMD...] [--only TEXT]
 
 Needs DISPLAY (Xvfb with openbox, see scripts/xsession.sh). The profile says
 how to start the program and what differs on that platform; --start replaces
@@ -34,6 +34,7 @@ ROAD_CASES = [
 ]
 
 TABS_FROM_EDIT1 = {"Button5": 11, "Button2": 9}  # Edit2..Edit7, GO, CLS, END, Info, Copy
+CHECK_CAPTION = "メッセージの確認"  # the box of a message checked with Ctrl+Shift+V
 
 
 class Checks:
@@ -107,6 +108,105 @@ class Checks:
         expected = "F0 41 10 42 12 41 00 7F 00 40 F7"
         got = xtools.wait_clipboard(expected)
         assert got == expected, f"clipboard holds {got!r} after the second GO, expected {expected!r}"
+
+    def check_ctrl_enter(self):
+        """Ctrl+Enter runs GO and then Copy: 12 keystrokes from the bytes to
+        the X clipboard. With NG it copies nothing."""
+        window = self.ready_window()
+        xtools.set_clipboard("clipboard before")
+        for text in ["40", "00", "7F"]:
+            xtools.type_text(text)
+            xtools.keys("Return")
+        xtools.type_text("00")
+        xtools.keys("ctrl+Return")
+        expected = "F0 41 10 42 12 40 00 7F 00 41 F7"
+        got = xtools.wait_clipboard(expected)
+        assert got == expected, f"clipboard holds {got!r} after Ctrl+Enter, expected {expected!r}"
+        xtools.set_clipboard("clipboard kept")
+        xtools.type_text("4")  # Edit1 has the focus, its text selected: one digit gives NG
+        self.sum_shown(window, False)
+        xtools.keys("ctrl+KP_Enter")
+        self.sum_shown(window, True)
+        time.sleep(0.5)
+        got = xtools.clipboard()
+        assert got == "clipboard kept", f"Ctrl+Enter with NG put {got!r} on the clipboard"
+
+    def check_box(self, window, what):
+        """Waits for the message check's box: its title exactly the caption,
+        in front of the window, active; Enter closes it and the window is
+        active again."""
+        boxes = xtools.poll(lambda: xtools.windows_titled(CHECK_CAPTION), 5)
+        titles = [xtools.title(w) for w in xtools.client_windows()]
+        assert boxes, f"{what}: no window titled {CHECK_CAPTION!r}; titles {titles}"
+        stacking = xtools.stacking()
+        assert stacking.index(boxes[0]) > stacking.index(window), f"{what}: the box is behind the window"
+        assert xtools.poll(lambda: xtools.active_window() == boxes[0], 5), f"{what}: the box is not active"
+        xtools.keys("Return")
+        assert xtools.poll(lambda: not xtools.windows_titled(CHECK_CAPTION), 5), f"{what}: Enter left the box open"
+        assert xtools.poll(lambda: xtools.active_window() == window, 5), f"{what}: the window is not active again"
+
+    def check_pasted_message(self):
+        """Ctrl+Shift+V checks the X clipboard's message: no box for a right
+        one, a box for a wrong one, the fields filled and GO run (Ctrl+Enter
+        then copies the corrected message); in a field with text nothing is
+        pasted."""
+        window = self.ready_window()
+        xtools.type_text("4")
+        xtools.set_clipboard("7")
+        xtools.keys("ctrl+shift+v")
+        self.check_box(window, "no message")
+        # Edit1 holds 4, selected: End and 0 make 40 unless 7 was pasted.
+        xtools.keys("End")
+        xtools.type_text("0")
+        for text in ["00", "7F", "00"]:
+            xtools.keys("Return")
+            xtools.type_text(text)
+        xtools.keys("ctrl+Return")
+        expected = "F0 41 10 42 12 40 00 7F 00 41 F7"
+        got = xtools.wait_clipboard(expected)
+        assert got == expected, f"after Ctrl+Shift+V in a field: clipboard {got!r}, expected {expected!r}"
+
+        xtools.set_clipboard("F0 41 10 42 12 40 00 7F 00 7F F7")
+        xtools.keys("ctrl+shift+v")
+        self.check_box(window, "wrong checksum")
+        xtools.keys("ctrl+Return")
+        got = xtools.wait_clipboard(expected)
+        assert got == expected, f"after a wrong checksum: clipboard {got!r}, expected the corrected {expected!r}"
+
+        xtools.set_clipboard("f0,41,10,42,12,40,01,30,01,02,03,04,05,f7")
+        xtools.keys("ctrl+shift+v")
+        time.sleep(0.5)
+        assert not xtools.windows_titled(CHECK_CAPTION), "a box came up for a right message"
+        xtools.keys("ctrl+Return")
+        expected = "F0 41 10 42 12 40 01 30 01 02 03 04 05 F7"
+        got = xtools.wait_clipboard(expected)
+        assert got == expected, f"after a right message: clipboard {got!r}, expected {expected!r}"
+
+    def check_ctrl_enter_with_box_open(self):
+        """While a box is open, Ctrl+Enter does nothing in the window."""
+        window = self.ready_window()
+        for text in ["40", "00", "7F"]:
+            xtools.type_text(text)
+            xtools.keys("Return")
+        xtools.type_text("00")
+        xtools.set_clipboard("no message")
+        xtools.keys("ctrl+shift+v")
+        box = xtools.poll(lambda: xtools.windows_titled(CHECK_CAPTION), 5)
+        assert box and xtools.poll(lambda: xtools.active_window() == box[0], 5), "the box did not come up active"
+        xtools.keys("ctrl+Return")
+        time.sleep(0.3)
+        if xtools.windows_titled(CHECK_CAPTION):
+            xtools.keys("Return")
+        assert xtools.poll(lambda: not xtools.windows_titled(CHECK_CAPTION), 5), "the box stays open"
+        assert xtools.poll(lambda: xtools.active_window() == window, 5), "the window is not active again"
+        time.sleep(0.3)
+        self.sum_shown(window, False)
+        got = xtools.clipboard()
+        assert got == "no message", f"Ctrl+Enter in the box put {got!r} on the clipboard"
+        xtools.keys("ctrl+Return")
+        expected = "F0 41 10 42 12 40 00 7F 00 41 F7"
+        got = xtools.wait_clipboard(expected)
+        assert got == expected, f"Ctrl+Enter after the box: clipboard {got!r}, expected {expected!r}"
 
     # --- the window as the window manager sees it ----------------------------
 
@@ -228,10 +328,14 @@ class Skip(Exception):
     pass
 
 
-def run_checks(checks):
+def run_checks(checks, only=None):
     table = [(f"road: {case[0]}", lambda case=case: checks.road(*case[1:])) for case in ROAD_CASES]
     table += [
         ("an edit after GO blanks the checksum, Copy copies nothing", checks.check_stale_checksum),
+        ("Ctrl+Enter runs GO then Copy; with NG nothing is copied", checks.check_ctrl_enter),
+        ("Ctrl+Shift+V checks the clipboard's message, fills the fields, boxes titled exactly",
+         checks.check_pasted_message),
+        ("Ctrl+Enter with a box open does nothing in the window", checks.check_ctrl_enter_with_box_open),
         ("window at 96 dpi: size, fixed, on top, centred, class, title, layout", checks.check_window_96),
         ("window at 192 dpi: twice the size, same layout", checks.check_window_192),
         ("second start exits 0 at once, maps no window", checks.check_second_start),
@@ -240,6 +344,8 @@ def run_checks(checks):
     ]
     passed = failed = skipped = 0
     for name, check in table:
+        if only and only not in name:
+            continue
         try:
             check()
             passed += 1
@@ -259,6 +365,7 @@ def main():
     parser.add_argument("--profile", choices=sorted(PROFILES), default="linux")
     parser.add_argument("--start", help="command that starts one copy (default: the profile's)")
     parser.add_argument("--artifacts", default="artifacts")
+    parser.add_argument("--only", help="run only the checks whose name holds this text")
     args = parser.parse_args()
     # A timeout's TERM still runs the clean-up below.
     signal.signal(signal.SIGTERM, lambda *_: sys.exit(143))
@@ -275,7 +382,7 @@ def main():
             print(f"FAIL the X session and the program's setting up: {error}", flush=True)
             print(f"{args.profile}: 0 passed, 1 failed")
             return 1
-        passed, failed, skipped = run_checks(checks)
+        passed, failed, skipped = run_checks(checks, args.only)
     finally:
         session.stop_all()
         profile.finish(session)

@@ -39,6 +39,12 @@ def prop(window, name):
     return value.strip() if sep and "not found" not in out and "no such atom" not in out else ""
 
 
+def stacking():
+    """The managed top-level windows, bottom first."""
+    out = run(["xprop", "-root", "_NET_CLIENT_LIST_STACKING"], check=False)
+    return [int(w, 16) for w in re.findall(r"0x[0-9a-fA-F]+", out.partition(":")[2])]
+
+
 def client_windows():
     """The top-level windows the window manager manages, as integers."""
     out = run(["xprop", "-root", "_NET_CLIENT_LIST"], check=False)

@@ -166,11 +166,29 @@ private:
             ExpectEqual("box caption", box.caption, "バージョン情報");
             ExpectEqual("box text", WithoutCarriageReturns(box.text), WithoutCarriageReturns(InfoText()));
             if (!box.informationIcon) Fail("box has no information icon");
+        } else if (op == "checkbox" || op == "nobox") {
+            MessageCheckBox(w);
         } else if (op == "closed") {
             if (d_.WindowOpen()) Fail("window is still open");
         } else {
             Fail("unknown step " + op);
         }
+    }
+
+    // checkbox "TEXT" STEP: STEP opens the box of the message check, which
+    // shows TEXT and is closed with OK. nobox STEP: STEP opens no box.
+    void MessageCheckBox(const std::vector<std::string>& w) {
+        const bool expected = w[0] == "checkbox";
+        const std::vector<std::string> inner(w.begin() + (expected ? 2 : 1), w.end());
+        if (inner.empty()) return Fail("no step after " + w[0]);
+        const ModalBox box = d_.CloseModalOpenedBy([&] { Step(inner); });
+        if (!expected) {
+            if (box.found) Fail("a box came up: " + box.caption + ": " + box.text);
+            return;
+        }
+        if (!box.found) return Fail("no message box came up");
+        ExpectEqual("box caption", box.caption, "メッセージの確認");
+        ExpectEqual("box text", WithoutCarriageReturns(box.text), w.at(1));
     }
 
     WindowDriver& d_;

@@ -126,6 +126,89 @@ const std::vector<Scenario>& WindowScenarios() {
             hint Edit1 "アドレス上位バイト"
             click Button1; hint Button5 "GSエクスクルーシブをクリップボードにコピー"
         )"},
+        {"ShiftEnterInFieldWalksOtherModifiersDoNothing", R"(
+            setclip "kept"
+            type 40; key Return shift; focus Edit2
+            key Tab shift; key Return alt; focus Edit1; text Edit1 "40"
+            key Enter alt; focus Edit1
+            key Return ctrl alt; focus Edit1; text Edit1 "40"; text Edit8 ""
+            walk Tab+shift Button3; key Return alt; focus Button3; key Return ctrl alt; focus Button3
+            text Edit8 ""; clipboard "kept"
+        )"},
+        {"UpAndDownInFieldMoveCaretLikeLeftAndRight", R"(
+            type 4; key Up; type 7; text Edit1 "74"
+            key Tab; type 1; key Left; key Down; type 2; text Edit2 "12"
+            key Tab; type 56; key Up shift; selected Edit3 "6"
+            key Down; key Up shift; key Up shift; selected Edit3 "56"
+            focus Edit3
+        )"},
+        {"CtrlEnterRunsGoThenCopyFromFieldButtonAndLabel", R"(
+            setclip "before"
+            )" FILL_TYPICAL R"(
+            key Return ctrl; text Edit8 "41"; enabled Button5; focus Edit1; selected Edit1 "40"
+            clipboard )" MESSAGE_TYPICAL R"(; text Edit9 )" MESSAGE_TYPICAL R"(
+            text Edit5 ""
+            type 41; text Edit8 ""; disabled Button5
+            walk Tab+shift Button3
+            key Enter ctrl; text Edit8 "40"; focus Edit1; selected Edit1 "41"
+            clipboard "F0 41 10 42 12 41 00 7F 00 40 F7"
+            type 42; walk Tab+shift Button3; walk Right StaticText1
+            key Return ctrl; text Edit8 "3F"; focus Edit1; selected Edit1 "42"
+            clipboard "F0 41 10 42 12 42 00 7F 00 3F F7"
+        )"},
+        {"CtrlEnterWithNGCopiesNothing", R"(
+            setclip "kept"
+            type 40; key Return; type 00; key Return; key Return; type 00
+            key Return ctrl; text Edit8 "NG"; disabled Button5; focus Edit1; selected Edit1 "40"
+            clipboard "kept"; text Edit9 ""
+        )"},
+        {"CtrlEnterAfterEditThatEmptiedSumRunsGoFirst", FILL_TYPICAL R"(
+            click Button1; text Edit8 "41"; click Button5; clipboard )" MESSAGE_TYPICAL R"(
+            walk Tab Edit2 Edit3 Edit4; type 01; text Edit8 ""; disabled Button5
+            key Return ctrl; text Edit8 "40"; enabled Button5
+            clipboard "F0 41 10 42 12 40 00 7F 01 40 F7"
+        )"},
+        {"CheckRightMessageFillsFieldsAndRunsGo", R"(
+            type 12; key Tab; type 34
+            setclip "f0 41 10 42 12 40 01 30 01 02 03 04 05 f7"
+            nobox key V ctrl shift
+            text Edit1 "40"; text Edit2 "01"; text Edit3 "30"; text Edit4 "01"; text Edit5 "02"
+            text Edit6 "03"; text Edit7 "04"; text Edit8 "05"; enabled Button5; focus Edit1; selected Edit1 "40"
+            setclip "F0,41,10,42,12,40,00,7F,00,41,F7"
+            walk Tab+shift Button5
+            nobox key V ctrl shift
+            text Edit4 "00"; text Edit5 ""; text Edit6 ""; text Edit7 ""; text Edit8 "41"; focus Edit1
+            click Button5; clipboard )" MESSAGE_TYPICAL R"(
+        )"},
+        {"CheckWrongMessageCorrectsChecksumAndWarns", R"(
+            setclip "F0 41 10 42 12 40 00 7F 00 7F F7"
+            checkbox "チェックサム 7F は間違いです。正しくは 41 です。\n\nバイトを欄に入れて GO を実行しました。Sum は正しいチェックサムです。" key V ctrl shift
+            text Edit1 "40"; text Edit2 "00"; text Edit3 "7F"; text Edit4 "00"; text Edit5 ""
+            text Edit8 "41"; enabled Button5; focus Edit1; selected Edit1 "40"
+            click Button5; clipboard )" MESSAGE_TYPICAL R"(
+        )"},
+        {"CheckMessageFieldsCannotHoldLeavesThemAlone", FILL_TYPICAL R"(
+            click Button1; text Edit8 "41"
+            setclip "F0 41 11 42 12 40 00 7F 00 00 F7"
+            walk Tab+shift Button5 Button3; walk Right StaticText1
+            checkbox "このメッセージは欄に入りません。\n・デバイスIDが 10 ではありません (11)。\n\nチェックサム 00 は間違いです。正しくは 41 です。" key V ctrl shift
+            text Edit1 "40"; text Edit2 "00"; text Edit3 "7F"; text Edit4 "00"; text Edit8 "41"; enabled Button5
+            focus Edit1; clipboard "F0 41 11 42 12 40 00 7F 00 00 F7"
+        )"},
+        {"CheckSeveralMessagesListsWrongOnes", R"(
+            setclip "F0 41 10 42 12 40 00 7F 00 41 F7\r\nF0 41 10 42 12 40 00 7F 00 7F F7"
+            walk Tab+shift Button3
+            checkbox "データセット・メッセージが 2 個あります。\nチェックサムが正しいもの: 1 個\nチェックサムが間違っているもの: 1 個\n・2 番目: 7F → 正しくは 41" key V ctrl shift
+            text Edit1 ""; text Edit8 ""; disabled Button5; focus Edit1
+        )"},
+        {"CheckInFieldWithTextPastesNothing", R"s(
+            type 4; setclip "5"
+            checkbox "クリップボードに GS のデータセット・メッセージがありません。\n(F0 41 <デバイス> <モデル> 12 <アドレスとデータ> <チェックサム> F7)" key V ctrl shift
+            text Edit1 "4"; focus Edit1; text Edit8 ""; disabled Button5
+            key Tab; type 7; setclip ""
+            checkbox "クリップボードにテキストがありません。" key V ctrl shift
+            text Edit2 "7"; focus Edit1
+        )s"},
         {"EndCloses", R"(
             walk Tab+shift Button3 Button2
             key Return; closed

@@ -15,6 +15,9 @@
 //   enabled CONTROL; disabled CONTROL; clipboard "T"; hint CONTROL "T";
 //   infobox STEP         STEP opens the version box, which is checked and
 //                        closed with OK
+//   checkbox "TEXT" STEP STEP opens the box of the message check, showing
+//                        TEXT; it is closed with OK
+//   nobox STEP           STEP opens no box
 //   closed
 // Quoted texts take \t \n \r \" \\ escapes.
 #pragma once
