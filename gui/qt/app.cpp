@@ -47,10 +47,9 @@ class QtApp final : public App {
 public:
     QtApp() : app_(argCount, arguments) { fonts_.Wait(); }
 
-    void SetTitle(const std::string& title) override {
-        QApplication::setApplicationName(ToQ(title));
-        QApplication::setApplicationDisplayName(ToQ(title));
-    }
+    // The application's name only: a display name set as well would be
+    // added by Qt to the title of every other window ("... — Korvane").
+    void SetTitle(const std::string& title) override { QApplication::setApplicationName(ToQ(title)); }
 
     void Run(TForm&) override { QApplication::exec(); }
 

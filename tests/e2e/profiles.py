@@ -21,6 +21,7 @@ class Profile:
     class_case_matters: bool = True
     quick_exit: float = 2.0  # seconds a refused second start may take at most
     refusal_leaves_display_alone: bool = True  # a refused start creates no window at all
+    centring_tolerance: int = 1  # pixels the first-shown frame may lie off the screen's centre
     env: dict = field(default_factory=dict)
     set_dpi: Optional[Callable] = None
     prepare: Callable = _nothing
