@@ -15,10 +15,7 @@ void Send(WindowDriver& d, const Event& e) {
     switch (e.kind) {
         case Event::Kind::Key: d.PressKey(e.key, e.mods); break;
         case Event::Kind::Type: d.TypeText(e.text); break;
-        case Event::Kind::Paste:
-            d.SetClipboardText(e.text);
-            d.PressKey(Key::V, {false, true, false});
-            break;
+        case Event::Kind::Paste: PasteText(d, e.text); break;
         case Event::Kind::Repaste: d.PressKey(Key::V, {false, true, false}); break;
         case Event::Kind::Click:
             if (gui::TControl* c = d.Form().FindControl(e.text)) d.Click(*c);
@@ -49,9 +46,7 @@ struct Before {
 
 Before Capture(WindowDriver& d) {
     TForm1& f = d.Form();
-    return {{f.Edit1->Text(), f.Edit2->Text(), f.Edit3->Text(), f.Edit4->Text(), f.Edit5->Text(),
-             f.Edit6->Text(), f.Edit7->Text()},
-            f.Edit8->Text(), f.Edit9->Text()};
+    return {ByteTexts(f), f.Edit8->Text(), f.Edit9->Text()};
 }
 
 std::string Expect(bool ok, const std::string& failure) { return ok ? "" : failure; }
@@ -78,9 +73,10 @@ std::string CheckCopy(WindowDriver& d, const Before& b, RunStats& stats) {
 
 std::string CheckClear(TForm1& f, const Before& b, RunStats& stats) {
     ++stats.clears;
-    for (gui::TEdit* e : {f.Edit1, f.Edit2, f.Edit3, f.Edit4, f.Edit5, f.Edit6, f.Edit7, f.Edit8}) {
+    for (gui::TEdit* e : ByteEdits(f)) {
         if (!e->Text().empty()) return "cls: " + e->Name() + " still holds \"" + e->Text() + "\"";
     }
+    if (!f.Edit8->Text().empty()) return "cls: Edit8 still holds \"" + f.Edit8->Text() + "\"";
     if (f.Edit9->Text() != b.hidden) return "cls: Edit9 changed";
     return Expect(f.Edit1->Focused(), "cls: focus not on Edit1");
 }
@@ -100,6 +96,9 @@ public:
         ModalBox box;
         if (name == "Button3") {
             box = d_->CloseModalOpenedBy([&] { Send(*d_, e); });
+        } else if (name == "Button5") {
+            d_->SetClipboardText("");  // a Copy that writes nothing shows as an empty clipboard
+            RunGuarded([&] { Send(*d_, e); }, stray);
         } else {
             RunGuarded([&] { Send(*d_, e); }, stray);
         }
@@ -111,6 +110,7 @@ public:
         if (name == "Button4") failure = CheckClear(Form(), before, stats_);
         if (name == "Button5") failure = CheckCopy(*d_, before, stats_);
         if (name == "Button3") failure = CheckInfo(box);
+        if (failure.empty()) failure = CheckVoidedUntilGo(name, before);
         return failure.empty() ? CheckWindowState(*d_) : failure;
     }
 
@@ -121,7 +121,22 @@ private:
         d_.reset();
         d_ = MakeDriver();
         ++stats_.windows;
+        voided_ = false;
         if (setup_) setup_(d_->Form());
+    }
+
+    // Any change to a byte field voids the checksum: Edit8 stays empty and
+    // Copy disabled until the next GO, even where the sum would come out
+    // the same.
+    std::string CheckVoidedUntilGo(const std::string& pressed, const Before& before) {
+        if (pressed == "Button1") voided_ = false;
+        if (ByteTexts(Form()) != before.fields) voided_ = true;
+        if (!voided_) return "";
+        if (!Form().Edit8->Text().empty()) {
+            return "stale-checksum: Edit8 shows \"" + Form().Edit8->Text() + "\" after a byte field changed";
+        }
+        if (Form().Button5->Enabled()) return "stale-checksum: Copy enabled after a byte field changed";
+        return "";
     }
 
     std::string Ended() {
@@ -141,6 +156,7 @@ private:
     const WindowSetup& setup_;
     RunStats& stats_;
     std::unique_ptr<WindowDriver> d_;
+    bool voided_ = false;  // a byte field changed since the last GO
 };
 
 }  // namespace

@@ -8,10 +8,9 @@
 //   walk NAME C1 C2 ...  the key pressed once per control, the focus
 //                        expected on C1, then C2, ...
 //   click CONTROL        a left click in the middle of the control
-//   setclip "TEXT"       the clipboard is given TEXT
 //   paste "TEXT"         the clipboard is given TEXT, then Ctrl+V
 // Expectations:
-//   focus CONTROL; text CONTROL "T"; selected CONTROL "T";
+//   focus CONTROL; text CONTROL "T"; selected FIELD "T";
 //   enabled CONTROL; disabled CONTROL; clipboard "T"; hint CONTROL "T";
 //   infobox STEP         STEP opens the version box, which is checked and
 //                        closed with OK
@@ -36,6 +35,10 @@ class WindowDriver;
 
 // Runs one script; returns a description of every failed step ("" if none).
 std::string RunScenario(WindowDriver& driver, const std::string& script);
+
+// The version box's text, written out: five lines joined by CR LF (name,
+// version, an empty line, the credit and the contact address).
+std::string ExpectedInfoText();
 
 }  // namespace korvane::test
 
