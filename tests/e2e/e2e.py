@@ -140,6 +140,8 @@ class Checks:
         frame_w, frame_h = width + left + right, height + top + bottom
         want_x, want_y = max(0, (screen_w - frame_w) // 2), max(0, (screen_h - frame_h) // 2)
         tol_x = tol_y = self.profile.centring_tolerance
+        if tol_x is None:
+            tol_x, tol_y = max(2, left + right), max(2, top + bottom)
         self.figures.setdefault("centring offsets", []).append((frame_x - want_x, frame_y - want_y))
         if abs(frame_x - want_x) > tol_x or abs(frame_y - want_y) > tol_y:
             return [f"frame at {frame_x},{frame_y}, centred would be {want_x},{want_y} (+-{tol_x},{tol_y})"]
