@@ -13,6 +13,7 @@ int main() {
     gui::Application->Initialize();
     gui::Application->SetTitle("Korvane");
     gui::Application->CreateForm(Form1);
-    gui::Application->Run();
-    return 0;
+    // A window the system could not make has been reported: no window
+    // with missing controls, and a failed start.
+    return gui::Application->Run() ? 0 : 1;
 }

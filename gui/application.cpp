@@ -34,18 +34,19 @@ void TApplication::AdoptForm(std::unique_ptr<TForm> form) {
     forms_.push_back(std::move(form));
 }
 
-void TApplication::Run() {
-    if (!mainForm_) return;
-    mainForm_->Show();
-    native_->Run(*mainForm_);
+bool TApplication::Run() {
+    if (!mainForm_) return true;
+    const bool shown = mainForm_->Show();
+    if (shown) native_->Run();
     // Forms go before the native application that their windows live in.
     mainForm_ = nullptr;
     forms_.clear();
     native_.reset();
+    return shown;
 }
 
-int TApplication::MessageBox(const std::string& text, const std::string& caption, unsigned flags) {
-    return native_->MessageBox(mainForm_, text, caption, flags);
+void TApplication::MessageBox(const std::string& text, const std::string& caption, unsigned flags) {
+    native_->MessageBox(mainForm_, text, caption, flags);
 }
 
 }  // namespace gui

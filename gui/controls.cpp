@@ -50,35 +50,27 @@ native::Edit& TEdit::NativeEdit() const { return static_cast<native::Edit&>(Nati
 
 void TEdit::SetMaxLength(int length) {
     maxLength_ = length;
-    NativeEdit().SetMaxLength(length);
+    NativeEdit().ApplySettings();
 }
 
 void TEdit::SetCharCase(TCharCase charCase) {
     charCase_ = charCase;
-    NativeEdit().SetCharCase(charCase);
+    NativeEdit().ApplySettings();
 }
 
 void TEdit::SetReadOnly(bool readOnly) {
     readOnly_ = readOnly;
-    NativeEdit().SetReadOnly(readOnly);
+    NativeEdit().ApplySettings();
 }
 
 void TEdit::SetImeDisabled(bool disabled) {
     imeDisabled_ = disabled;
-    NativeEdit().SetImeDisabled(disabled);
+    NativeEdit().ApplySettings();
 }
 
 void TEdit::SelectAll() { NativeEdit().SelectAll(); }
 std::string TEdit::SelText() const { return NativeEdit().SelText(); }
 void TEdit::CopyToClipboard() { NativeEdit().CopyToClipboard(); }
-
-void TEdit::KeyPress(TChar& key) {
-    if (OnKeyPress) OnKeyPress(this, key);
-}
-
-void TEdit::Change() {
-    if (OnChange) OnChange(this);
-}
 
 TButton::TButton(TForm& owner, std::string name)
     : TControl(owner, TControlKind::Button, std::move(name)) {

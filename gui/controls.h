@@ -92,12 +92,9 @@ public:
     // Copies the selection to the system clipboard as plain text.
     void CopyToClipboard();
 
+    // A character the user types, before the field gets it.
     TKeyPressEvent OnKeyPress;
     TNotifyEvent OnChange;
-
-    // For the backends: the user typed a character / the text changed.
-    void KeyPress(TChar& key);
-    void Change();
 
 private:
     native::Edit& NativeEdit() const;

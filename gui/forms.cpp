@@ -1,6 +1,5 @@
-// The form's backend-neutral behaviour: placement, focus order, the keys
-// that move the focus or press a button, select-all on keyboard focus and
-// which controls may show their hint. Backends only report what happened.
+// The form's backend-neutral behaviour: placement, scaling and the focus
+// order. What keys, focus arrival and hints do is in input.cpp.
 #include "gui/forms.h"
 
 #include <algorithm>
@@ -10,14 +9,6 @@
 
 namespace gui {
 namespace {
-
-bool IsArrow(TKey key) {
-    return key == TKey::Left || key == TKey::Right || key == TKey::Up || key == TKey::Down;
-}
-
-bool IsForwardArrow(TKey key) { return key == TKey::Right || key == TKey::Down; }
-
-bool IsEnter(TKey key) { return key == TKey::Return || key == TKey::Enter; }
 
 int ScaleLength(int length, double factor) { return static_cast<int>(std::lround(length * factor)); }
 
@@ -45,7 +36,6 @@ void TForm::SetFont(const TFont& font) {
 void TForm::SetIcon(const TIcon& icon) { native_->SetIcon(icon); }
 
 void TForm::SetStayOnTop(bool onTop) {
-    stayOnTop_ = onTop;
     native_->SetStayOnTop(onTop);
 }
 
@@ -60,7 +50,7 @@ TRect TForm::Scaled(const TRect& r) const {
             ScaleLength(r.Height, f)};
 }
 
-void TForm::Show() {
+bool TForm::Show() {
     if (!shown_) {
         // Centred on the whole desktop, frame included; never off its
         // top or left edge.
@@ -69,11 +59,12 @@ void TForm::Show() {
         native_->MoveFrameTo(std::max(0, (desktop.Width - frame.Width) / 2),
                              std::max(0, (desktop.Height - frame.Height) / 2));
     }
-    native_->Show();
+    if (!native_->Show()) return false;
     if (!shown_) {
         shown_ = true;
         SelectNext(nullptr, true, true);
     }
+    return true;
 }
 
 void TForm::Close() { native_->Close(); }
@@ -125,50 +116,7 @@ void TForm::SelectNext(const TControl* from, bool forward, bool checkTabStop) {
 void TForm::FocusControlBy(TControl& control, TFocusReason reason) {
     if (!control.CanFocus()) return;
     control.Native().SetFocus(reason);
-    HandleFocusIn(control, reason);
-}
-
-bool TForm::HandleKey(TControl& target, const TKeyEvent& key) {
-    if (key.Key == TKey::Tab) {
-        if (key.Shift.Ctrl || key.Shift.Alt) return false;
-        SelectNext(&target, !key.Shift.Shift, true);
-        return true;
-    }
-    if (key.Key == TKey::Escape) return true;  // there is no cancel button
-
-    if (target.Kind() != TControlKind::Edit) {
-        if (IsArrow(key.Key)) {
-            SelectNext(&target, IsForwardArrow(key.Key), false);
-            return true;
-        }
-        if (IsEnter(key.Key)) {
-            // Only a plain Enter presses a focused button.
-            if (target.Kind() == TControlKind::Button && !key.Shift.Any()) {
-                static_cast<TButton&>(target).Click();
-            }
-            return true;
-        }
-        return false;
-    }
-
-    auto& edit = static_cast<TEdit&>(target);
-    const TChar typed = IsEnter(key.Key) ? u'\r' : key.Char;
-    if (typed == 0) return false;
-    TChar ch = typed;
-    edit.KeyPress(ch);
-    if (ch == typed) return false;  // the field gets the key as usual
-    if (ch != 0 && !edit.ReadOnly()) static_cast<native::Edit&>(edit.Native()).TypeChar(ch);
-    return true;
-}
-
-void TForm::HandleFocusIn(TControl& target, TFocusReason reason) {
-    if (target.Kind() != TControlKind::Edit || reason == TFocusReason::Mouse) return;
-    auto& edit = static_cast<TEdit&>(target);
-    if (edit.AutoSelect()) edit.SelectAll();
-}
-
-bool TForm::ShouldShowHint(const TControl& control) const {
-    return showHint_ && control.Visible() && control.Enabled() && !control.Hint().empty();
+    native::InputFocus(control, reason);
 }
 
 }  // namespace gui

@@ -29,11 +29,14 @@ public:
     const TFont& Font() const { return font_; }
     void SetIcon(const TIcon& icon);
     void SetStayOnTop(bool onTop);
-    bool StayOnTop() const { return stayOnTop_; }
+    // Whether the controls show their hints under the pointer.
+    bool ShowHint() const { return showHint_; }
     void SetShowHint(bool show) { showHint_ = show; }
 
     // Shows the form, centred on the desktop, focus on the first control.
-    void Show();
+    // False, with nothing shown, when the system could not make the window
+    // or one of its controls (the reason goes to the error output).
+    bool Show();
     void Close();
     bool Visible() const;
 
@@ -62,11 +65,6 @@ public:
     // the reason is a mouse click.
     void FocusControlBy(TControl& control, TFocusReason reason);
 
-    // Called by the backends. HandleKey returns true when the key is used up.
-    bool HandleKey(TControl& target, const TKeyEvent& key);
-    void HandleFocusIn(TControl& target, TFocusReason reason);
-    bool ShouldShowHint(const TControl& control) const;
-
     native::Form& Native() const { return *native_; }
 
 private:
@@ -75,7 +73,6 @@ private:
     std::unique_ptr<native::Form> native_;
     std::vector<std::unique_ptr<TControl>> controls_;
     TFont font_;
-    bool stayOnTop_ = false;
     bool showHint_ = false;
     bool shown_ = false;
 };
@@ -88,7 +85,6 @@ public:
     // Connects to the window system; nothing before this touches the display.
     void Initialize();
     void SetTitle(const std::string& title);
-    const std::string& Title() const { return title_; }
 
     // Creates a form; the first one created becomes the main form.
     template <class T>
@@ -97,13 +93,12 @@ public:
         reference = form.get();
         AdoptForm(std::move(form));
     }
-    TForm* MainForm() const { return mainForm_; }
-
-    // Shows the main form and dispatches events until it closes.
-    void Run();
-    // A modal message box; the main form, if it stays on top, steps back
-    // while the box shows. Returns the button pressed.
-    int MessageBox(const std::string& text, const std::string& caption, unsigned flags);
+    // Shows the main form and dispatches events until it closes. False,
+    // at once, when the main form could not be shown.
+    bool Run();
+    // Shows a modal message box in front of the main form, even one that
+    // stays on top, and waits until the user closes it.
+    void MessageBox(const std::string& text, const std::string& caption, unsigned flags);
 
     native::App& Native() const { return *native_; }
 

@@ -1,6 +1,10 @@
-// What every backend provides: thin wrappers of native windows. They hold no
-// behaviour of their own; focus rules, keys and hints are decided by the
-// backend-neutral form code, which the backends call with what happened.
+// The contract between the form library and a native backend, in both
+// directions. Nothing here is part of what a program using the library sees.
+//
+// Shared code -> backend: thin wrappers of native windows (Control, Edit,
+// Form, App). They hold no behaviour of their own.
+// Backend -> shared code: the Input* calls at the end, by which a backend
+// reports what the user did; focus rules, keys and hints are decided there.
 #pragma once
 
 #include <memory>
@@ -11,9 +15,29 @@
 namespace gui {
 class TApplication;
 class TButton;
+class TControl;
 class TEdit;
 class TForm;
 class TStaticText;
+
+// The keys the shared rules give a meaning to; every other key is Other.
+enum class TKey { Other, Tab, Return, Enter, Escape, Left, Right, Up, Down };
+
+// The modifier keys held down with a key.
+struct TShiftState {
+    bool Shift = false;
+    bool Ctrl = false;
+    bool Alt = false;
+    bool Any() const { return Shift || Ctrl || Alt; }
+};
+
+// One key press as a backend reports it: the key, the modifiers held and the
+// character it types (0 for none).
+struct TKeyEvent {
+    TKey Key = TKey::Other;
+    TShiftState Mods;
+    TChar Char = 0;
+};
 }  // namespace gui
 
 namespace gui::native {
@@ -34,10 +58,9 @@ public:
 
 class Edit : public Control {
 public:
-    virtual void SetMaxLength(int length) = 0;
-    virtual void SetCharCase(TCharCase charCase) = 0;
-    virtual void SetReadOnly(bool readOnly) = 0;
-    virtual void SetImeDisabled(bool disabled) = 0;
+    // The owner's max length, case, read-only or input method setting has
+    // changed: the field takes them anew from its TEdit, their one owner.
+    virtual void ApplySettings() = 0;
     virtual void SelectAll() = 0;
     virtual std::string SelText() const = 0;
     virtual void CopyToClipboard() = 0;
@@ -64,7 +87,9 @@ public:
     // Outer size of the window, frame included, as far as it is known.
     virtual TRect FrameRect() const = 0;
     virtual void MoveFrameTo(int left, int top) = 0;
-    virtual void Show() = 0;
+    // Shows the window with all its controls. False, with nothing shown,
+    // when the system could not make one of them.
+    virtual bool Show() = 0;
     virtual void Close() = 0;
     virtual bool Visible() const = 0;
 };
@@ -73,15 +98,30 @@ class App {
 public:
     virtual ~App() = default;
     virtual void SetTitle(const std::string& title) = 0;
-    // Runs until the form has closed.
-    virtual void Run(TForm& mainForm) = 0;
-    // A modal box in front of owner (null: the active window).
-    virtual int MessageBox(TForm* owner, const std::string& text, const std::string& caption,
-                           unsigned flags) = 0;
+    // Runs until the main form has closed.
+    virtual void Run() = 0;
+    // A modal box in front of owner (null: the active window), which takes
+    // the user's input again once the box is closed.
+    virtual void MessageBox(TForm* owner, const std::string& text, const std::string& caption,
+                            unsigned flags) = 0;
 };
 
 // Backend entry points.
 std::unique_ptr<App> CreateApp();
 std::unique_ptr<Form> CreateForm(TForm& owner);
+
+// What a backend reports to the shared rules.
+
+// The user pressed a key while control had the focus. Returns true when the
+// rules used the key up (a focus move, a button press, a swallowed key): the
+// native control must then not see it, nor the character it would type.
+bool InputKey(TControl& control, const TKeyEvent& key);
+// control has received the focus by the user's or the system's doing, not
+// because the window came back to the front.
+void InputFocus(TControl& control, TFocusReason reason);
+// The text of a field has changed, typed, pasted or set by the program.
+void InputChange(TEdit& edit);
+// Whether the hint of control may show now.
+bool HintMayShow(const TControl& control);
 
 }  // namespace gui::native

@@ -1,8 +1,10 @@
 // Small value types shared by the form library and its users.
 #pragma once
 
+#include <cstddef>
 #include <functional>
 #include <string>
+#include <vector>
 
 namespace gui {
 
@@ -36,41 +38,37 @@ enum class TCharCase { Normal, UpperCase };
 // edit's text unselected.
 enum class TFocusReason { Mouse, Tab, Backtab, Other };
 
-// The keys the form library gives a meaning to; every other key is Other.
-enum class TKey { Other, Tab, Return, Enter, Escape, Space, Left, Right, Up, Down };
+// The writing a font is chosen for, where a system picks fonts by it.
+enum class TFontScript { Default, Japanese };
 
-struct TShiftState {
-    bool Shift = false;
-    bool Ctrl = false;
-    bool Alt = false;
-    bool Any() const { return Shift || Ctrl || Alt; }
-};
-
-// One key press as a backend reports it: the key, the modifiers held and the
-// character it types (0 for none).
-struct TKeyEvent {
-    TKey Key = TKey::Other;
-    TShiftState Shift;
-    TChar Char = 0;
-};
-
-// The font of a form: family names in order of preference, em height in
-// pixels at 96 dpi, and the Windows character set it is made for.
+// The font of a form: the family names in order of preference (the first
+// one installed is taken), the em height in pixels at 96 dpi, and the
+// writing it must show.
 struct TFont {
-    std::string Name;
-    std::string Fallback;
+    std::vector<std::string> Families;
     int Height = 12;
-    int Charset = 0;
+    TFontScript Script = TFontScript::Default;
+};
+
+// A picture of an icon in one more size: the contents of a PNG file.
+struct TIconImage {
+    const unsigned char* Data = nullptr;
+    std::size_t Length = 0;
 };
 
 // A 32 x 32 two-colour icon: 32 rows of 32 characters, '#' for a black
-// pixel, anything else transparent.
+// pixel, 'o' for a white one, anything else transparent. Images holds the
+// same icon in other sizes, for a window that can carry several.
 struct TIcon {
     const char* const* Rows = nullptr;
+    const TIconImage* Images = nullptr;
+    std::size_t ImageCount = 0;
     static constexpr int Size = 32;
 };
 
-// Message box flags, with the values Windows gives them.
+// What a message box shows and how it waits: an OK button, the information
+// icon, the whole program waiting. (The numbers are those of the Windows
+// API, which the Win32 backend passes on unchanged.)
 inline constexpr unsigned mbOK = 0x0000;
 inline constexpr unsigned mbIconInformation = 0x0040;
 inline constexpr unsigned mbTaskModal = 0x2000;

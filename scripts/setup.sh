@@ -8,10 +8,11 @@ linux=(cmake ninja-build g++ pkg-config qt6-base-dev libgl-dev libgtest-dev libg
        libx11-dev libxres-dev libxcb1-dev python3-tk
        googletest libbenchmark-dev fonts-ipafont-gothic
        xvfb openbox xdotool xclip x11-utils x11-xserver-utils imagemagick
-       desktop-file-utils appstream dpkg-dev file python3 valgrind)
+       desktop-file-utils appstream dpkg-dev file python3 valgrind
+       librsvg2-bin icoutils lintian weston xwayland qt6-wayland)
 windows=(cmake ninja-build g++-mingw-w64-x86-64 binutils-mingw-w64-x86-64 googletest wine wine64
          libxrender1 libxrandr2 libxi6 libxcursor1 fonts-ipafont-gothic
-         xvfb openbox xdotool x11-utils imagemagick python3)
+         xvfb openbox xdotool x11-utils imagemagick python3 librsvg2-bin icoutils)
 
 case $what in
   linux) wanted=("${linux[@]}") ;;

@@ -1,93 +1,87 @@
 #!/usr/bin/env python3
-"""Writes the program's icon files from the pixel rows in ui/icon.h
-('#' black, anything else transparent), one function per file format.
+"""Makes the program's icon files from the drawing app/resources/korvane.svg:
+rsvg-convert renders the PNG sizes, icotool packs the Windows .ico, and the
+32 px rendering, read back with ImageMagick, gives the pixel rows of
+ui/icon.h ('#' black, 'o' white, ' ' transparent).
 
-    tools/make-icons.py png OUT.png [--check]
-    tools/make-icons.py ico OUT.ico [--check]
-
---check compares with OUT instead of writing it (exit 1 when it differs)."""
+    tools/make-icons.py            writes every file
+    tools/make-icons.py --check    compares instead (exit 1 when one differs)"""
 import re
-import struct
+import subprocess
 import sys
-import zlib
+import tempfile
 from pathlib import Path
 
 ROOT = Path(__file__).resolve().parent.parent
+RESOURCES = ROOT / "app" / "resources"
+DRAWING = RESOURCES / "korvane.svg"
 ICON_HEADER = ROOT / "ui" / "icon.h"
-SIZE = 32
+PNG_SIZES = (16, 24, 32, 48, 64, 128, 256)  # the hicolor theme's sizes
+ICO_SIZES = (16, 24, 32, 48)                # stored as bitmaps; 256 as a PNG
+ROW_SIZE = 32
+PIXEL_CHARS = {(0, 0, 0, 255): "#", (255, 255, 255, 255): "o", (0, 0, 0, 0): " "}
 
 
-def read_rows(header=ICON_HEADER):
-    """The icon's rows as strings of SIZE characters."""
-    text = header.read_text(encoding="utf-8")
-    body = text[text.index("kKorvaneIconRows"):]
-    body = body[body.index("{") + 1:body.index("};")]
-    rows = re.findall(r'"([^"]*)"', body)
-    if len(rows) != SIZE or any(len(r) != SIZE for r in rows):
-        raise ValueError(f"{header}: expected {SIZE} rows of {SIZE} characters")
-    return rows
+def png_path(size):
+    return RESOURCES / "icons" / f"korvane-{size}.png"
 
 
-def rgba(rows):
-    """Rows of (r, g, b, a) pixels: opaque black for '#', else transparent."""
-    return [[(0, 0, 0, 255) if c == "#" else (0, 0, 0, 0) for c in row] for row in rows]
+def render(size, out):
+    subprocess.run(["rsvg-convert", "-w", str(size), "-h", str(size), "-o", str(out), str(DRAWING)], check=True)
 
 
-def _png_chunk(kind, data):
-    return struct.pack(">I", len(data)) + kind + data + struct.pack(">I", zlib.crc32(kind + data))
+def pack_ico(pngs, out):
+    """icotool stores a black-and-white image with transparency as a 1-bit
+    image with a two-colour palette and an AND mask: the 32 px one is that."""
+    args = [str(pngs[s]) for s in ICO_SIZES] + ["-r", str(pngs[256])]
+    subprocess.run(["icotool", "-c", "-o", str(out)] + args, check=True)
 
 
-def png_bytes(rows):
-    """A 32-bit RGBA PNG of the icon."""
-    pixels = rgba(rows)
-    raw = b"".join(b"\0" + bytes(v for p in line for v in p) for line in pixels)
-    header = struct.pack(">IIBBBBB", len(pixels[0]), len(pixels), 8, 6, 0, 0, 0)
-    return (b"\x89PNG\r\n\x1a\n" + _png_chunk(b"IHDR", header)
-            + _png_chunk(b"IDAT", zlib.compress(raw, 9)) + _png_chunk(b"IEND", b""))
+def pixel_rows(png):
+    """The rows of a 32 px rendering; fails on a pixel that is neither black,
+    white nor transparent (the drawing is off the pixel grid)."""
+    raw = subprocess.run(["convert", str(png), "-depth", "8", "rgba:-"], check=True, capture_output=True).stdout
+    pixels = [tuple(raw[i:i + 4]) for i in range(0, len(raw), 4)]
+    if len(pixels) != ROW_SIZE * ROW_SIZE or any(p not in PIXEL_CHARS for p in pixels):
+        raise ValueError(f"{DRAWING}: the 32 px rendering is not black, white and transparent pixels only")
+    chars = "".join(PIXEL_CHARS[p] for p in pixels)
+    return [chars[y * ROW_SIZE:(y + 1) * ROW_SIZE] for y in range(ROW_SIZE)]
 
 
-def ico_bytes(rows):
-    """A Windows .ico holding one 32 x 32 two-colour (1 bit) image: black
-    wherever the AND mask lets the pixel through, transparent elsewhere."""
-    stride = SIZE // 8  # 32 pixels: whole 32-bit rows, no padding
-    def bits(pred):  # bottom-up rows, most significant bit leftmost
-        out = bytearray()
-        for row in reversed(rows):
-            for i in range(stride):
-                byte = 0
-                for x in range(8):
-                    if pred(row[i * 8 + x]):
-                        byte |= 0x80 >> x
-                out.append(byte)
-        return bytes(out)
-    xor = bits(lambda c: False)            # colour 0 (black) everywhere
-    mask = bits(lambda c: c != "#")        # 1: transparent
-    palette = b"\0\0\0\0" + b"\xff\xff\xff\0"
-    info = struct.pack("<IiiHHIIiiII", 40, SIZE, 2 * SIZE, 1, 1, 0, len(xor) + len(mask), 0, 0, 2, 0)
-    image = info + palette + xor + mask
-    header = struct.pack("<HHH", 0, 1, 1)
-    entry = struct.pack("<BBBBHHII", SIZE, SIZE, 2, 0, 1, 1, len(image), 6 + 16)
-    return header + entry + image
-
-
-FORMATS = {"png": png_bytes, "ico": ico_bytes}
+def header_with_rows(text, rows):
+    """ui/icon.h's text with the rows of kKorvaneIconRows replaced."""
+    start = text.index("{", text.index("kKorvaneIconRows")) + 1
+    end = text.index("};", start)
+    body = "".join(f'\n    "{row}",' for row in rows) + "\n"
+    return text[:start] + body + text[end:]
 
 
 def main(argv):
-    check = "--check" in argv
-    args = [a for a in argv if a != "--check"]
-    if len(args) != 2 or args[0] not in FORMATS:
+    if argv not in ([], ["--check"]):
         print(__doc__, file=sys.stderr)
         return 2
-    data = FORMATS[args[0]](read_rows())
-    out = Path(args[1])
+    check = argv == ["--check"]
+    with tempfile.TemporaryDirectory() as tmp:
+        made = {}
+        pngs = {size: Path(tmp) / f"korvane-{size}.png" for size in PNG_SIZES}
+        for size, path in pngs.items():
+            render(size, path)
+            made[png_path(size)] = path.read_bytes()
+        pack_ico(pngs, Path(tmp) / "korvane.ico")
+        made[RESOURCES / "korvane.ico"] = (Path(tmp) / "korvane.ico").read_bytes()
+        header = ICON_HEADER.read_text(encoding="utf-8")
+        made[ICON_HEADER] = header_with_rows(header, pixel_rows(pngs[ROW_SIZE])).encode("utf-8")
+
+    stale = [p for p, data in made.items() if not p.is_file() or p.read_bytes() != data]
     if check:
-        if not out.is_file() or out.read_bytes() != data:
-            print(f"{out} is not made from {ICON_HEADER.relative_to(ROOT)}: run tools/make-icons.py {args[0]} {out}",
+        for path in stale:
+            print(f"{path.relative_to(ROOT)} is not made from {DRAWING.relative_to(ROOT)}: run tools/make-icons.py",
                   file=sys.stderr)
-            return 1
-        return 0
-    out.write_bytes(data)
+        return 1 if stale else 0
+    for path in stale:
+        path.parent.mkdir(parents=True, exist_ok=True)
+        path.write_bytes(made[path])
+        print(f"wrote {path.relative_to(ROOT)}")
     return 0
 
 

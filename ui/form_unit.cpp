@@ -68,8 +68,11 @@ const ControlRow kControls[] = {
 
 constexpr int kClientWidth = 239;
 constexpr int kClientHeight = 94;
-constexpr int kShiftJisCharset = 128;
-const gui::TFont kFont{"ＭＳ Ｐゴシック", "IPAPGothic", 12, kShiftJisCharset};
+// The chosen gothic first, then proportional Japanese gothics that may stand
+// in for it where it is not installed.
+const gui::TFont kFont{{"ＭＳ Ｐゴシック", "MS PGothic", "Yu Gothic UI", "Meiryo UI", "IPAPGothic"},
+                       12,
+                       gui::TFontScript::Japanese};
 
 void SetUpByteField(TEdit& edit, bool readOnly) {
     edit.SetMaxLength(2);

@@ -23,8 +23,11 @@ QString WithLineFeeds(const std::string& text) {
     return s;
 }
 
+// The bits of the message box flags that choose the icon.
+constexpr unsigned kIconBits = 0x00F0;
+
 QMessageBox::Icon IconOf(unsigned flags) {
-    return (flags & 0x00F0) == mbIconInformation ? QMessageBox::Information : QMessageBox::NoIcon;
+    return (flags & kIconBits) == mbIconInformation ? QMessageBox::Information : QMessageBox::NoIcon;
 }
 
 // Reading fontconfig's configuration and caches takes about as long as
@@ -43,6 +46,20 @@ private:
     std::thread thread_;
 };
 
+// On a Wayland desktop Qt picks its Wayland platform, where no program may
+// keep its window on top or place it. When an X display (XWayland) is there
+// too, Qt is asked for X11 instead, unless the user has named a platform.
+// Read by Qt when the application object is made, so set before that.
+class PreferX11OnWayland {
+public:
+    PreferX11OnWayland() {
+        if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM") && !qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY") &&
+            !qEnvironmentVariableIsEmpty("DISPLAY")) {
+            qputenv("QT_QPA_PLATFORM", "xcb");
+        }
+    }
+};
+
 class QtApp final : public App {
 public:
     QtApp() : app_(argCount, arguments) { fonts_.Wait(); }
@@ -51,10 +68,10 @@ public:
     // added by Qt to the title of every other window ("... — Korvane").
     void SetTitle(const std::string& title) override { QApplication::setApplicationName(ToQ(title)); }
 
-    void Run(TForm&) override { QApplication::exec(); }
+    void Run() override { QApplication::exec(); }
 
-    int MessageBox(TForm* owner, const std::string& text, const std::string& caption,
-                   unsigned flags) override {
+    void MessageBox(TForm* owner, const std::string& text, const std::string& caption,
+                    unsigned flags) override {
         QWidget* parent = owner ? WindowOf(*owner) : QApplication::activeWindow();
         QMessageBox box(IconOf(flags), ToQ(caption), WithLineFeeds(text), QMessageBox::Ok, parent);
         // Kept in front of an always-on-top owner; the whole program waits.
@@ -65,11 +82,11 @@ public:
             parent->raise();
             parent->activateWindow();
         }
-        return 1;  // OK
     }
 
 private:
     FontConfigPreload fonts_;  // before app_: starts first
+    PreferX11OnWayland platform_;  // before app_
     QApplication app_;
 };
 

@@ -1,14 +1,16 @@
-// Shared pieces of the Qt backend: text conversion, key translation and the
-// hook that hands a widget's events to the backend-neutral form code.
+// Shared pieces of the Qt backend: text conversion and the hook that hands
+// a widget's events to the form library's rules (control.cpp, hints.cpp).
 #pragma once
 
 #include <QEvent>
 #include <QFocusEvent>
+#include <QFont>
 #include <QString>
 #include <QWidget>
 #include <string>
 
 #include "gui/controls.h"
+#include "gui/native.h"
 
 namespace gui::native::qt {
 
@@ -18,10 +20,15 @@ inline std::string FromQ(const QString& s) { return s.toUtf8().toStdString(); }
 // Returns true when the event is used up by the form's own rules (keys that
 // move the focus or press a button, hints that must not show).
 bool Intercept(TControl& control, QEvent& event);
+// The hint rule: true (the tooltip event used up) when the hint must not show.
+bool SuppressHint(TControl& control, QEvent& event);
 // Reports a native focus change; window activation is no focus move.
 void ReportFocusIn(TControl& control, const QFocusEvent& event);
 
 Qt::FocusReason ToQtReason(TFocusReason reason);
+
+// The Qt font of a form's font: the installed ones of its families (font.cpp).
+QFont FormFont(const TFont& font);
 
 // A native widget whose events pass the form's rules first.
 template <class W>
@@ -59,9 +66,19 @@ protected:
     QWidget* widget_;  // owned by the form's window
 };
 
-}  // namespace gui::native::qt
+// A control whose text is its widget's caption (a button, a label).
+template <class W>
+class CaptionControl : public WidgetControl<Control> {
+public:
+    CaptionControl(TControl& owner, QWidget* parent)
+        : WidgetControl(new Hooked<W>(owner, parent)), caption_(static_cast<W*>(widget_)) {}
+    std::string Text() const override { return FromQ(caption_->text()); }
+    void SetText(const std::string& text) override { caption_->setText(ToQ(text)); }
 
-namespace gui::native::qt {
+protected:
+    W* caption_;
+};
+
 // The top-level widget of a form.
 QWidget* WindowOf(const TForm& form);
 }  // namespace gui::native::qt

@@ -1,6 +1,5 @@
 // The Qt window behind TForm: a fixed-size top-level widget.
 #include <QApplication>
-#include <QFontDatabase>
 #include <QGuiApplication>
 #include <QIcon>
 #include <QImage>
@@ -21,36 +20,24 @@
 #include "gui/forms.h"
 #include "gui/native.h"
 #include "gui/qt/backend.h"
-#include "gui/qt/controls.h"
+#include "gui/qt/control.h"
 
 namespace gui::native::qt {
 namespace {
 
 constexpr double kPointsPerInch = 72.0;
-constexpr double kDesignDpi = 96.0;
 
 QImage IconImage(const TIcon& icon) {
     QImage image(TIcon::Size, TIcon::Size, QImage::Format_ARGB32);
     image.fill(Qt::transparent);
     for (int y = 0; y < TIcon::Size; ++y) {
         for (int x = 0; x < TIcon::Size; ++x) {
-            if (icon.Rows[y][x] == '#') image.setPixel(x, y, qRgba(0, 0, 0, 255));
+            const char c = icon.Rows[y][x];
+            if (c == '#') image.setPixel(x, y, qRgba(0, 0, 0, 255));
+            if (c == 'o') image.setPixel(x, y, qRgba(255, 255, 255, 255));
         }
     }
     return image;
-}
-
-// The font's families that are installed, the chosen one first. Qt meets
-// a family that is not installed with a fontconfig sort of every font on
-// the system before it tries the next one; asking only for installed ones
-// spares that. With none installed, both go to Qt, which falls back.
-QStringList InstalledFamilies(const TFont& font) {
-    const QStringList wanted{ToQ(font.Name), ToQ(font.Fallback)};
-    QStringList installed;
-    for (const QString& family : wanted) {
-        if (!family.isEmpty() && QFontDatabase::hasFamily(family)) installed << family;
-    }
-    return installed.isEmpty() ? wanted : installed;
 }
 
 xcb_atom_t Atom(xcb_connection_t* c, const char* name) {
@@ -122,11 +109,7 @@ public:
     void SetClientSize(int width, int height) override { window_->setFixedSize(width, height); }
 
     void SetFont(const TFont& font) override {
-        // The size is kept in points, so the font grows with the screen's
-        // resolution like the layout does.
-        QFont f;
-        f.setFamilies(InstalledFamilies(font));
-        f.setPointSizeF(font.Height * kPointsPerInch / kDesignDpi);
+        const QFont f = FormFont(font);
         // The program's default font too: hints and the version box show
         // Japanese text in the same gothic, and widgets that lay out once
         // in the default font before taking the window's resolve no second
@@ -140,7 +123,14 @@ public:
     }
 
     void SetIcon(const TIcon& icon) override {
-        window_->setWindowIcon(QIcon(QPixmap::fromImage(IconImage(icon))));
+        QIcon all(QPixmap::fromImage(IconImage(icon)));
+        for (std::size_t i = 0; i < icon.ImageCount; ++i) {
+            QPixmap size;
+            if (size.loadFromData(icon.Images[i].Data, static_cast<uint>(icon.Images[i].Length), "PNG")) {
+                all.addPixmap(size);
+            }
+        }
+        window_->setWindowIcon(all);
     }
 
     void SetStayOnTop(bool onTop) override { window_->setWindowFlag(Qt::WindowStaysOnTopHint, onTop); }
@@ -169,7 +159,10 @@ public:
     void MoveFrameTo(int left, int top) override {
         window_->move(left + announced_.left(), top + announced_.top());
     }
-    void Show() override { window_->show(); }
+    bool Show() override {
+        window_->show();
+        return true;
+    }
     void Close() override { window_->close(); }
     bool Visible() const override { return window_->isVisible(); }
 

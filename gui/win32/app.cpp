@@ -1,37 +1,30 @@
 // The Win32 application object behind TApplication: common controls, the
-// message loop and the message box. Text crosses the API as UTF-16.
+// message loop and the message box; and the report of a failed call.
 // backend.h first: it brings windows.h in without its MessageBox macro.
 #include "gui/win32/backend.h"
 
 #include <commctrl.h>
+
+#include <cstdio>
+#include <string>
 
 #include "gui/forms.h"
 #include "gui/native.h"
 
 namespace gui::native::win32 {
 
-std::wstring Widen(std::string_view utf8) {
-    if (utf8.empty()) return {};
-    const int n = MultiByteToWideChar(CP_UTF8, 0, utf8.data(), static_cast<int>(utf8.size()), nullptr, 0);
-    std::wstring out(static_cast<std::size_t>(n), L'\0');
-    MultiByteToWideChar(CP_UTF8, 0, utf8.data(), static_cast<int>(utf8.size()), out.data(), n);
-    return out;
-}
-
-std::string Narrow(std::wstring_view utf16) {
-    if (utf16.empty()) return {};
-    const int n = WideCharToMultiByte(CP_UTF8, 0, utf16.data(), static_cast<int>(utf16.size()), nullptr, 0,
-                                      nullptr, nullptr);
-    std::string out(static_cast<std::size_t>(n), '\0');
-    WideCharToMultiByte(CP_UTF8, 0, utf16.data(), static_cast<int>(utf16.size()), out.data(), n, nullptr,
-                        nullptr);
-    return out;
-}
-
-std::wstring WindowText(HWND hwnd) {
-    std::wstring text(static_cast<std::size_t>(GetWindowTextLengthW(hwnd)) + 1, L'\0');
-    text.resize(static_cast<std::size_t>(GetWindowTextW(hwnd, text.data(), static_cast<int>(text.size()))));
-    return text;
+void LogLastError(const char* call) {
+    const DWORD error = GetLastError();
+    wchar_t* buffer = nullptr;
+    FormatMessageW(FORMAT_MESSAGE_ALLOCATE_BUFFER | FORMAT_MESSAGE_FROM_SYSTEM | FORMAT_MESSAGE_IGNORE_INSERTS,
+                   nullptr, error, 0, reinterpret_cast<wchar_t*>(&buffer), 0, nullptr);
+    std::string reason = buffer ? Narrow(buffer) : std::string();
+    if (buffer) LocalFree(buffer);
+    while (!reason.empty() && (reason.back() == '\n' || reason.back() == '\r')) reason.pop_back();
+    const std::string line = std::string("Korvane: ") + call + " failed, error " + std::to_string(error) + ": " +
+                             reason + "\n";
+    OutputDebugStringW(Widen(line).c_str());
+    std::fputs(line.c_str(), stderr);
 }
 
 namespace {
@@ -47,10 +40,12 @@ public:
         InitCommonControlsEx(&icc);
     }
 
-    void SetTitle(const std::string& title) override { title_ = Widen(title); }
+    // The taskbar shows the main form's caption: the title has no window
+    // of its own to name.
+    void SetTitle(const std::string&) override {}
 
     // Tab and the arrow keys are the form's own: no IsDialogMessage.
-    void Run(TForm&) override {
+    void Run() override {
         MSG msg;
         while (GetMessageW(&msg, nullptr, 0, 0) > 0) {
             TranslateMessage(&msg);
@@ -58,21 +53,17 @@ public:
         }
     }
 
-    int MessageBox(TForm* owner, const std::string& text, const std::string& caption,
-                   unsigned flags) override {
+    void MessageBox(TForm* owner, const std::string& text, const std::string& caption,
+                    unsigned flags) override {
         const HWND parent = owner ? WindowOf(*owner) : GetActiveWindow();
         // An always-on-top owner steps back while the box shows, so that
         // the box is in front of it, and comes forward again afterwards.
         const bool topmost = parent && (GetWindowLongPtrW(parent, GWL_EXSTYLE) & WS_EX_TOPMOST) != 0;
         if (topmost) SetTopmost(parent, false);
-        const int result = ::MessageBoxW(parent, Widen(text).c_str(), Widen(caption).c_str(), flags);
+        ::MessageBoxW(parent, Widen(text).c_str(), Widen(caption).c_str(), flags);
         if (topmost) SetTopmost(parent, true);
         if (parent) SetForegroundWindow(parent);
-        return result;
     }
-
-private:
-    std::wstring title_;
 };
 
 }  // namespace

@@ -1,5 +1,6 @@
-// Shared pieces of the Win32 backend: UTF-8 <-> UTF-16 at the API boundary,
-// the control behind a child window, and what a control needs of its form.
+// Shared pieces of the Win32 backend: UTF-8 <-> UTF-16 at the API boundary
+// (text.cpp), the report of a failed call, what a control needs of its form
+// and how the focus is moving.
 #pragma once
 
 #include <windows.h>
@@ -17,8 +18,32 @@ std::wstring Widen(std::string_view utf8);
 std::string Narrow(std::wstring_view utf16);
 std::wstring WindowText(HWND hwnd);
 
-// The form library's control behind a child window (null for none).
-TControl* ControlOf(HWND hwnd);
+// Writes which call failed and the system's reason for it (GetLastError)
+// to the debugger's output and to stderr.
+void LogLastError(const char* call);
+
+// The two fonts of a form, normal and bold (font.cpp).
+class FormFonts {
+public:
+    FormFonts() = default;
+    FormFonts(const FormFonts&) = delete;
+    FormFonts& operator=(const FormFonts&) = delete;
+    ~FormFonts();
+    // Takes the first of font's families that is installed.
+    void Choose(const TFont& font);
+    // Makes both fonts anew, of the chosen face, pixelHeight high (negative:
+    // the em height, as LOGFONT counts it).
+    void Make(int pixelHeight);
+    HFONT Get(bool bold) const { return bold ? bold_ : normal_; }
+
+private:
+    void Delete();
+
+    std::wstring face_;
+    BYTE charset_ = DEFAULT_CHARSET;
+    HFONT normal_ = nullptr;
+    HFONT bold_ = nullptr;
+};
 
 // What the controls of one form share: the window, its fonts, its tooltip.
 class FormWindow {
@@ -36,9 +61,12 @@ protected:
     ~FormWindow() = default;
 };
 
-// How the focus is moving. One GUI thread, so one state: a move the form
-// library makes itself reports through FocusControlBy, a restore after
-// activation reports nothing, a click reports a mouse focus.
+// How the focus is moving, so that a control that receives it knows what
+// to report. There is one GUI thread, so one state for all forms. A move
+// that the form library makes itself is reported by FocusControlBy, not by
+// the control; the focus given back when the form is activated again is
+// not reported at all; the focus a click gives is reported as a mouse
+// focus, which leaves the field's text unselected.
 struct FocusTracking {
     bool ownMove = false;
     bool restoring = false;
@@ -52,5 +80,8 @@ inline constexpr wchar_t kSavedFocus[] = L"KorvaneFocus";
 
 // The top-level window of a form.
 HWND WindowOf(const TForm& form);
+
+// The form library's control behind a child window (null for none).
+TControl* ControlOf(HWND hwnd);
 
 }  // namespace gui::native::win32

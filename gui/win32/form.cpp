@@ -1,5 +1,6 @@
 // The Win32 window behind TForm: a fixed-border top-level window with a
-// system menu and a minimize box, its fonts and its tooltip control.
+// system menu and a minimize box, and its fonts. It passes its controls'
+// notifications on to the control they name.
 // backend.h first: it brings windows.h in without its MessageBox macro.
 #include "gui/win32/backend.h"
 
@@ -11,7 +12,8 @@
 
 #include "gui/forms.h"
 #include "gui/native.h"
-#include "gui/win32/controls.h"
+#include "gui/win32/control.h"
+#include "gui/win32/hints.h"
 
 namespace gui::native::win32 {
 namespace {
@@ -20,6 +22,12 @@ constexpr wchar_t kClassName[] = L"Korvane";
 constexpr DWORD kStyle = WS_OVERLAPPED | WS_CAPTION | WS_SYSMENU | WS_MINIMIZEBOX | WS_CLIPCHILDREN;
 constexpr DWORD kExStyle = 0;
 constexpr int kDesignDpi = 96;
+// Windows 8.1's message, which older headers lack.
+constexpr UINT kWmDpiChanged = 0x02E0;
+// The system's standard arrow cursor (IDC_ARROW, a pointer in the headers).
+constexpr WORD kArrowCursor = 32512;
+// The program's icon in its resources.
+constexpr WORD kIconResource = 1;
 
 // Per-monitor DPI functions of Windows 10; looked up so that the program
 // still starts where they are missing.
@@ -45,15 +53,18 @@ RECT OuterRect(int width, int height, UINT dpi) {
     return r;
 }
 
-// The icon's rows as the AND mask (1: transparent) and XOR mask (all 0:
-// black where the mask lets the pixel through).
+// The icon's rows as the AND mask (1: transparent) and XOR mask (where the
+// mask lets the pixel through: 0 black, 1 white).
 HICON MakeIcon(const TIcon& icon) {
     constexpr int kBytesPerRow = TIcon::Size / 8;
     std::vector<BYTE> andMask(TIcon::Size * kBytesPerRow, 0xFF);
     std::vector<BYTE> xorMask(andMask.size(), 0x00);
     for (int y = 0; y < TIcon::Size; ++y) {
         for (int x = 0; x < TIcon::Size; ++x) {
-            if (icon.Rows[y][x] == '#') andMask[y * kBytesPerRow + x / 8] &= static_cast<BYTE>(~(0x80 >> (x % 8)));
+            const char c = icon.Rows[y][x];
+            const auto bit = static_cast<BYTE>(0x80 >> (x % 8));
+            if (c == '#' || c == 'o') andMask[y * kBytesPerRow + x / 8] &= static_cast<BYTE>(~bit);
+            if (c == 'o') xorMask[y * kBytesPerRow + x / 8] |= bit;
         }
     }
     return CreateIcon(GetModuleHandleW(nullptr), TIcon::Size, TIcon::Size, 1, 1, andMask.data(), xorMask.data());
@@ -64,27 +75,25 @@ int Scale(int length, UINT to, UINT from) { return MulDiv(length, static_cast<in
 class Win32Form final : public Form, public FormWindow {
 public:
     explicit Win32Form(TForm& owner) : owner_(owner) {
-        Register();
+        if (!Register()) return;
         hwnd_ = CreateWindowExW(kExStyle, kClassName, L"", kStyle, CW_USEDEFAULT, CW_USEDEFAULT, 0, 0, nullptr,
                                 nullptr, GetModuleHandleW(nullptr), this);
+        if (!hwnd_) LogLastError("CreateWindowExW (form)");
         dpi_ = DpiOf(hwnd_);
     }
     ~Win32Form() override {
         if (IsWindow(hwnd_)) DestroyWindow(hwnd_);
         if (IsWindow(tooltip_)) DestroyWindow(tooltip_);
-        for (HFONT f : {font_, bold_}) {
-            if (f) DeleteObject(f);
-        }
         if (icon_) DestroyIcon(icon_);
     }
 
     HWND Handle() const override { return hwnd_; }
-    HFONT Font(bool bold) const override { return bold ? bold_ : font_; }
+    HFONT Font(bool bold) const override { return fonts_.Get(bold); }
     HWND Tooltip() const override { return tooltip_; }
 
     void PointerMoved(const MSG& move) override {
         if (tooltip_) return;
-        MakeTooltip();
+        tooltip_ = MakeTooltip(hwnd_);
         // The move that made it came before its hooks on the controls.
         if (tooltip_) SendMessageW(tooltip_, TTM_RELAYEVENT, 0, reinterpret_cast<LPARAM>(&move));
     }
@@ -104,8 +113,9 @@ public:
     }
 
     void SetFont(const TFont& font) override {
-        font_spec_ = font;
-        MakeFonts();
+        fontHeight_ = font.Height;
+        fonts_.Choose(font);
+        fonts_.Make(FontHeight());
     }
 
     double FontPixelHeight() const override { return std::abs(FontHeight()); }
@@ -138,52 +148,47 @@ public:
         SetWindowPos(hwnd_, nullptr, left, top, 0, 0, SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
     }
 
-    void Show() override {
-        // The first show takes the command the process was started with
-        // (maximized, minimized without activation, ...).
-        int command = SW_SHOW;
-        if (!shownOnce_) {
-            STARTUPINFOW si{};
-            si.cb = sizeof si;
-            GetStartupInfoW(&si);
-            command = (si.dwFlags & STARTF_USESHOWWINDOW) ? si.wShowWindow : SW_SHOWNORMAL;
-            shownOnce_ = true;
+    bool Show() override {
+        if (!hwnd_) return false;
+        for (const auto& c : owner_.Controls()) {
+            if (!CreateWindowIfNeeded(*c)) return false;
         }
-        for (const auto& c : owner_.Controls()) HandleOf(*c);
-        ShowWindow(hwnd_, command);
+        ShowWindow(hwnd_, ShowCommand());
         ApplyStayOnTop();  // a hidden window may not keep it
         UpdateWindow(hwnd_);
+        return true;
     }
 
     void Close() override { SendMessageW(hwnd_, WM_CLOSE, 0, 0); }
     bool Visible() const override { return IsWindow(hwnd_) && IsWindowVisible(hwnd_); }
 
 private:
-    static void Register() {
+    static bool Register() {
         static const ATOM atom = [] {
             WNDCLASSEXW wc{};
             wc.cbSize = sizeof wc;
             wc.lpfnWndProc = WindowProc;
             wc.hInstance = GetModuleHandleW(nullptr);
-            wc.hCursor = LoadCursorW(nullptr, MAKEINTRESOURCEW(32512));  // IDC_ARROW
-            wc.hIcon = LoadIconW(wc.hInstance, MAKEINTRESOURCEW(1));
+            wc.hCursor = LoadCursorW(nullptr, MAKEINTRESOURCEW(kArrowCursor));
+            wc.hIcon = LoadIconW(wc.hInstance, MAKEINTRESOURCEW(kIconResource));
             wc.hbrBackground = GetSysColorBrush(COLOR_BTNFACE);
             wc.lpszClassName = kClassName;
-            return RegisterClassExW(&wc);
+            const ATOM registered = RegisterClassExW(&wc);
+            if (!registered) LogLastError("RegisterClassExW");
+            return registered;
         }();
-        (void)atom;
+        return atom != 0;
     }
 
-    // Not owned by the window: under Wine a window that owns a topmost popup
-    // (a tooltip always is one) can no longer be made topmost.
-    void MakeTooltip() {
-        tooltip_ = CreateWindowExW(WS_EX_TOPMOST, TOOLTIPS_CLASSW, nullptr, WS_POPUP | TTS_ALWAYSTIP | TTS_NOPREFIX,
-                                   CW_USEDEFAULT, CW_USEDEFAULT, CW_USEDEFAULT, CW_USEDEFAULT, nullptr, nullptr,
-                                   GetModuleHandleW(nullptr), nullptr);
-        if (!tooltip_) return;
-        for (HWND child = GetWindow(hwnd_, GW_CHILD); child; child = GetWindow(child, GW_HWNDNEXT)) {
-            if (ControlOf(child)) AddHintTool(tooltip_, hwnd_, child);
-        }
+    // The first show takes the command the process was started with
+    // (maximized, minimized without activation, ...).
+    int ShowCommand() {
+        if (shownOnce_) return SW_SHOW;
+        shownOnce_ = true;
+        STARTUPINFOW si{};
+        si.cb = sizeof si;
+        GetStartupInfoW(&si);
+        return (si.dwFlags & STARTF_USESHOWWINDOW) ? si.wShowWindow : SW_SHOWNORMAL;
     }
 
     void ApplyStayOnTop() {
@@ -191,27 +196,13 @@ private:
                      SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
     }
 
-    int FontHeight() const { return -Scale(font_spec_.Height, dpi_, kDesignDpi); }
-
-    void MakeFonts() {
-        for (HFONT f : {font_, bold_}) {
-            if (f) DeleteObject(f);
-        }
-        const std::wstring face = Widen(font_spec_.Name);
-        const auto make = [&](int weight) {
-            return CreateFontW(FontHeight(), 0, 0, 0, weight, FALSE, FALSE, FALSE,
-                               static_cast<DWORD>(font_spec_.Charset), OUT_DEFAULT_PRECIS, CLIP_DEFAULT_PRECIS,
-                               DEFAULT_QUALITY, DEFAULT_PITCH | FF_DONTCARE, face.c_str());
-        };
-        font_ = make(FW_NORMAL);
-        bold_ = make(FW_BOLD);
-    }
+    int FontHeight() const { return -Scale(fontHeight_, dpi_, kDesignDpi); }
 
     // A monitor of another resolution: new fonts, the layout scaled anew.
     void OnDpiChanged(UINT dpi, const RECT& suggested) {
         const UINT old = dpi_;
         dpi_ = dpi;
-        MakeFonts();
+        fonts_.Make(FontHeight());
         for (const auto& c : owner_.Controls()) {
             ChildWindowOf(*c).ApplyFont();
             c->Native().SetBounds(owner_.Scaled(c->BoundsRect()));
@@ -223,54 +214,10 @@ private:
                      SWP_NOZORDER | SWP_NOACTIVATE);
     }
 
-    void OnCommand(WPARAM wp, HWND child) {
-        TControl* control = ControlOf(child);
-        if (!control) return;
-        const WORD code = HIWORD(wp);
-        if (control->Kind() == TControlKind::Button && code == BN_CLICKED) {
-            static_cast<TButton*>(control)->Click();
-        } else if (control->Kind() == TControlKind::Edit && code == EN_CHANGE) {
-            // A rewrite reports the change itself, once.
-            if (!EnforceFieldRules(child)) static_cast<TEdit*>(control)->Change();
-        }
-    }
-
-    LRESULT OnNotify(NMHDR& hdr) {
-        if (hdr.hwndFrom != tooltip_) return 0;
-        if (hdr.code == TTN_GETDISPINFOW) {
-            auto& info = reinterpret_cast<NMTTDISPINFOW&>(hdr);
-            info.lpszText = const_cast<wchar_t*>(HintFor(reinterpret_cast<HWND>(hdr.idFrom)));
-            info.hinst = nullptr;
-        } else if (hdr.code == TTN_SHOW) {
-            PlaceTip(reinterpret_cast<HWND>(hdr.idFrom));
-            return TRUE;  // placed here
-        }
-        return 0;
-    }
-
-    // A tip below the pointer would cover the control under the one it
-    // names, and under Wine it takes that control's clicks although it is
-    // transparent. So it goes just outside the window, below it (above it
-    // at the foot of the screen), lined up with its control.
-    void PlaceTip(HWND control) {
-        RECT frame{};
-        RECT item{};
-        RECT tip{};
-        GetWindowRect(hwnd_, &frame);
-        GetWindowRect(control, &item);
-        GetWindowRect(tooltip_, &tip);
-        MONITORINFO monitor{};
-        monitor.cbSize = sizeof monitor;
-        GetMonitorInfoW(MonitorFromWindow(hwnd_, MONITOR_DEFAULTTONEAREST), &monitor);
-        const LONG height = tip.bottom - tip.top;
-        const LONG top = frame.bottom + height <= monitor.rcWork.bottom ? frame.bottom : frame.top - height;
-        const LONG left = std::min(item.left, monitor.rcWork.right - (tip.right - tip.left));
-        SetWindowPos(tooltip_, HWND_TOPMOST, std::max(left, monitor.rcWork.left), top, 0, 0,
-                     SWP_NOSIZE | SWP_NOACTIVATE);
-    }
-
-    // Without a dialog manager the window itself keeps the focused control
-    // across deactivation and gives it back, as a move of nobody's.
+    // There is no dialog manager to keep the focused control while another
+    // window is active, so the form keeps it itself and gives it back when
+    // it is activated again. Giving it back is no focus move: the field's
+    // text stays selected as it was.
     bool OnActivate(WPARAM wp) {
         if (LOWORD(wp) == WA_INACTIVE) {
             const HWND focus = GetFocus();
@@ -286,30 +233,37 @@ private:
         return true;
     }
 
-    LRESULT Handle(UINT msg, WPARAM wp, LPARAM lp) {
+    // A notice about a control comes from the control itself, or from the
+    // tooltip, which names the control in idFrom.
+    LRESULT ForwardNotify(NMHDR& notice) {
+        const HWND about = notice.hwndFrom == tooltip_ ? reinterpret_cast<HWND>(notice.idFrom) : notice.hwndFrom;
+        ChildWindow* child = IsChild(hwnd_, about) ? ChildWindowOf(about) : nullptr;
+        return child ? child->OnNotify(notice) : 0;
+    }
+
+    // The WM_CTLCOLOR* messages: null when the control leaves its colours
+    // to the system.
+    HBRUSH ForwardColor(WPARAM dc, LPARAM control) {
+        ChildWindow* child = ChildWindowOf(reinterpret_cast<HWND>(control));
+        return child ? child->OnColor(reinterpret_cast<HDC>(dc)) : nullptr;
+    }
+
+    LRESULT HandleMessage(UINT msg, WPARAM wp, LPARAM lp) {
         switch (msg) {
-            case WM_COMMAND: OnCommand(wp, reinterpret_cast<HWND>(lp)); return 0;
-            case WM_MOUSEMOVE: {
-                const MSG move{hwnd_, msg, wp, lp, static_cast<DWORD>(GetMessageTime()), {}};
-                PointerMoved(move);
+            case WM_COMMAND:
+                if (ChildWindow* child = ChildWindowOf(reinterpret_cast<HWND>(lp))) child->OnCommand(HIWORD(wp));
+                return 0;
+            case WM_NOTIFY: return ForwardNotify(*reinterpret_cast<NMHDR*>(lp));
+            case WM_CTLCOLOREDIT:
+            case WM_CTLCOLORBTN:
+            case WM_CTLCOLORSTATIC:
+                if (const HBRUSH brush = ForwardColor(wp, lp)) return reinterpret_cast<LRESULT>(brush);
                 break;
-            }
-            case WM_NOTIFY: return OnNotify(*reinterpret_cast<NMHDR*>(lp));
+            case WM_MOUSEMOVE: PointerMoved({hwnd_, msg, wp, lp, static_cast<DWORD>(GetMessageTime()), {}}); break;
             case WM_ACTIVATE:
                 if (OnActivate(wp)) return 0;
                 break;
-            case WM_CTLCOLORSTATIC: {
-                // Labels on the button face; the read-only field stays white.
-                const TControl* c = ControlOf(reinterpret_cast<HWND>(lp));
-                const int color = c && c->Kind() == TControlKind::Edit ? COLOR_WINDOW : COLOR_BTNFACE;
-                SetBkColor(reinterpret_cast<HDC>(wp), GetSysColor(color));
-                SetTextColor(reinterpret_cast<HDC>(wp), GetSysColor(COLOR_WINDOWTEXT));
-                return reinterpret_cast<LRESULT>(GetSysColorBrush(color));
-            }
-            case 0x02E0: {  // WM_DPICHANGED
-                OnDpiChanged(HIWORD(wp), *reinterpret_cast<const RECT*>(lp));
-                return 0;
-            }
+            case kWmDpiChanged: OnDpiChanged(HIWORD(wp), *reinterpret_cast<const RECT*>(lp)); return 0;
             case WM_DESTROY: PostQuitMessage(0); return 0;
             default: break;
         }
@@ -327,16 +281,15 @@ private:
             RemovePropW(hwnd, kSavedFocus);
             SetWindowLongPtrW(hwnd, GWLP_USERDATA, 0);
         }
-        return self ? self->Handle(msg, wp, lp) : DefWindowProcW(hwnd, msg, wp, lp);
+        return self ? self->HandleMessage(msg, wp, lp) : DefWindowProcW(hwnd, msg, wp, lp);
     }
 
     TForm& owner_;
     HWND hwnd_ = nullptr;
     HWND tooltip_ = nullptr;
-    HFONT font_ = nullptr;
-    HFONT bold_ = nullptr;
+    FormFonts fonts_;
     HICON icon_ = nullptr;
-    TFont font_spec_;
+    int fontHeight_ = 12;
     UINT dpi_ = kDesignDpi;
     int clientWidth_ = 0;
     int clientHeight_ = 0;

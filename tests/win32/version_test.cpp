@@ -99,8 +99,13 @@ TEST(Resources, MainIconIsThirtyTwoSquareTwoColours) {
     ASSERT_TRUE(icon);
     EXPECT_EQ(IconMask(icon).bmWidth, 32);
     DestroyIcon(icon);
-    // The manifest that asks for common controls 6 and DPI awareness.
-    EXPECT_TRUE(FindResourceW(exe, MAKEINTRESOURCEW(1), MAKEINTRESOURCEW(24)));
+    // The manifest that asks for common controls 6 and DPI awareness, with
+    // the program's version.
+    const HRSRC manifest = FindResourceW(exe, MAKEINTRESOURCEW(1), MAKEINTRESOURCEW(24));
+    ASSERT_TRUE(manifest);
+    const std::string text(static_cast<const char*>(LockResource(LoadResource(exe, manifest))),
+                           SizeofResource(exe, manifest));
+    EXPECT_NE(text.find(R"(name="Korvane" version="1.0.0.6")"), std::string::npos) << text;
     FreeLibrary(exe);
 }
 

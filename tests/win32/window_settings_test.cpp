@@ -9,14 +9,16 @@
 #include <cstdlib>
 #include <gtest/gtest.h>
 
-#include "gui/win32/controls.h"
+#include "gui/win32/control.h"
 #include "tests/win32/icon_mask.h"
 #include "ui/form_unit.h"
+#include "ui/icon.h"
 
 namespace {
 
 using gui::native::win32::ControlOf;
-using gui::native::win32::HandleOf;
+using gui::native::win32::Narrow;
+using gui::native::win32::CreateWindowIfNeeded;
 using gui::native::win32::WindowOf;
 
 // The screen's resolution the test runs on (scripts/wine-run.sh makes it).
@@ -32,9 +34,10 @@ class WindowSettings : public testing::Test {
 protected:
     // The control's window, made now if the form has not needed it yet: a
     // child of the form that knows its control.
-    HWND Child(const gui::TControl* control) const {
-        const HWND c = HandleOf(*control);
-        EXPECT_EQ(GetParent(c), form_hwnd) << control->Name();
+    HWND Child(const gui::TControl* control) const { return Child(control, form_hwnd); }
+    static HWND Child(const gui::TControl* control, HWND parent) {
+        const HWND c = CreateWindowIfNeeded(*control);
+        EXPECT_EQ(GetParent(c), parent) << control->Name();
         EXPECT_EQ(ControlOf(c), control) << control->Name();
         return c;
     }
@@ -59,6 +62,20 @@ TEST_F(WindowSettings, FixedBorderSystemMenuMinimizeOnlyAndTopmost) {
     EXPECT_EQ(client.bottom, Px(94));
 }
 
+// A control the system does not make (here its parent window is gone):
+// the form shows nothing, says which call failed and why, and Run would end
+// the start with a failure.
+TEST_F(WindowSettings, FailedControlWindowShowsNothingAndIsReported) {
+    DestroyWindow(form_hwnd);
+    testing::internal::CaptureStderr();
+    EXPECT_FALSE(form.Show());
+    const std::string report = testing::internal::GetCapturedStderr();
+    EXPECT_NE(report.find("CreateWindowExW"), std::string::npos) << report;
+    EXPECT_NE(report.find("error 1400"), std::string::npos) << report;  // ERROR_INVALID_WINDOW_HANDLE
+    EXPECT_FALSE(form.Visible());
+    EXPECT_EQ(form.Edit1->Native().Focused(), false);
+}
+
 TEST_F(WindowSettings, FirstShownTopmostCentredOnTheDesktop) {
     form.Show();
     EXPECT_NE(GetWindowLongPtrW(form_hwnd, GWL_EXSTYLE) & WS_EX_TOPMOST, 0);
@@ -79,6 +96,36 @@ TEST_F(WindowSettings, ShiftJisGothicTwelvePixelsBoldOnLabels) {
         EXPECT_EQ(lf.lfHeight, -Px(12)) << c->Name();
         const bool label = c->Kind() == gui::TControlKind::StaticText;
         EXPECT_EQ(lf.lfWeight, label ? FW_BOLD : FW_NORMAL) << c->Name();
+    }
+}
+
+// Where a family of the form's list is missing, the next installed one is
+// taken, and it is a proportional face: asked for a missing family, the
+// font mapper would pick a monospaced gothic by the character set alone.
+TEST_F(WindowSettings, FontIsTheFirstInstalledFamilyAndProportional) {
+    gui::TFont font = form.Font();
+    for (const char* missing : {"", "Korvane Missing Gothic"}) {
+        if (*missing) font.Families.insert(font.Families.begin(), missing);
+        gui::TForm other;
+        other.SetFont(font);
+        const HWND label = Child(other.Add<gui::TStaticText>("Label"), WindowOf(other));
+        const HFONT hfont = reinterpret_cast<HFONT>(SendMessageW(label, WM_GETFONT, 0, 0));
+        const std::string face = Narrow(FontOf(label).lfFaceName);
+        EXPECT_NE(face, "Korvane Missing Gothic");
+        EXPECT_NE(std::find(font.Families.begin(), font.Families.end(), face), font.Families.end()) << face;
+        const HDC dc = GetDC(label);
+        const HGDIOBJ old = SelectObject(dc, hfont);
+        TEXTMETRICW metrics{};
+        GetTextMetricsW(dc, &metrics);
+        SIZE narrow{};
+        SIZE wide{};
+        GetTextExtentPoint32W(dc, L"iiii", 4, &narrow);
+        GetTextExtentPoint32W(dc, L"WWWW", 4, &wide);
+        SelectObject(dc, old);
+        ReleaseDC(label, dc);
+        // The bit's name says the opposite of what it means: set is proportional.
+        EXPECT_NE(metrics.tmPitchAndFamily & TMPF_FIXED_PITCH, 0) << face;
+        EXPECT_LT(narrow.cx * 3, wide.cx * 2) << face;  // "i" well narrower than "W"
     }
 }
 
@@ -150,6 +197,31 @@ TEST_F(WindowSettings, WindowIconIsTheArtwork) {
     const auto icon = reinterpret_cast<HICON>(SendMessageW(form_hwnd, WM_GETICON, ICON_BIG, 0));
     ASSERT_TRUE(icon);
     EXPECT_EQ(IconMask(icon).bmWidth, 32);
+
+    // Drawn on grey, as a taskbar shows it: black lettering, its white
+    // outline, the ground let through.
+    const HDC screen = GetDC(nullptr);
+    const HDC dc = CreateCompatibleDC(screen);
+    const HBITMAP bitmap = CreateCompatibleBitmap(screen, 32, 32);
+    ReleaseDC(nullptr, screen);
+    const HGDIOBJ old = SelectObject(dc, bitmap);
+    const RECT all{0, 0, 32, 32};
+    const HBRUSH grey = CreateSolidBrush(RGB(128, 128, 128));
+    FillRect(dc, &all, grey);
+    DeleteObject(grey);
+    ASSERT_TRUE(DrawIconEx(dc, 0, 0, icon, 32, 32, 0, nullptr, DI_NORMAL));
+    int wrong = 0;
+    for (int y = 0; y < 32; ++y) {
+        for (int x = 0; x < 32; ++x) {
+            const char c = kKorvaneIconRows[y][x];
+            const COLORREF want = c == '#' ? RGB(0, 0, 0) : c == 'o' ? RGB(255, 255, 255) : RGB(128, 128, 128);
+            if (GetPixel(dc, x, y) != want && ++wrong <= 5) ADD_FAILURE() << "pixel " << x << "," << y << " of '" << c << "'";
+        }
+    }
+    EXPECT_EQ(wrong, 0);
+    SelectObject(dc, old);
+    DeleteObject(bitmap);
+    DeleteDC(dc);
 }
 
 }  // namespace

@@ -8,13 +8,13 @@
 #include <vector>
 
 #include "gui/win32/backend.h"
-#include "gui/win32/controls.h"
+#include "gui/win32/control.h"
 #include "tests/window/driver.h"
 
 namespace korvane::test {
 namespace {
 
-using gui::native::win32::HandleOf;
+using gui::native::win32::CreateWindowIfNeeded;
 using gui::native::win32::Narrow;
 using gui::native::win32::Widen;
 using gui::native::win32::WindowText;
@@ -291,7 +291,7 @@ private:
 
     POINT Centre(const gui::TControl& control) const {
         RECT r{};
-        GetWindowRect(HandleOf(control), &r);
+        GetWindowRect(CreateWindowIfNeeded(control), &r);
         return {(r.left + r.right) / 2, (r.top + r.bottom) / 2};
     }
 

@@ -1,4 +1,5 @@
-// Factories of the Qt control wrappers, used by the Qt form.
+// The Qt control wrappers: one file each (edit.cpp, button.cpp,
+// label.cpp), made by the Qt form.
 #pragma once
 
 #include <QWidget>

@@ -1,0 +1,72 @@
+// What the user's input does under the form library's rules, the same on
+// every backend: the keys that move the focus or press a button, the
+// characters a field's OnKeyPress sees, select-all when the focus arrives
+// by the keyboard, and which controls may show their hint. The backends
+// only report what happened (gui/native.h).
+#include "gui/forms.h"
+#include "gui/native.h"
+
+namespace gui::native {
+namespace {
+
+bool IsArrow(TKey key) {
+    return key == TKey::Left || key == TKey::Right || key == TKey::Up || key == TKey::Down;
+}
+
+bool IsForwardArrow(TKey key) { return key == TKey::Right || key == TKey::Down; }
+
+bool IsEnter(TKey key) { return key == TKey::Return || key == TKey::Enter; }
+
+// A key on a button or a label: the arrows walk the controls, Enter
+// presses a button.
+bool NonFieldKey(TControl& target, const TKeyEvent& key) {
+    if (IsArrow(key.Key)) {
+        target.Owner().SelectNext(&target, IsForwardArrow(key.Key), false);
+        return true;
+    }
+    if (!IsEnter(key.Key)) return false;
+    // Only a plain Enter presses a focused button.
+    if (target.Kind() == TControlKind::Button && !key.Mods.Any()) static_cast<TButton&>(target).Click();
+    return true;
+}
+
+// A key in a field: the character it types goes past OnKeyPress, which may
+// let it through, swallow it (0) or type another one instead.
+bool FieldKey(TEdit& edit, const TKeyEvent& key) {
+    const TChar typed = IsEnter(key.Key) ? u'\r' : key.Char;
+    if (typed == 0) return false;
+    TChar ch = typed;
+    if (edit.OnKeyPress) edit.OnKeyPress(&edit, ch);
+    if (ch == typed) return false;  // the field gets the key as usual
+    if (ch != 0 && !edit.ReadOnly()) static_cast<Edit&>(edit.Native()).TypeChar(ch);
+    return true;
+}
+
+}  // namespace
+
+bool InputKey(TControl& control, const TKeyEvent& key) {
+    if (key.Key == TKey::Tab) {
+        if (key.Mods.Ctrl || key.Mods.Alt) return false;
+        control.Owner().SelectNext(&control, !key.Mods.Shift, true);
+        return true;
+    }
+    if (key.Key == TKey::Escape) return true;  // there is no cancel button
+    if (control.Kind() != TControlKind::Edit) return NonFieldKey(control, key);
+    return FieldKey(static_cast<TEdit&>(control), key);
+}
+
+void InputFocus(TControl& control, TFocusReason reason) {
+    if (control.Kind() != TControlKind::Edit || reason == TFocusReason::Mouse) return;
+    auto& edit = static_cast<TEdit&>(control);
+    if (edit.AutoSelect()) edit.SelectAll();
+}
+
+void InputChange(TEdit& edit) {
+    if (edit.OnChange) edit.OnChange(&edit);
+}
+
+bool HintMayShow(const TControl& control) {
+    return control.Owner().ShowHint() && control.Visible() && control.Enabled() && !control.Hint().empty();
+}
+
+}  // namespace gui::native

@@ -1,0 +1,70 @@
+// The Qt field behind TEdit: a QLineEdit whose case and length rules apply
+// to typed and pasted text alike.
+#include <QLineEdit>
+#include <QValidator>
+#include <algorithm>
+
+#include "gui/controls.h"
+#include "gui/field_text.h"
+#include "gui/native.h"
+#include "gui/qt/backend.h"
+#include "gui/qt/control.h"
+
+namespace gui::native::qt {
+namespace {
+
+// QLineEdit's largest length, its "no limit".
+constexpr int kNoLimit = 32767;
+
+// Capitals and the length limit of the field: QLineEdit takes the
+// rewritten text from validate(), whether typed or pasted.
+class FieldValidator : public QValidator {
+public:
+    FieldValidator(const TEdit& field, QObject* parent) : QValidator(parent), field_(field) {}
+
+    State validate(QString& input, int& pos) const override {
+        if (field_.CharCase() == TCharCase::UpperCase) input = input.toUpper();
+        // QLineEdit's own cut can leave half a pair; the rule cuts whole.
+        const std::u16string whole = WholeCharacters(
+            {reinterpret_cast<const char16_t*>(input.utf16()), static_cast<std::size_t>(input.size())},
+            static_cast<std::size_t>(std::max(field_.MaxLength(), 0)));
+        input = QString::fromUtf16(whole.data(), static_cast<qsizetype>(whole.size()));
+        pos = std::min(pos, static_cast<int>(input.size()));
+        return Acceptable;
+    }
+
+private:
+    const TEdit& field_;
+};
+
+class QtEdit final : public WidgetControl<Edit> {
+public:
+    QtEdit(TEdit& owner, QWidget* parent)
+        : WidgetControl(new Hooked<QLineEdit>(owner, parent)), owner_(owner), edit_(static_cast<QLineEdit*>(widget_)) {
+        edit_->setValidator(new FieldValidator(owner, edit_));
+        edit_->setLayoutDirection(Qt::LeftToRight);
+        QObject::connect(edit_, &QLineEdit::textChanged, [&owner] { InputChange(owner); });
+    }
+
+    std::string Text() const override { return FromQ(edit_->text()); }
+    void SetText(const std::string& text) override { edit_->setText(ToQ(text)); }
+    void ApplySettings() override {
+        edit_->setMaxLength(owner_.MaxLength() > 0 ? owner_.MaxLength() : kNoLimit);
+        edit_->setReadOnly(owner_.ReadOnly());
+        edit_->setAttribute(Qt::WA_InputMethodEnabled, !owner_.ImeDisabled());
+    }
+    void SelectAll() override { edit_->selectAll(); }
+    std::string SelText() const override { return FromQ(edit_->selectedText()); }
+    void CopyToClipboard() override { edit_->copy(); }
+    void TypeChar(TChar ch) override { edit_->insert(QString(QChar(ch))); }
+
+private:
+    const TEdit& owner_;
+    QLineEdit* edit_;
+};
+
+}  // namespace
+
+std::unique_ptr<Edit> MakeEdit(TEdit& owner, QWidget* parent) { return std::make_unique<QtEdit>(owner, parent); }
+
+}  // namespace gui::native::qt

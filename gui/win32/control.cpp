@@ -1,0 +1,228 @@
+// The child window behind every Win32 control (control.h): creation, the
+// hook that gives keys and focus to the form library's rules first, and
+// what the Control interface sets.
+#include "gui/win32/control.h"
+
+#include "gui/forms.h"
+#include "gui/win32/hints.h"
+
+namespace gui::native::win32 {
+namespace {
+
+TKey ToKey(WPARAM vk) {
+    switch (vk) {
+        case VK_TAB: return TKey::Tab;
+        case VK_RETURN: return TKey::Return;
+        case VK_ESCAPE: return TKey::Escape;
+        case VK_LEFT: return TKey::Left;
+        case VK_RIGHT: return TKey::Right;
+        case VK_UP: return TKey::Up;
+        case VK_DOWN: return TKey::Down;
+        default: return TKey::Other;
+    }
+}
+
+TShiftState ModsNow() {
+    return {GetKeyState(VK_SHIFT) < 0, GetKeyState(VK_CONTROL) < 0, GetKeyState(VK_MENU) < 0};
+}
+
+// The characters that keys handled on WM_KEYDOWN produce.
+bool IsKeyDownChar(WPARAM ch) { return ch == L'\t' || ch == L'\r' || ch == L'\n' || ch == 0x1B; }
+
+}  // namespace
+
+ChildWindow::ChildWindow(TControl& owner, FormWindow& form, const Kind& kind)
+    : owner_(owner), form_(form), kind_(kind), style_(WS_CHILD | WS_VISIBLE | WS_CLIPSIBLINGS | kind.style) {}
+
+ChildWindow::~ChildWindow() {
+    if (!IsWindow(hwnd_)) return;
+    if (IsWindow(form_.Tooltip())) RemoveHintTool(form_.Tooltip(), form_.Handle(), hwnd_);
+    DestroyWindow(hwnd_);
+}
+
+HWND ChildWindow::CreateIfNeeded() {
+    if (hwnd_) return hwnd_;
+    hwnd_ = CreateWindowExW(kind_.exStyle, kind_.windowClass, text_.c_str(), style_, bounds_.Left, bounds_.Top,
+                            bounds_.Width, bounds_.Height, form_.Handle(), nullptr, GetModuleHandleW(nullptr),
+                            nullptr);
+    if (!hwnd_) {
+        LogLastError("CreateWindowExW (control)");
+        return nullptr;
+    }
+    // Not SetWindowSubclass: its chain looks the window's property up on
+    // every message, which under Wine is a server round trip each, and
+    // building the form sends hundreds of messages.
+    SetWindowLongPtrW(hwnd_, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(this));
+    originalProc_ =
+        reinterpret_cast<WNDPROC>(SetWindowLongPtrW(hwnd_, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(HookProc)));
+    SendMessageW(hwnd_, WM_SETFONT, reinterpret_cast<WPARAM>(form_.Font(kind_.bold)), FALSE);
+    Configure();
+    if (const HWND tooltip = form_.Tooltip()) AddHintTool(tooltip, form_.Handle(), hwnd_);
+    return hwnd_;
+}
+
+void ChildWindow::ApplyFont() {
+    if (hwnd_) SendMessageW(hwnd_, WM_SETFONT, reinterpret_cast<WPARAM>(form_.Font(kind_.bold)), TRUE);
+}
+
+void ChildWindow::OnCommand(WORD) {}
+HBRUSH ChildWindow::OnColor(HDC) { return nullptr; }
+LRESULT ChildWindow::OnNotify(NMHDR& notice) { return AnswerHintNotice(notice, *this); }
+
+void ChildWindow::Place(const TRect& r) {
+    if (!hwnd_) {
+        bounds_ = r;
+        return;
+    }
+    SetWindowPos(hwnd_, nullptr, r.Left, r.Top, r.Width, r.Height, SWP_NOZORDER | SWP_NOACTIVATE);
+}
+
+std::string ChildWindow::CurrentText() const { return Narrow(hwnd_ ? WindowText(hwnd_) : text_); }
+
+void ChildWindow::PutText(const std::string& text) {
+    if (!hwnd_) {
+        text_ = Widen(text);
+        return;
+    }
+    SetWindowTextW(hwnd_, Widen(text).c_str());
+}
+
+void ChildWindow::Enable(bool enabled) {
+    if (!hwnd_) return SetStyle(WS_DISABLED, !enabled);
+    EnableWindow(hwnd_, enabled);
+}
+
+void ChildWindow::Show(bool visible) {
+    if (!hwnd_) return SetStyle(WS_VISIBLE, visible);
+    ShowWindow(hwnd_, visible ? SW_SHOWNA : SW_HIDE);
+}
+
+void ChildWindow::TakeFocus() {
+    // A minimized or inactive window gets the focus back when it is
+    // activated; taking it now would activate the window.
+    const HWND hwnd = CreateIfNeeded();
+    if (!hwnd) return;
+    const HWND top = GetAncestor(hwnd, GA_ROOT);
+    if (IsIconic(top) || GetActiveWindow() != top) {
+        SetPropW(top, kSavedFocus, hwnd);
+        return;
+    }
+    FocusTracking& f = Focus();
+    const bool was = f.ownMove;
+    f.ownMove = true;
+    ::SetFocus(hwnd);
+    f.ownMove = was;
+}
+
+void ChildWindow::SendCharPastRules(TChar ch) {
+    const HWND hwnd = CreateIfNeeded();
+    if (!hwnd) return;
+    pastRules_ = true;
+    SendMessageW(hwnd, WM_CHAR, ch, 1);
+    pastRules_ = false;
+}
+
+LRESULT ChildWindow::CallOriginalProc(UINT msg, WPARAM wp, LPARAM lp) const {
+    return CallWindowProcW(originalProc_, hwnd_, msg, wp, lp);
+}
+
+// Returns true when the key is used up.
+bool ChildWindow::OnKeyDown(WPARAM vk) {
+    const TKey key = ToKey(vk);
+    if (key == TKey::Other) return false;
+    const bool used = InputKey(owner_, {key, ModsNow(), 0});
+    if (used) swallowChar_ = vk == VK_TAB || vk == VK_RETURN || vk == VK_ESCAPE;
+    return used;
+}
+
+bool ChildWindow::OnChar(WPARAM ch) {
+    if (pastRules_) return false;
+    if (IsKeyDownChar(ch)) {
+        // Its key came first, as WM_KEYDOWN: when the rules used the key
+        // up there, its character goes too; otherwise the control gets it.
+        const bool eat = swallowChar_;
+        swallowChar_ = false;
+        return eat;
+    }
+    return InputKey(owner_, {TKey::Other, ModsNow(), static_cast<TChar>(ch)});
+}
+
+void ChildWindow::ReportFocusIn() {
+    OnFocusIn();
+    const FocusTracking& f = Focus();
+    if (f.ownMove || f.restoring) return;
+    InputFocus(owner_, f.mouseDown ? TFocusReason::Mouse : TFocusReason::Other);
+}
+
+LRESULT ChildWindow::OnClick(UINT msg, WPARAM wp, LPARAM lp) {
+    // The control takes the focus itself while handling the click.
+    Focus().mouseDown = true;
+    const LRESULT r = CallOriginalProc(msg, wp, lp);
+    Focus().mouseDown = false;
+    return r;
+}
+
+// The last message: the control's own procedure cleans up.
+void ChildWindow::Unhook() {
+    SetWindowLongPtrW(hwnd_, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(originalProc_));
+    SetWindowLongPtrW(hwnd_, GWLP_USERDATA, 0);
+}
+
+LRESULT ChildWindow::HandleMessage(UINT msg, WPARAM wp, LPARAM lp) {
+    switch (msg) {
+        case WM_GETDLGCODE: return DLGC_WANTALLKEYS | CallOriginalProc(msg, wp, lp);
+        case WM_KEYDOWN:
+            if (OnKeyDown(wp)) return 0;
+            break;
+        case WM_CHAR:
+            if (OnChar(wp)) return 0;
+            break;
+        case WM_SETFOCUS: {
+            const LRESULT r = CallOriginalProc(msg, wp, lp);
+            ReportFocusIn();
+            return r;
+        }
+        case WM_KILLFOCUS: OnFocusOut(); break;
+        case WM_MOUSEMOVE: {
+            const MSG move{hwnd_, msg, wp, lp, static_cast<DWORD>(GetMessageTime()), {}};
+            form_.PointerMoved(move);
+            break;
+        }
+        case WM_LBUTTONDOWN:
+        case WM_LBUTTONDBLCLK: return OnClick(msg, wp, lp);
+        case WM_NCDESTROY: {
+            const WNDPROC original = originalProc_;
+            const HWND hwnd = hwnd_;
+            Unhook();
+            return CallWindowProcW(original, hwnd, msg, wp, lp);
+        }
+        default: break;
+    }
+    return CallOriginalProc(msg, wp, lp);
+}
+
+// Hooked in place of the control's window procedure, with its wrapper in
+// GWLP_USERDATA.
+LRESULT CALLBACK ChildWindow::HookProc(HWND hwnd, UINT msg, WPARAM wp, LPARAM lp) {
+    ChildWindow* self = ChildWindowOf(hwnd);
+    if (!self) return DefWindowProcW(hwnd, msg, wp, lp);  // not reached: hooked after creation
+    return self->HandleMessage(msg, wp, lp);
+}
+
+ChildWindow& ChildWindowOf(const TControl& control) { return dynamic_cast<ChildWindow&>(control.Native()); }
+
+ChildWindow* ChildWindowOf(HWND hwnd) {
+    return hwnd ? reinterpret_cast<ChildWindow*>(GetWindowLongPtrW(hwnd, GWLP_USERDATA)) : nullptr;
+}
+
+TControl* ControlOf(HWND hwnd) {
+    ChildWindow* child = ChildWindowOf(hwnd);
+    return child ? &child->Owner() : nullptr;
+}
+
+FocusTracking& Focus() {
+    static FocusTracking tracking;
+    return tracking;
+}
+
+}  // namespace gui::native::win32

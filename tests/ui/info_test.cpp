@@ -1,0 +1,18 @@
+// The version box's text as the program builds it from project()'s version.
+#include "ui/info.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+namespace korvane {
+namespace {
+
+TEST(InfoText, NameAndVersionLinesStandAsWritten) {
+    const std::string text = InfoText();
+    EXPECT_EQ(text.substr(0, text.find("\r\n\r\n")), "Korvane 計算プログラム\r\nVer 1.0.0.6 (Free!)");
+    EXPECT_NE(text.find("\r\nE-Mail : "), std::string::npos);
+}
+
+}  // namespace
+}  // namespace korvane
