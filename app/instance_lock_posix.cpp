@@ -46,7 +46,9 @@ InstanceLock::InstanceLock(const std::string& name) {
     const int dir = OpenLockDir();
     if (dir < 0) return;
     const std::string file = name + "lock";
-    const int fd = openat(dir, file.c_str(), O_RDWR | O_CREAT | O_NOFOLLOW | O_CLOEXEC, 0600);
+    // flock needs no write access: a file made read-only (a restore, a
+    // chmod) locks all the same.
+    const int fd = openat(dir, file.c_str(), O_RDONLY | O_CREAT | O_NOFOLLOW | O_CLOEXEC, 0600);
     close(dir);
     if (fd < 0) return;
     if (flock(fd, LOCK_EX | LOCK_NB) == 0) {

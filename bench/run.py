@@ -110,6 +110,9 @@ def linux_rows(bench, args):
         holder.wait(timeout=10)
 
 
+WINE_RUN = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "scripts", "wine-run.sh")
+
+
 def wine_env(bench, prefix):
     env = dict(bench.env)
     env.update(WINEPREFIX=prefix, WINEDEBUG="-all", WINEDLLOVERRIDES="mscoree,mshtml=")
@@ -124,8 +127,12 @@ def windows_rows(bench, args):
     # Wine's daemons outlive these commands: they must not hold our pipes.
     quiet = dict(env=env, stdin=subprocess.DEVNULL, stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
     try:
+        # A copy of the project's one made prefix (scripts/wine-run.sh), made
+        # before the server starts, which would otherwise write its own
+        # empty registry over the copy when it ends.
+        make = dict(quiet, env=dict(env, KORVANE_WINEPREFIX=prefix))
+        subprocess.run([WINE_RUN], timeout=300, check=True, **make)
         subprocess.run(["wineserver", "-p"], timeout=30, check=True, **quiet)
-        subprocess.run(["wineboot", "-i"], timeout=180, check=True, **quiet)
         minimal = os.path.join(args.bench_dir, "min_win32.exe")
         controls = os.path.join(args.bench_dir, "controls_win32.exe")
         subjects = [

@@ -17,7 +17,9 @@ int ScaleLength(int length, double factor) { return static_cast<int>(std::lround
 TForm::TForm() : native_(native::CreateForm(*this)) {}
 
 TForm::~TForm() {
-    // Controls go before the native window that holds them.
+    // Controls go before the native window that holds them; no announcement
+    // outlives its control.
+    announcer_ = nullptr;
     controls_.clear();
 }
 

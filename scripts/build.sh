@@ -7,5 +7,7 @@ preset=${1:-linux}
 [ "$preset" != windows ] || scripts/setup.sh windows
 extra=()
 [ -n "${CI:-}" ] && extra+=(-DKORVANE_WERROR=ON)
-[ -f "build/$preset/CMakeCache.txt" ] || cmake --preset "$preset" "${extra[@]}"
-cmake --build --preset "$preset" -j "$(nproc)"
+# A hung compiler or linker must not hold a CI run: 30 minutes at most.
+limit=(timeout -k 10 "${KORVANE_BUILD_TIMEOUT:-1800}")
+[ -f "build/$preset/CMakeCache.txt" ] || "${limit[@]}" cmake --preset "$preset" "${extra[@]}"
+"${limit[@]}" cmake --build --preset "$preset" -j "$(nproc)"

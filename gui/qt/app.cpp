@@ -68,9 +68,9 @@ class QtApp final : public App {
 public:
     QtApp() : app_(argCount, arguments) { fonts_.Wait(); }
 
-    void SetTitle(const std::string& title) override {
-        QApplication::setApplicationName(ToQ(title));
-    }
+    // The application's name only: a display name set as well would be
+    // added by Qt to the title of every other window ("... — Korvane").
+    void SetTitle(const std::string& title) override { QApplication::setApplicationName(ToQ(title)); }
 
     void Run() override { QApplication::exec(); }
 

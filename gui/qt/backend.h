@@ -77,6 +77,10 @@ template <class Base>
 class WidgetControl : public Base, public WidgetHolder {
 public:
     explicit WidgetControl(QWidget* widget) : widget_(widget) {}
+    // The widget goes with its control: nothing of it may call back into a
+    // control that is gone (its validator, its events, the accessibility
+    // bridge), as it would while the form's window closes around it.
+    ~WidgetControl() override { delete widget_; }
 
     QWidget* Widget() const override { return widget_; }
     void SetBounds(const TRect& r) override { widget_->setGeometry(r.Left, r.Top, r.Width, r.Height); }
@@ -101,7 +105,7 @@ public:
     bool Focused() const override { return widget_->hasFocus(); }
 
 protected:
-    QWidget* widget_;  // owned by the form's window
+    QWidget* widget_;  // a child of the form's window, deleted with this wrapper
     Qt::FocusPolicy shownPolicy_ = Qt::NoFocus;
 };
 

@@ -1,9 +1,10 @@
 #!/usr/bin/env bash
 # The Windows build: sets up MinGW-w64 and Wine, builds build/windows and
 # runs its tests under Wine (prefixes of its own: build/windows/wineprefix
-# and one for a 192-dpi screen) on a virtual display with a window manager;
-# saves a screenshot of the program to artifacts/korvane-wine.png. Stops
-# the Wine servers it started.
+# and one for a 192-dpi screen, copies of build/windows/wineprefix-base) on
+# a virtual display with a window manager; saves a screenshot of the
+# program and its version box to artifacts/korvane-wine.png. Stops the Wine
+# servers it started.
 set -uo pipefail
 cd "$(dirname "$0")/../.."
 scripts/setup.sh windows
@@ -50,8 +51,16 @@ if [ -n "$window" ]; then
     xprop -id "$window" _NET_FRAME_EXTENTS 2>/dev/null | grep -q '=' && break
     sleep 0.05
   done
+  # The version box open over it: Wine's own text in Japanese.
+  xdotool windowactivate "$window" 2>/dev/null
+  for _ in $(seq 100); do [ "$(xdotool getactivewindow 2>/dev/null)" = "$window" ] && break; sleep 0.05; done
+  xdotool key --delay 15 Tab Tab Tab Tab Tab Tab Tab Tab Tab Tab Return  # Edit1 on to Info
+  for _ in $(seq 100); do
+    xdotool search --onlyvisible --name '^バージョン情報$' >/dev/null 2>&1 && break
+    sleep 0.05
+  done
   sleep 0.3
-  import -window root artifacts/korvane-wine.png && echo "saved artifacts/korvane-wine.png"
+  import -window root artifacts/korvane-wine.png && echo "saved artifacts/korvane-wine.png (with the version box)"
 else
   echo "Korvane.exe showed no window"; status=1
 fi

@@ -33,7 +33,7 @@ ROAD_CASES = [
      "F0 41 10 42 12 40 00 7F 00 10 31 F7"),
 ]
 
-TABS_FROM_EDIT1 = {"Button5": 11, "Button2": 9}  # Edit2..Edit7, GO, CLS, END, Info, Copy
+TABS_FROM_EDIT1 = {"Button5": 11, "Button3": 10, "Button2": 9}  # Edit2..Edit7, GO, CLS, END, Info, Copy
 CHECK_CAPTION = "メッセージの確認"  # the box of a message checked with Ctrl+Shift+V
 
 
@@ -239,9 +239,9 @@ class Checks:
         frame_x, frame_y = x - left, y - top
         frame_w, frame_h = width + left + right, height + top + bottom
         want_x, want_y = max(0, (screen_w - frame_w) // 2), max(0, (screen_h - frame_h) // 2)
-        # The program centres the frame it knows before the window manager
-        # adds its decorations: off by at most the decorations' size.
-        tol_x, tol_y = max(2, left + right), max(2, top + bottom)
+        tol_x = tol_y = self.profile.centring_tolerance
+        if tol_x is None:
+            tol_x, tol_y = max(2, left + right), max(2, top + bottom)
         self.figures.setdefault("centring offsets", []).append((frame_x - want_x, frame_y - want_y))
         if abs(frame_x - want_x) > tol_x or abs(frame_y - want_y) > tol_y:
             return [f"frame at {frame_x},{frame_y}, centred would be {want_x},{want_y} (+-{tol_x},{tol_y})"]
@@ -279,6 +279,21 @@ class Checks:
             self.session.stop_all()
             self.profile.set_dpi(self.session, 96)
         assert not problems, "; ".join(problems)
+
+    def check_info_box_title(self):
+        """The version box's title, as the window manager shows it in the
+        frame; the main window keeps its own."""
+        window = self.ready_window()
+        before = set(xtools.client_windows())
+        xtools.keys(*["Tab"] * TABS_FROM_EDIT1["Button3"], "Return")
+        boxes = xtools.poll(lambda: [w for w in xtools.client_windows() if w not in before], 10)
+        assert boxes, "Info opened no window"
+        got = xtools.poll(lambda: xtools.net_wm_name(boxes[0]), 5)
+        xtools.keys("Return")  # OK
+        closed = xtools.poll(lambda: boxes[0] not in xtools.client_windows(), 5)
+        assert got == "バージョン情報", f"the box's title is {got!r}"
+        assert closed, "Enter did not close the box"
+        assert xtools.title(window) == "Korvane", f"the main window's title is {xtools.title(window)!r}"
 
     # --- one copy at a time --------------------------------------------------
 
@@ -338,6 +353,7 @@ def run_checks(checks, only=None):
         ("Ctrl+Enter with a box open does nothing in the window", checks.check_ctrl_enter_with_box_open),
         ("window at 96 dpi: size, fixed, on top, centred, class, title, layout", checks.check_window_96),
         ("window at 192 dpi: twice the size, same layout", checks.check_window_192),
+        ("the Info box's title is バージョン情報", checks.check_info_box_title),
         ("second start exits 0 at once, maps no window", checks.check_second_start),
         ("ten starts at once leave one window", checks.check_ten_at_once),
         ("after kill -9 the next start runs", checks.check_kill9_then_start),

@@ -21,6 +21,9 @@ class Profile:
     class_case_matters: bool = True
     quick_exit: float = 2.0  # seconds a refused second start may take at most
     refusal_leaves_display_alone: bool = True  # a refused start creates no window at all
+    # Pixels the first-shown frame may lie off the screen's centre; None:
+    # as much as the window manager's decorations measure.
+    centring_tolerance: Optional[int] = 1
     env: dict = field(default_factory=dict)
     set_dpi: Optional[Callable] = None
     prepare: Callable = _nothing
@@ -73,8 +76,12 @@ def wine_profile():
     start = ["bash", WINE_RUN, WINE_EXE] if os.path.exists(WINE_RUN) else ["wine", WINE_EXE]
     prefix = tempfile.mkdtemp(prefix="korvane-e2e-wine-")
     return Profile(name="wine", start=start, wm_class=("korvane.exe", "korvane.exe"), class_case_matters=False,
-                   quick_exit=5.0, refusal_leaves_display_alone=False, env={"WINEPREFIX": prefix, "KORVANE_WINEPREFIX": prefix,
-                                        "WINEDEBUG": "-all", "WINEDLLOVERRIDES": "mscoree,mshtml="},
+                   quick_exit=5.0, refusal_leaves_display_alone=False,
+                   # Wine centres the frame of its own metrics (its caption grows with the
+                   # resolution), the window manager draws a frame of its own around the client.
+                   centring_tolerance=None,
+                   env={"WINEPREFIX": prefix, "KORVANE_WINEPREFIX": prefix, "WINEDEBUG": "-all",
+                        "WINEDLLOVERRIDES": "mscoree,mshtml="},
                    set_dpi=wine_dpi, prepare=wine_prepare, finish=wine_finish)
 
 

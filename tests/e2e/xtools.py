@@ -31,8 +31,9 @@ def poll(probe, seconds, interval=0.05):
 
 
 def prop(window, name):
-    """The value part of one property as xprop prints it, '' when unset."""
-    out = run(["xprop", "-id", str(window), name], check=False)
+    """The value part of one property as xprop prints it, '' when unset;
+    text in UTF-8, whatever the caller's locale."""
+    out = run(["env", "LC_ALL=C.UTF-8", "xprop", "-id", str(window), name], check=False)
     head, sep, value = out.partition("=")
     if not sep:
         head, sep, value = out.partition(":")
@@ -53,6 +54,12 @@ def client_windows():
 
 def title(window):
     value = prop(window, "_NET_WM_NAME") or prop(window, "WM_NAME")
+    return value[1:-1] if value.startswith('"') else value
+
+
+def net_wm_name(window):
+    """The title the program gave the window manager (_NET_WM_NAME), '' when unset."""
+    value = prop(window, "_NET_WM_NAME")
     return value[1:-1] if value.startswith('"') else value
 
 

@@ -6,13 +6,25 @@
 ROUNDS=${LOCK_ROUNDS:-10}
 CROWD=${LOCK_CROWD:-20}
 
+LOCK_PASSES=0
 LOCK_FAILURES=0
+LOCK_NOT_RUN=0
 LOCK_PIDS=()
 
-pass() { echo "  ok: $*"; }
+pass() { echo "  ok: $*"; LOCK_PASSES=$((LOCK_PASSES + 1)); }
 fail() { echo "  FAIL: $*"; LOCK_FAILURES=$((LOCK_FAILURES + 1)); }
+# not_run COUNT WHAT: checks that could not run here, said so and counted.
+not_run() { echo "  SKIP: $2"; LOCK_NOT_RUN=$((LOCK_NOT_RUN + $1)); }
 
-# poll SECONDS COMMAND...: true as soon as COMMAND succeeds, false at the deadline.
+# summary NAME: the closing line; true when nothing failed.
+summary() {
+  echo "$1: $LOCK_PASSES passed, $LOCK_FAILURES failed, $LOCK_NOT_RUN not run"
+  ((LOCK_FAILURES == 0))
+}
+
+# poll SECONDS COMMAND...: true as soon as COMMAND succeeds, false at the
+# deadline. COMMAND runs anew each time: pass a function, never a test of
+# a "$(...)" that the shell expands once.
 poll() {
   local end=$((SECONDS + $1)); shift
   until "$@"; do
@@ -58,6 +70,9 @@ reap() {
   fi
   wait "$1" 2>/dev/null || RC=$?
 }
+
+# waiting_at GATE N: N or more starts wait for a shared lock on GATE.
+waiting_at() { (($(pgrep -fc "flock -s $1 true") >= $2)); }
 
 # count_alive PID...: how many are still running.
 count_alive() {

@@ -75,7 +75,7 @@ crowd_rounds() {
       pids+=($!)
       LOCK_PIDS+=($!)
     done
-    poll 10 test "$(pgrep -fc "flock -s $gate true")" -ge "$CROWD"
+    poll 10 waiting_at "$gate" "$CROWD" || fail "round $round: not all $CROWD starts reached the gate"
     sleep 0.2  # the last ones from exec into the wait
     flock -u 8
     exec 8>&-
@@ -120,11 +120,19 @@ kill9_rounds() {
 
 # The rest needs other users: root makes throwaway ones.
 USERS_READY=0
+USER_GROUPS=4  # without_runtime_dir, other_users, squatters, read_only_lock
 make_users() {
-  [ "$(id -u)" = 0 ] || { echo "  (not root: the other-user checks are skipped)"; return; }
+  if [ "$(id -u)" != 0 ]; then
+    not_run "$USER_GROUPS" "$USER_GROUPS groups of checks with other users: not root, so no throwaway users"
+    return
+  fi
   local u
   for u in korvane-t1 korvane-t2; do
-    id "$u" >/dev/null 2>&1 || useradd --system --no-create-home --shell /usr/sbin/nologin "$u" || return
+    id "$u" >/dev/null 2>&1 && continue
+    if ! useradd --system --no-create-home --shell /usr/sbin/nologin "$u"; then
+      not_run "$USER_GROUPS" "$USER_GROUPS groups of checks with other users: useradd $u failed"
+      return
+    fi
   done
   USERS_READY=1
 }
@@ -171,12 +179,10 @@ other_users() {
   launch XDG_RUNTIME_DIR="$rt"
   mine=$STARTED
   expect_running "root's copy" "$mine"
-  if setpriv --reuid="$uid1" --regid="$(id -g korvane-t1)" --clear-groups \
-       timeout 5 flock -n "$rt/Korvane.lock" true 2>/dev/null; then
-    fail "another user could open and lock root's lock file"
-  else
-    pass "another user cannot open root's lock file"
-  fi
+  # The file itself, not only its directory, is closed to others.
+  local lock
+  lock=$(stat -c '%U %a' "$rt/Korvane.lock" 2>/dev/null)
+  [ "$lock" = "root 600" ] && pass "the lock file is root's, mode 600" || fail "the lock file is '$lock'"
   # Even pointed at root's runtime directory, the user's copy runs on a
   # lock of its own.
   rm -rf "/tmp/korvane-$uid1"
@@ -218,6 +224,25 @@ squatters() {
   rm -rf "/tmp/korvane-$uid1"
 }
 
+# A lock file made read-only (a restore, a chmod) still locks: a user
+# other than root, whom the file's mode binds, checks it.
+read_only_lock() {
+  echo "a read-only lock file still keeps a second copy out"
+  local u=korvane-t1 rt first
+  rt=$(runtime_dir)
+  chown "$u" "$rt"
+  as "$u" XDG_RUNTIME_DIR="$rt"
+  expect_running "first copy" "$STARTED"
+  stop_all
+  chmod 400 "$rt/Korvane.lock"
+  as "$u" XDG_RUNTIME_DIR="$rt"
+  first=$STARTED
+  expect_running "a copy on the read-only lock file" "$first"
+  as_refused "second copy" "$u" XDG_RUNTIME_DIR="$rt"
+  alive "$first" && pass "first copy unaffected" || fail "first copy ended"
+  stop_all
+}
+
 crowd_rounds
 kill9_rounds
 make_users
@@ -225,6 +250,6 @@ if ((USERS_READY)); then
   without_runtime_dir
   other_users
   squatters
+  read_only_lock
 fi
-echo "lock torture: $LOCK_FAILURES failures"
-((LOCK_FAILURES == 0))
+summary "lock torture"

@@ -33,6 +33,9 @@ wineserver -p  # stays up between rounds; killed at the end
 copies() { pgrep -f "$tag.Korvane\.exe" | wc -l; }
 windows() { xdotool search --onlyvisible --name '^Korvane$' 2>/dev/null | wc -l; }
 one_window() { (($(windows) == 1)); }
+no_window() { (($(windows) == 0)); }
+# gone WHAT: waits for every Korvane window to go; a failure when one stays.
+gone() { poll 20 no_window || fail "$1: $(windows) windows still shown"; }
 at_most_one_alive() { (($(count_alive "$@") <= 1)); }
 
 launch() {
@@ -45,7 +48,7 @@ launch() {
 launch
 if poll 120 one_window; then pass "a first copy runs under Wine"; else fail "no window under Wine"; exit 1; fi
 stop_all
-poll 20 test "$(windows)" -eq 0
+gone "after the first copy ended"
 
 echo "$CROWD starts at the same moment, $ROUNDS rounds"
 survived=0
@@ -59,7 +62,7 @@ for round in $(seq "$ROUNDS"); do
     pids+=($!)
     LOCK_PIDS+=($!)
   done
-  poll 10 test "$(pgrep -fc "flock -s $gate true")" -ge "$CROWD"
+  poll 10 waiting_at "$gate" "$CROWD" || fail "round $round: not all $CROWD starts reached the gate"
   sleep 0.2
   flock -u 8
   exec 8>&-
@@ -74,7 +77,7 @@ for round in $(seq "$ROUNDS"); do
     fail "round $round: ${#running[@]} running, $(copies) by path, $(windows) windows, $refused_ok clean refusals"
   fi
   stop "${pids[@]}"
-  poll 20 test "$(windows)" -eq 0
+  gone "round $round"
 done
 ((survived == ROUNDS)) && pass "$survived of $ROUNDS rounds left exactly one running copy with a window"
 
@@ -86,7 +89,7 @@ poll 60 one_window || fail "first copy has no window"
 for i in $(seq "$ROUNDS"); do
   kill -KILL "$prev"
   wait "$prev" 2>/dev/null
-  poll 20 test "$(windows)" -eq 0
+  gone "kill -9 $i"
   launch
   if poll 60 one_window && (($(copies) == 1)); then ok=$((ok + 1)); else fail "start $i after kill -9 did not run"; fi
   prev=$STARTED
@@ -94,5 +97,4 @@ done
 ((ok == ROUNDS)) && pass "$ok of $ROUNDS starts after kill -9 ran"
 stop_all
 
-echo "wine lock torture: $LOCK_FAILURES failures"
-((LOCK_FAILURES == 0))
+summary "wine lock torture"

@@ -96,8 +96,7 @@ TEST_P(BadInputTest, EndsAsTwoCapitalsAndGoStaysSound) {
     ASSERT_TRUE(f.Edit1->Focused());
     Input([&] {
         if (way == Way::Paste) {
-            d_->SetClipboardText(in.text);
-            d_->PressKey(Key::V, {false, true, false});
+            PasteText(*d_, in.text);
         } else {
             d_->TypeText(Head(in.text, kTypedBytes));
         }

@@ -46,14 +46,8 @@ int HexValue(const std::string& t) { return std::stoi(t, nullptr, 16); }
 
 std::string Quoted(const std::string& s) { return "\"" + s + "\""; }
 
-ByteFields Fields(TForm1& f) {
-    return {f.Edit1->Text(), f.Edit2->Text(), f.Edit3->Text(), f.Edit4->Text(),
-            f.Edit5->Text(), f.Edit6->Text(), f.Edit7->Text()};
-}
-
 std::string CheckByteFields(TForm1& f) {
-    gui::TEdit* const fields[] = {f.Edit1, f.Edit2, f.Edit3, f.Edit4, f.Edit5, f.Edit6, f.Edit7};
-    for (gui::TEdit* e : fields) {
+    for (gui::TEdit* e : ByteEdits(f)) {
         const std::string text = e->Text();
         const int n = Utf16Length(text);
         if (n < 0) return "field-text: " + e->Name() + " holds malformed text " + Quoted(text);
@@ -73,7 +67,7 @@ std::string CheckChecksumState(TForm1& f) {
     if (shown.empty()) return "";
     // Any edit of a byte field empties Edit8, so what it shows is GO's
     // answer for the fields as they stand.
-    const std::string now = CalcCheckSum(Fields(f)).Text;
+    const std::string now = CalcCheckSum(ByteTexts(f)).Text;
     if (now != shown) return "stale-checksum: Edit8 shows " + Quoted(shown) + " but the fields give " + Quoted(now);
     return "";
 }
@@ -86,6 +80,17 @@ std::string CheckFocus(WindowDriver& d) {
 }
 
 }  // namespace
+
+std::array<gui::TEdit*, 7> ByteEdits(TForm1& f) {
+    return {f.Edit1, f.Edit2, f.Edit3, f.Edit4, f.Edit5, f.Edit6, f.Edit7};
+}
+
+ByteFields ByteTexts(TForm1& f) {
+    ByteFields texts;
+    const std::array<gui::TEdit*, 7> edits = ByteEdits(f);
+    for (std::size_t i = 0; i < edits.size(); ++i) texts[i] = edits[i]->Text();
+    return texts;
+}
 
 int Utf16Length(const std::string& utf8) {
     std::vector<char32_t> cps;

@@ -1,11 +1,17 @@
 // What must hold of the main window after any input at all.
 #pragma once
 
+#include <array>
 #include <string>
 
+#include "core/checksum.h"
 #include "tests/window/driver.h"
 
 namespace korvane::test {
+
+// The seven byte fields, Edit1 to Edit7, and the texts they hold.
+std::array<gui::TEdit*, 7> ByteEdits(TForm1& form);
+ByteFields ByteTexts(TForm1& form);
 
 // Each check returns "" when it holds, else "<invariant>: <detail>".
 

@@ -15,10 +15,7 @@ void Send(WindowDriver& d, const Event& e) {
     switch (e.kind) {
         case Event::Kind::Key: d.PressKey(e.key, e.mods); break;
         case Event::Kind::Type: d.TypeText(e.text); break;
-        case Event::Kind::Paste:
-            d.SetClipboardText(e.text);
-            d.PressKey(Key::V, {false, true, false});
-            break;
+        case Event::Kind::Paste: PasteText(d, e.text); break;
         case Event::Kind::Repaste: d.PressKey(Key::V, {false, true, false}); break;
         case Event::Kind::Click:
             if (gui::TControl* c = d.Form().FindControl(e.text)) d.Click(*c);
@@ -41,6 +38,13 @@ gui::TControl* PressedBy(const Event& e, TForm1& f) {
     return target;
 }
 
+// Ctrl+Enter (either Enter, without Shift or Alt): GO, then Copy when GO
+// gave a checksum, wherever the focus is.
+bool GoAndCopyBy(const Event& e) {
+    return e.kind == Event::Kind::Key && (e.key == Key::Return || e.key == Key::Enter) && e.mods.ctrl &&
+           !e.mods.shift && !e.mods.alt;
+}
+
 // What a command must leave, given the state just before it.
 struct Before {
     ByteFields fields;
@@ -49,9 +53,7 @@ struct Before {
 
 Before Capture(WindowDriver& d) {
     TForm1& f = d.Form();
-    return {{f.Edit1->Text(), f.Edit2->Text(), f.Edit3->Text(), f.Edit4->Text(), f.Edit5->Text(),
-             f.Edit6->Text(), f.Edit7->Text()},
-            f.Edit8->Text(), f.Edit9->Text()};
+    return {ByteTexts(f), f.Edit8->Text(), f.Edit9->Text()};
 }
 
 std::string Expect(bool ok, const std::string& failure) { return ok ? "" : failure; }
@@ -78,9 +80,10 @@ std::string CheckCopy(WindowDriver& d, const Before& b, RunStats& stats) {
 
 std::string CheckClear(TForm1& f, const Before& b, RunStats& stats) {
     ++stats.clears;
-    for (gui::TEdit* e : {f.Edit1, f.Edit2, f.Edit3, f.Edit4, f.Edit5, f.Edit6, f.Edit7, f.Edit8}) {
+    for (gui::TEdit* e : ByteEdits(f)) {
         if (!e->Text().empty()) return "cls: " + e->Name() + " still holds \"" + e->Text() + "\"";
     }
+    if (!f.Edit8->Text().empty()) return "cls: Edit8 still holds \"" + f.Edit8->Text() + "\"";
     if (f.Edit9->Text() != b.hidden) return "cls: Edit9 changed";
     return Expect(f.Edit1->Focused(), "cls: focus not on Edit1");
 }
@@ -94,12 +97,16 @@ public:
 
     std::string Step(const Event& e) {
         const gui::TControl* pressed = PressedBy(e, Form());
-        const std::string name = pressed ? pressed->Name() : "";
+        const bool goAndCopy = GoAndCopyBy(e);
+        const std::string name = goAndCopy ? "Button1" : pressed ? pressed->Name() : "";
         const Before before = Capture(*d_);
         std::vector<std::string> stray;
         ModalBox box;
         if (name == "Button3") {
             box = d_->CloseModalOpenedBy([&] { Send(*d_, e); });
+        } else if (name == "Button5" || goAndCopy) {
+            d_->SetClipboardText("");  // a Copy that writes nothing shows as an empty clipboard
+            RunGuarded([&] { Send(*d_, e); }, stray);
         } else {
             RunGuarded([&] { Send(*d_, e); }, stray);
         }
@@ -108,9 +115,11 @@ public:
         if (!d_->WindowOpen()) return "closed: the window closed";
         std::string failure;
         if (name == "Button1") failure = CheckGo(Form(), before, stats_);
+        if (goAndCopy && failure.empty()) failure = CheckCopyAfterGo(before);
         if (name == "Button4") failure = CheckClear(Form(), before, stats_);
         if (name == "Button5") failure = CheckCopy(*d_, before, stats_);
         if (name == "Button3") failure = CheckInfo(box);
+        if (failure.empty()) failure = CheckVoidedUntilGo(name, before);
         return failure.empty() ? CheckWindowState(*d_) : failure;
     }
 
@@ -121,7 +130,32 @@ private:
         d_.reset();
         d_ = MakeDriver();
         ++stats_.windows;
+        voided_ = false;
         if (setup_) setup_(d_->Form());
+    }
+
+    // Any change to a byte field voids the checksum: Edit8 stays empty and
+    // Copy disabled until the next GO, even where the sum would come out
+    // the same.
+    std::string CheckVoidedUntilGo(const std::string& pressed, const Before& before) {
+        if (pressed == "Button1") voided_ = false;
+        if (ByteTexts(Form()) != before.fields) voided_ = true;
+        if (!voided_) return "";
+        if (!Form().Edit8->Text().empty()) {
+            return "stale-checksum: Edit8 shows \"" + Form().Edit8->Text() + "\" after a byte field changed";
+        }
+        if (Form().Button5->Enabled()) return "stale-checksum: Copy enabled after a byte field changed";
+        return "";
+    }
+
+    // The Copy half of Ctrl+Enter: the message with GO's checksum, or, after
+    // NG, nothing copied at all.
+    std::string CheckCopyAfterGo(Before before) {
+        if (!Form().Button5->Enabled()) {
+            return Expect(d_->ClipboardText().empty(), "ctrl+enter: something was copied after NG");
+        }
+        before.checksum = Form().Edit8->Text();
+        return CheckCopy(*d_, before, stats_);
     }
 
     std::string Ended() {
@@ -141,6 +175,7 @@ private:
     const WindowSetup& setup_;
     RunStats& stats_;
     std::unique_ptr<WindowDriver> d_;
+    bool voided_ = false;  // a byte field changed since the last GO
 };
 
 }  // namespace

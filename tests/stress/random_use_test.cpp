@@ -8,6 +8,7 @@
 #include <string>
 
 #include "core/checksum.h"
+#include "tests/stress/invariants.h"
 #include "tests/stress/random_use.h"
 
 namespace korvane::test {
@@ -20,7 +21,11 @@ std::uint64_t EnvNumber(const char* name, std::uint64_t fallback) {
 
 constexpr std::uint64_t kDefaultSeed = 20250601;
 
-void RunSeed(std::uint64_t seed, std::size_t count) {
+// Replays the seed's events; a fixed seed must also reach every kind of
+// command often enough (a seed from the clock may happen to fall short).
+enum class Reach { Required, Any };
+
+void RunSeed(std::uint64_t seed, std::size_t count, Reach reach = Reach::Required) {
     const std::vector<Event> events = GenerateEvents(seed, count);
     const auto start = std::chrono::steady_clock::now();
     const RunResult run = Replay(events);
@@ -35,6 +40,7 @@ void RunSeed(std::uint64_t seed, std::size_t count) {
         FAIL() << FailureReport(seed, count, run, Shrink(prefix, run.failure, {}, 400));
     }
     // A run that never reaches the interesting states proves little.
+    if (reach == Reach::Any) return;
     const std::size_t least = count / 1000;
     EXPECT_GE(s.goOk, least);
     EXPECT_GE(s.goNg, least);
@@ -51,6 +57,14 @@ TEST(RandomUse, EveryInvariantHoldsAfterEveryEvent) {
     for (std::uint64_t seed = kDefaultSeed; seed < kDefaultSeed + 3 && !HasFailure(); ++seed) RunSeed(seed, count);
 }
 
+// A seed of this run's own, taken from the clock and printed (a failure
+// names it for the rerun): every run walks a stream no run walked before.
+TEST(RandomUse, EveryInvariantHoldsOnASeedFromTheClock) {
+    const auto seed = static_cast<std::uint64_t>(std::chrono::system_clock::now().time_since_epoch().count());
+    std::printf("random use: a seed from the clock, %llu\n", static_cast<unsigned long long>(seed));
+    RunSeed(seed, EnvNumber("KORVANE_STRESS_EVENTS", 10000), Reach::Any);
+}
+
 // A fault planted through the form's public members, as a slip in the
 // handlers would leave it.
 struct PlantedFault {
@@ -62,20 +76,25 @@ struct PlantedFault {
 
 void PrintTo(const PlantedFault& f, std::ostream* os) { *os << f.name; }
 
-ByteFields FieldsOf(TForm1& f) {
-    return {f.Edit1->Text(), f.Edit2->Text(), f.Edit3->Text(), f.Edit4->Text(),
-            f.Edit5->Text(), f.Edit6->Text(), f.Edit7->Text()};
-}
-
 const PlantedFault kFaults[] = {
     {"NoChangeHandler", "stale-checksum", 16,
      [](TForm1& f) {
-         for (gui::TEdit* e : {f.Edit1, f.Edit2, f.Edit3, f.Edit4, f.Edit5, f.Edit6, f.Edit7}) e->OnChange = nullptr;
+         for (gui::TEdit* e : ByteEdits(f)) e->OnChange = nullptr;
+     }},
+    {"ChangeSeenOnlyWhenTheSumMoves", "stale-checksum", 16,
+     [](TForm1& f) {
+         for (gui::TEdit* e : ByteEdits(f)) {
+             e->OnChange = [&f](gui::TObject*) {
+                 if (CalcCheckSum(ByteTexts(f)).Text == f.Edit8->Text()) return;
+                 f.Edit8->SetText("");
+                 f.Button5->SetEnabled(false);
+             };
+         }
      }},
     {"GoLeavesCopyAlone", "go", 30,
      [](TForm1& f) {
          f.Button1->OnClick = [&f](gui::TObject*) {
-             f.Edit8->SetText(CalcCheckSum(FieldsOf(f)).Text);
+             f.Edit8->SetText(CalcCheckSum(ByteTexts(f)).Text);
              f.Edit1->SetFocus();
          };
      }},
@@ -84,10 +103,20 @@ const PlantedFault kFaults[] = {
     {"CopyLeavesOutChecksum", "copy", 30,
      [](TForm1& f) {
          f.Button5->OnClick = [&f](gui::TObject*) {
-             const ByteFields b = FieldsOf(f);
+             const ByteFields b = ByteTexts(f);
              f.Edit9->SetText(BuildExclusiveText({b[0], b[1], b[2], b[3], b[4], b[5], b[6], ""}));
              f.Edit9->SelectAll();
              f.Edit9->CopyToClipboard();
+             f.Edit1->SetFocus();
+         };
+     }},
+    {"CopyOnlyOfANewMessage", "copy", 30,
+     [](TForm1& f) {
+         f.Button5->OnClick = [&f](gui::TObject* sender) {
+             const ByteFields b = ByteTexts(f);
+             if (f.Edit9->Text() != BuildExclusiveText({b[0], b[1], b[2], b[3], b[4], b[5], b[6], f.Edit8->Text()})) {
+                 return f.Button5Click(sender);
+             }
              f.Edit1->SetFocus();
          };
      }},

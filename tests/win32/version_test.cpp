@@ -75,14 +75,29 @@ TEST_F(VersionRecord, Strings) {
     }
 }
 
+// The 32 x 32 image of icon 1 as the program stores it: its bitmap header,
+// followed by its palette and pixels.
+const BITMAPINFOHEADER* StoredIconImage(HMODULE exe) {
+    const HRSRC group = FindResourceW(exe, MAKEINTRESOURCEW(1), RT_GROUP_ICON);
+    if (!group) return nullptr;
+    auto* directory = static_cast<PBYTE>(LockResource(LoadResource(exe, group)));
+    const int id = directory ? LookupIconIdFromDirectoryEx(directory, TRUE, 32, 32, LR_DEFAULTCOLOR) : 0;
+    const HRSRC image = id ? FindResourceW(exe, MAKEINTRESOURCEW(id), RT_ICON) : nullptr;
+    return image ? static_cast<const BITMAPINFOHEADER*>(LockResource(LoadResource(exe, image))) : nullptr;
+}
+
 TEST(Resources, MainIconIsThirtyTwoSquareTwoColours) {
     const HMODULE exe = LoadLibraryExW(ProgramPath().c_str(), nullptr, LOAD_LIBRARY_AS_DATAFILE);
     ASSERT_TRUE(exe);
+    const BITMAPINFOHEADER* image = StoredIconImage(exe);
+    ASSERT_TRUE(image) << "no 32 x 32 image in icon 1";
+    EXPECT_EQ(image->biWidth, 32);
+    EXPECT_EQ(image->biHeight, 64);  // the colour image and the mask
+    EXPECT_EQ(image->biBitCount, 1);
+    EXPECT_EQ(image->biClrUsed ? image->biClrUsed : 1u << image->biBitCount, 2u) << "colours in the palette";
     const auto icon = static_cast<HICON>(LoadImageW(exe, MAKEINTRESOURCEW(1), IMAGE_ICON, 32, 32, 0));
     ASSERT_TRUE(icon);
-    const BITMAP mask = IconMask(icon);
-    EXPECT_EQ(mask.bmWidth, 32);
-    EXPECT_EQ(mask.bmBitsPixel, 1);
+    EXPECT_EQ(IconMask(icon).bmWidth, 32);
     DestroyIcon(icon);
     // The manifest that asks for common controls 6 and DPI awareness, with
     // the program's version.

@@ -47,6 +47,12 @@ public:
     virtual bool WindowOpen() = 0;
 };
 
+// A paste as the user makes one: the clipboard is given text, then Ctrl+V.
+inline void PasteText(WindowDriver& driver, const std::string& text) {
+    driver.SetClipboardText(text);
+    driver.PressKey(Key::V, {false, true, false});
+}
+
 // A new main window, shown, active, with the focus where the program puts it.
 std::unique_ptr<WindowDriver> MakeDriver();
 

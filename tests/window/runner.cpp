@@ -4,13 +4,12 @@
 
 #include "tests/window/driver.h"
 #include "tests/window/scenarios.h"
-#include "ui/info.h"
 
 namespace korvane::test {
 namespace {
 
 // Splits a step into words; a quoted word may hold spaces and escapes.
-std::vector<std::string> Words(const std::string& step) {
+std::vector<std::string> SplitWords(const std::string& step) {
     std::vector<std::string> words;
     std::size_t i = 0;
     while (i < step.size()) {
@@ -67,10 +66,13 @@ Key KeyNamed(const std::string& name, bool& ok) {
     return ok ? it->second : Key::Return;
 }
 
-std::string WithoutCarriageReturns(std::string s) {
-    std::erase(s, '\r');
+// CR LF line breaks as LF, the form the drivers read a box's text in.
+std::string WithLineFeeds(std::string s) {
+    for (std::size_t at = s.find("\r\n"); at != std::string::npos; at = s.find("\r\n", at)) s.erase(at, 1);
     return s;
 }
+
+using Words = std::vector<std::string>;
 
 class Interpreter {
 public:
@@ -81,13 +83,40 @@ public:
         for (const std::string& step : Steps(script)) {
             ++n;
             error_.clear();
-            Step(Words(step));
+            Step(SplitWords(step));
             if (!error_.empty()) failures_ << "step " << n << " `" << step << "`: " << error_ << "\n";
         }
         return failures_.str();
     }
 
 private:
+    using Handler = void (Interpreter::*)(const Words&);
+
+    // Every step by its first word. A step's words are w[0] (its name),
+    // w[1], ...; a missing word reads as "".
+    static const std::map<std::string, Handler>& Handlers() {
+        static const std::map<std::string, Handler> handlers = {
+            {"type", &Interpreter::Type},           {"key", &Interpreter::KeyStep},
+            {"walk", &Interpreter::Walk},           {"click", &Interpreter::ClickStep},
+            {"paste", &Interpreter::Paste},         {"focus", &Interpreter::FocusStep},
+            {"text", &Interpreter::TextStep},       {"selected", &Interpreter::Selected},
+            {"enabled", &Interpreter::EnabledStep}, {"disabled", &Interpreter::EnabledStep},
+            {"clipboard", &Interpreter::Clipboard}, {"hint", &Interpreter::Hint},
+            {"infobox", &Interpreter::InfoBox},     {"closed", &Interpreter::Closed},
+            {"checkbox", &Interpreter::MessageCheckBox}, {"nobox", &Interpreter::MessageCheckBox},
+            {"setclip", &Interpreter::SetClip},
+        };
+        return handlers;
+    }
+
+    void Step(const Words& w) {
+        const auto it = Handlers().find(w.at(0));
+        if (it == Handlers().end()) return Fail("unknown step " + w[0]);
+        (this->*it->second)(w);
+    }
+
+    static std::string Arg(const Words& w, std::size_t i) { return i < w.size() ? w[i] : ""; }
+
     void Fail(const std::string& what) {
         if (error_.empty()) error_ = what;
     }
@@ -107,12 +136,15 @@ private:
         if (actual != expected) Fail(what + " is \"" + actual + "\", expected \"" + expected + "\"");
     }
 
-    void PressKey(const std::vector<std::string>& w, std::size_t first) {
+    // Input steps.
+    void Type(const Words& w) { d_.TypeText(Arg(w, 1)); }
+
+    void KeyStep(const Words& w) {
         bool ok = false;
-        const Key key = KeyNamed(w.at(first), ok);
-        if (!ok) return Fail("unknown key " + w[first]);
+        const Key key = KeyNamed(Arg(w, 1), ok);
+        if (!ok) return Fail("unknown key " + Arg(w, 1));
         Mods mods;
-        for (std::size_t i = first + 1; i < w.size(); ++i) {
+        for (std::size_t i = 2; i < w.size(); ++i) {
             if (w[i] == "shift") mods.shift = true;
             else if (w[i] == "ctrl") mods.ctrl = true;
             else if (w[i] == "alt") mods.alt = true;
@@ -121,65 +153,11 @@ private:
         d_.PressKey(key, mods);
     }
 
-    void Step(const std::vector<std::string>& w) {
-        const std::string& op = w.at(0);
-        const std::string arg1 = w.size() > 1 ? w[1] : "";
-        const std::string arg2 = w.size() > 2 ? w[2] : "";
-        if (op == "type") {
-            d_.TypeText(arg1);
-        } else if (op == "key") {
-            PressKey(w, 1);
-        } else if (op == "walk") {
-            bool ok = false;
-            const Key key = KeyNamed(arg1.substr(0, arg1.find('+')), ok);
-            const bool shift = arg1.find("+shift") != std::string::npos;
-            if (!ok) return Fail("unknown key " + arg1);
-            for (std::size_t i = 2; i < w.size() && error_.empty(); ++i) {
-                d_.PressKey(key, {shift, false, false});
-                ExpectEqual("focus after " + arg1 + " #" + std::to_string(i - 1), FocusName(), w[i]);
-            }
-        } else if (op == "click") {
-            if (auto* c = Control(arg1)) d_.Click(*c);
-        } else if (op == "setclip") {
-            d_.SetClipboardText(arg1);
-        } else if (op == "paste") {
-            d_.SetClipboardText(arg1);
-            d_.PressKey(Key::V, {false, true, false});
-        } else if (op == "focus") {
-            ExpectEqual("focus", FocusName(), arg1);
-        } else if (op == "text") {
-            if (auto* c = Control(arg1)) ExpectEqual(arg1 + " text", c->Text(), arg2);
-        } else if (op == "selected") {
-            if (auto* c = Control(arg1); c && c->Kind() == gui::TControlKind::Edit) {
-                ExpectEqual(arg1 + " selection", static_cast<gui::TEdit*>(c)->SelText(), arg2);
-            }
-        } else if (op == "enabled" || op == "disabled") {
-            if (auto* c = Control(arg1); c && c->Enabled() != (op == "enabled")) Fail(arg1 + " is not " + op);
-        } else if (op == "clipboard") {
-            ExpectEqual("clipboard", d_.ClipboardText(), arg1);
-        } else if (op == "hint") {
-            if (auto* c = Control(arg1)) ExpectEqual(arg1 + " hint", d_.HintShownFor(*c), arg2);
-        } else if (op == "infobox") {
-            const std::vector<std::string> inner(w.begin() + 1, w.end());
-            const ModalBox box = d_.CloseModalOpenedBy([&] { Step(inner); });
-            if (!box.found) return Fail("no message box came up");
-            ExpectEqual("box caption", box.caption, "バージョン情報");
-            ExpectEqual("box text", WithoutCarriageReturns(box.text), WithoutCarriageReturns(InfoText()));
-            if (!box.informationIcon) Fail("box has no information icon");
-        } else if (op == "checkbox" || op == "nobox") {
-            MessageCheckBox(w);
-        } else if (op == "closed") {
-            if (d_.WindowOpen()) Fail("window is still open");
-        } else {
-            Fail("unknown step " + op);
-        }
-    }
-
     // checkbox "TEXT" STEP: STEP opens the box of the message check, which
     // shows TEXT and is closed with OK. nobox STEP: STEP opens no box.
-    void MessageCheckBox(const std::vector<std::string>& w) {
+    void MessageCheckBox(const Words& w) {
         const bool expected = w[0] == "checkbox";
-        const std::vector<std::string> inner(w.begin() + (expected ? 2 : 1), w.end());
+        const Words inner(w.begin() + (expected ? 2 : 1), w.end());
         if (inner.empty()) return Fail("no step after " + w[0]);
         const ModalBox box = d_.CloseModalOpenedBy([&] { Step(inner); });
         if (!expected) {
@@ -188,7 +166,66 @@ private:
         }
         if (!box.found) return Fail("no message box came up");
         ExpectEqual("box caption", box.caption, "メッセージの確認");
-        ExpectEqual("box text", WithoutCarriageReturns(box.text), w.at(1));
+        ExpectEqual("box text", WithLineFeeds(box.text), w.at(1));
+    }
+
+    void SetClip(const Words& w) { d_.SetClipboardText(Arg(w, 1)); }
+
+    void Walk(const Words& w) {
+        const std::string keys = Arg(w, 1);
+        bool ok = false;
+        const Key key = KeyNamed(keys.substr(0, keys.find('+')), ok);
+        const bool shift = keys.find("+shift") != std::string::npos;
+        if (!ok) return Fail("unknown key " + keys);
+        for (std::size_t i = 2; i < w.size() && error_.empty(); ++i) {
+            d_.PressKey(key, {shift, false, false});
+            ExpectEqual("focus after " + keys + " #" + std::to_string(i - 1), FocusName(), w[i]);
+        }
+    }
+
+    void ClickStep(const Words& w) {
+        if (auto* c = Control(Arg(w, 1))) d_.Click(*c);
+    }
+
+    void Paste(const Words& w) { PasteText(d_, Arg(w, 1)); }
+
+    // Expectations.
+    void FocusStep(const Words& w) { ExpectEqual("focus", FocusName(), Arg(w, 1)); }
+
+    void TextStep(const Words& w) {
+        if (auto* c = Control(Arg(w, 1))) ExpectEqual(w[1] + " text", c->Text(), Arg(w, 2));
+    }
+
+    void Selected(const Words& w) {
+        gui::TControl* c = Control(Arg(w, 1));
+        if (!c) return;
+        if (c->Kind() != gui::TControlKind::Edit) return Fail(w[1] + " is not a field");
+        ExpectEqual(w[1] + " selection", static_cast<gui::TEdit*>(c)->SelText(), Arg(w, 2));
+    }
+
+    void EnabledStep(const Words& w) {
+        const bool wanted = w[0] == "enabled";
+        if (auto* c = Control(Arg(w, 1)); c && c->Enabled() != wanted) Fail(w[1] + " is not " + w[0]);
+    }
+
+    void Clipboard(const Words& w) { ExpectEqual("clipboard", d_.ClipboardText(), Arg(w, 1)); }
+
+    void Hint(const Words& w) {
+        if (auto* c = Control(Arg(w, 1))) ExpectEqual(w[1] + " hint", d_.HintShownFor(*c), Arg(w, 2));
+    }
+
+    void InfoBox(const Words& w) {
+        if (w.size() < 2) return Fail("infobox needs the step that opens the box");
+        const Words inner(w.begin() + 1, w.end());
+        const ModalBox box = d_.CloseModalOpenedBy([&] { Step(inner); });
+        if (!box.found) return Fail("no message box came up");
+        ExpectEqual("box caption", box.caption, "バージョン情報");
+        ExpectEqual("box text", WithLineFeeds(box.text), WithLineFeeds(ExpectedInfoText()));
+        if (!box.informationIcon) Fail("box has no information icon");
+    }
+
+    void Closed(const Words&) {
+        if (d_.WindowOpen()) Fail("window is still open");
     }
 
     WindowDriver& d_;
@@ -200,6 +237,13 @@ private:
 
 std::string RunScenario(WindowDriver& driver, const std::string& script) {
     return Interpreter(driver).Run(script);
+}
+
+std::string ExpectedInfoText() {
+    return "Korvane 計算プログラム\r\n"
+           "Ver 1.0.0.6 (Free!)\r\n"
+           "\r\n" KORVANE_CREDIT "\r\n"
+           "E-Mail : " KORVANE_CONTACT;
 }
 
 }  // namespace korvane::test

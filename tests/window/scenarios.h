@@ -11,7 +11,7 @@
 //   setclip "TEXT"       the clipboard is given TEXT
 //   paste "TEXT"         the clipboard is given TEXT, then Ctrl+V
 // Expectations:
-//   focus CONTROL; text CONTROL "T"; selected CONTROL "T";
+//   focus CONTROL; text CONTROL "T"; selected FIELD "T";
 //   enabled CONTROL; disabled CONTROL; clipboard "T"; hint CONTROL "T";
 //   infobox STEP         STEP opens the version box, which is checked and
 //                        closed with OK
@@ -39,6 +39,10 @@ class WindowDriver;
 
 // Runs one script; returns a description of every failed step ("" if none).
 std::string RunScenario(WindowDriver& driver, const std::string& script);
+
+// The version box's text, written out: five lines joined by CR LF (name,
+// version, an empty line, the credit and the contact address).
+std::string ExpectedInfoText();
 
 }  // namespace korvane::test
 

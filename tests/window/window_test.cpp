@@ -3,6 +3,7 @@
 
 #include "tests/window/driver.h"
 #include "tests/window/scenarios.h"
+#include "ui/info.h"
 
 namespace korvane::test {
 namespace {
@@ -17,6 +18,18 @@ TEST_P(WindowScenarioTest, Runs) {
 
 INSTANTIATE_TEST_SUITE_P(Window, WindowScenarioTest, testing::ValuesIn(WindowScenarios()),
                          [](const testing::TestParamInfo<Scenario>& p) { return p.param.name; });
+
+// The text the Info button hands to the box, line breaks and all.
+TEST(InfoText, FiveLinesJoinedByCrLf) { EXPECT_EQ(InfoText(), ExpectedInfoText()); }
+
+// An expectation the window cannot meet is a failure, not a silent pass.
+TEST(ScenarioLanguage, ExpectationsThatDoNotHoldFail) {
+    const std::unique_ptr<WindowDriver> driver = MakeDriver();
+    for (const char* step : {"selected Button1 \"\"", "text Edit1 \"7F\"", "focus Button2", "nosuchstep",
+                             "infobox click Button4"}) {
+        EXPECT_NE(RunScenario(*driver, step), "") << step;
+    }
+}
 
 }  // namespace
 }  // namespace korvane::test
