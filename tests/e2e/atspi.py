@@ -16,12 +16,12 @@ import signal
 import subprocess
 import sys
 import time
-import traceback
 
 sys.dont_write_bytecode = True  # no __pycache__ in the work tree
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 
 import xtools  # noqa: E402
+from checklist import run_table  # noqa: E402
 from profiles import LINUX  # noqa: E402
 from session import TITLE, Session  # noqa: E402
 
@@ -410,18 +410,7 @@ def run_checks(checks, only=""):
         ("Info box: text exposed, OK button named and focused", checks.check_info_box),
         ("Orca calls each field by its own name and says Sum 41 after GO", checks.check_orca_says),
     ]
-    passed = failed = 0
-    for name, check in table:
-        if only not in name:
-            continue
-        try:
-            check()
-            passed += 1
-            print(f"PASS {name}", flush=True)
-        except Exception as error:  # noqa: BLE001 - one failed check must not stop the others
-            failed += 1
-            detail = str(error) if isinstance(error, AssertionError) else traceback.format_exc()
-            print(f"FAIL {name}: {detail}", flush=True)
+    passed, failed, _ = run_table(table, only)
     return passed, failed
 
 

@@ -62,8 +62,8 @@ desktop_entry_complete() {  # one window, and Japanese texts beside the English 
   done
 }
 
-# desktop-file-utils 0.26 (Debian 12) predates the Desktop Entry
-# Specification 1.5, which added SingleMainWindow; that one complaint is
+# desktop-file-utils 0.26 (Debian 12) predates version 1.5 of the desktop
+# entry format, which added SingleMainWindow; that one complaint is
 # expected, any other fails.
 desktop_file_valid() {
   local out; out=$(desktop-file-validate "$apps/korvane.desktop" 2>&1)

@@ -13,13 +13,13 @@ import shlex
 import signal
 import sys
 import time
-import traceback
 
 sys.dont_write_bytecode = True  # no __pycache__ in the work tree
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 
 import layout  # noqa: E402
 import xtools  # noqa: E402
+from checklist import Skip, run_table  # noqa: E402
 from profiles import PROFILES  # noqa: E402
 from session import MapWatch, Session, start_together  # noqa: E402
 
@@ -339,10 +339,6 @@ class Checks:
         self.session.window()
 
 
-class Skip(Exception):
-    pass
-
-
 def run_checks(checks, only=None):
     table = [(f"road: {case[0]}", lambda case=case: checks.road(*case[1:])) for case in ROAD_CASES]
     table += [
@@ -358,22 +354,7 @@ def run_checks(checks, only=None):
         ("ten starts at once leave one window", checks.check_ten_at_once),
         ("after kill -9 the next start runs", checks.check_kill9_then_start),
     ]
-    passed = failed = skipped = 0
-    for name, check in table:
-        if only and only not in name:
-            continue
-        try:
-            check()
-            passed += 1
-            print(f"PASS {name}", flush=True)
-        except Skip as why:
-            skipped += 1
-            print(f"SKIP {name}: {why}", flush=True)
-        except Exception as error:  # noqa: BLE001 - one failed check must not stop the others
-            failed += 1
-            detail = str(error) if isinstance(error, AssertionError) else traceback.format_exc()
-            print(f"FAIL {name}: {detail}", flush=True)
-    return passed, failed, skipped
+    return run_table(table, only)
 
 
 def main():
