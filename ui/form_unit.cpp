@@ -1,5 +1,6 @@
 #include "ui/form_unit.h"
 
+#include <array>
 #include <type_traits>
 #include <variant>
 
@@ -41,48 +42,39 @@ struct ControlRow {
     int tabOrder;
     Role role;
     ClickHandler onClick = nullptr;
+    // What a screen reader calls a field, and the label of its row; buttons
+    // and labels are called by their captions.
+    const char* accessibleName = nullptr;
+    TStaticText* TForm1::*label = nullptr;
 };
 
 #define CONTROL(member) &TForm1::member, #member
+#define NAMED(name, label) nullptr, name, &TForm1::label
 
 // The seventeen controls in creation order; places in 96-dpi pixels.
 const ControlRow kControls[] = {
     // control            left top   w   h  caption  hint                         tab  role
-    {CONTROL(Edit1),        64,  0, 25, 20, "",      "アドレス上位バイト",          0, Role::ByteField},
-    {CONTROL(Edit2),        96,  0, 25, 20, "",      "アドレス中位バイト",          1, Role::ByteField},
-    {CONTROL(Edit3),       128,  0, 25, 20, "",      "アドレス下位バイト",          2, Role::ByteField},
+    {CONTROL(Edit1),        64,  0, 25, 20, "",      "アドレス上位バイト",          0, Role::ByteField, NAMED("アドレス 1", StaticText1)},
+    {CONTROL(Edit2),        96,  0, 25, 20, "",      "アドレス中位バイト",          1, Role::ByteField, NAMED("アドレス 2", StaticText1)},
+    {CONTROL(Edit3),       128,  0, 25, 20, "",      "アドレス下位バイト",          2, Role::ByteField, NAMED("アドレス 3", StaticText1)},
     {CONTROL(StaticText1),   0,  2, 57, 17, "アドレス", "",                        11, Role::Label},
     {CONTROL(StaticText2),   0, 26, 57, 17, "データ", "",                          12, Role::Label},
-    {CONTROL(Edit4),        64, 24, 25, 20, "",      "第1バイト(MSB)",              3, Role::ByteField},
-    {CONTROL(Edit5),        96, 24, 25, 20, "",      "第2バイト(LSB)",              4, Role::ByteField},
-    {CONTROL(Edit6),       128, 24, 25, 20, "",      "第3バイト",                   5, Role::ByteField},
-    {CONTROL(Edit7),       160, 24, 25, 20, "",      "第4バイト",                   6, Role::ByteField},
+    {CONTROL(Edit4),        64, 24, 25, 20, "",      "第1バイト(MSB)",              3, Role::ByteField, NAMED("データ 1", StaticText2)},
+    {CONTROL(Edit5),        96, 24, 25, 20, "",      "第2バイト(LSB)",              4, Role::ByteField, NAMED("データ 2", StaticText2)},
+    {CONTROL(Edit6),       128, 24, 25, 20, "",      "第3バイト",                   5, Role::ByteField, NAMED("データ 3", StaticText2)},
+    {CONTROL(Edit7),       160, 24, 25, 20, "",      "第4バイト",                   6, Role::ByteField, NAMED("データ 4", StaticText2)},
     {CONTROL(Button1),     112, 56, 33, 17, "GO",    "Check Sum 計算",              7, Role::Command, &TForm1::Button1Click},
     {CONTROL(Button2),     192, 56, 33, 17, "END",   "終了",                        9, Role::Command, &TForm1::Button2Click},
     {CONTROL(StaticText3),   0, 58, 57, 17, "Sum",   "",                           13, Role::Label},
-    {CONTROL(Edit8),        64, 56, 25, 20, "",      "CheckSum",                   14, Role::Checksum},
+    {CONTROL(Edit8),        64, 56, 25, 20, "",      "CheckSum",                   14, Role::Checksum, NAMED("Sum", StaticText3)},
     {CONTROL(Button3),     152, 75, 33, 17, "Info",  "バージョン情報",              10, Role::Command, &TForm1::Button3Click},
     {CONTROL(Button4),     152, 56, 33, 17, "CLS",   "クリア",                      8, Role::Command, &TForm1::Button4Click},
     {CONTROL(Button5),     112, 75, 33, 17, "Copy",  "GSエクスクルーシブをクリップボードにコピー", 15, Role::CommandOff, &TForm1::Button5Click},
     {CONTROL(Edit9),       160,  0, 73, 20, "",      "",                           16, Role::Carrier},
 };
 
+#undef NAMED
 #undef CONTROL
-
-// What a screen reader calls each visible field, and the label of its row.
-// Buttons and labels are called by their captions.
-struct AccessibleRow {
-    const char* control;
-    const char* name;
-    const char* label;
-};
-
-const AccessibleRow kAccessible[] = {
-    {"Edit1", "アドレス 1", "StaticText1"}, {"Edit2", "アドレス 2", "StaticText1"},
-    {"Edit3", "アドレス 3", "StaticText1"}, {"Edit4", "データ 1", "StaticText2"},
-    {"Edit5", "データ 2", "StaticText2"},   {"Edit6", "データ 3", "StaticText2"},
-    {"Edit7", "データ 4", "StaticText2"},   {"Edit8", "Sum", "StaticText3"},
-};
 
 constexpr int kClientWidth = 239;
 constexpr int kClientHeight = 94;
@@ -100,6 +92,36 @@ void SetUpByteField(TEdit& edit, bool readOnly) {
     edit.SetTabStop(!readOnly);
 }
 
+// Makes the row's control and stores it in the form's member.
+TControl& Create(TForm1& form, const ControlRow& row) {
+    return *std::visit(
+        [&](auto slot) -> TControl* {
+            using T = std::remove_pointer_t<std::remove_reference_t<decltype(form.*slot)>>;
+            return form.*slot = form.Add<T>(row.name);
+        },
+        row.slot);
+}
+
+// What the row's role asks of its control.
+void SetUpRole(TForm1& form, TControl& control, const ControlRow& row) {
+    switch (row.role) {
+        case Role::ByteField: {
+            auto& edit = static_cast<TEdit&>(control);
+            SetUpByteField(edit, false);
+            edit.OnKeyPress = [&form](TObject* s, gui::TChar& k) { form.FormKeyPress(s, k); };
+            edit.OnChange = [&form](TObject* s) { form.ByteFieldChange(s); };
+            break;
+        }
+        case Role::Checksum: SetUpByteField(static_cast<TEdit&>(control), true); break;
+        case Role::Carrier: control.SetVisible(false); break;
+        case Role::Label: break;
+        case Role::CommandOff: control.SetEnabled(false); [[fallthrough]];
+        case Role::Command:
+            static_cast<TButton&>(control).OnClick = [&form, h = row.onClick](TObject* s) { (form.*h)(s); };
+            break;
+    }
+}
+
 }  // namespace
 
 TForm1::TForm1() {
@@ -112,46 +134,32 @@ TForm1::TForm1() {
     OnShortCut = [this](gui::TShortCutKey k, const gui::TShiftState& s, bool& handled) { FormShortCut(k, s, handled); };
 
     for (const ControlRow& row : kControls) {
-        TControl* control = std::visit(
-            [&](auto slot) -> TControl* {
-                using T = std::remove_pointer_t<std::remove_reference_t<decltype(this->*slot)>>;
-                return this->*slot = Add<T>(row.name);
-            },
-            row.slot);
-        control->SetBounds(row.left, row.top, row.width, row.height);
-        control->SetText(row.caption);
-        control->SetHint(row.hint);
-        control->SetTabOrder(row.tabOrder);
-
-        switch (row.role) {
-            case Role::ByteField: {
-                auto& edit = static_cast<TEdit&>(*control);
-                SetUpByteField(edit, false);
-                edit.OnKeyPress = [this](TObject* s, gui::TChar& k) { FormKeyPress(s, k); };
-                edit.OnChange = [this](TObject* s) { ByteFieldChange(s); };
-                break;
-            }
-            case Role::Checksum: SetUpByteField(static_cast<TEdit&>(*control), true); break;
-            case Role::Carrier: control->SetVisible(false); break;
-            case Role::Label: break;
-            case Role::CommandOff: control->SetEnabled(false); [[fallthrough]];
-            case Role::Command:
-                static_cast<TButton&>(*control).OnClick = [this, h = row.onClick](TObject* s) { (this->*h)(s); };
-                break;
-        }
+        TControl& control = Create(*this, row);
+        control.SetBounds(row.left, row.top, row.width, row.height);
+        control.SetText(row.caption);
+        control.SetHint(row.hint);
+        control.SetTabOrder(row.tabOrder);
+        SetUpRole(*this, control, row);
     }
-    for (const AccessibleRow& row : kAccessible) {
-        TControl& control = *FindControl(row.control);
-        control.SetAccessibleName(row.name);
-        static_cast<TStaticText&>(*FindControl(row.label)).AddLabelled(control);
+    // A row's label is made after its first fields: the names are given
+    // once every control exists.
+    for (const ControlRow& row : kControls) {
+        if (!row.accessibleName) continue;
+        TEdit& field = *(this->*std::get<TEdit* TForm1::*>(row.slot));
+        field.SetAccessibleName(row.accessibleName);
+        (this->*row.label)->AddLabelled(field);
     }
 }
+
+std::array<TEdit*, 7> TForm1::ByteEdits() const { return {Edit1, Edit2, Edit3, Edit4, Edit5, Edit6, Edit7}; }
 
 namespace {
 
 korvane::ByteFields ByteTexts(const TForm1& f) {
-    return {f.Edit1->Text(), f.Edit2->Text(), f.Edit3->Text(), f.Edit4->Text(),
-            f.Edit5->Text(), f.Edit6->Text(), f.Edit7->Text()};
+    korvane::ByteFields texts;
+    const auto edits = f.ByteEdits();
+    for (std::size_t i = 0; i < edits.size(); ++i) texts[i] = edits[i]->Text();
+    return texts;
 }
 
 }  // namespace
@@ -176,7 +184,8 @@ void TForm1::Button3Click(TObject*) {
 
 // CLS: empties the visible fields; the hidden one keeps the last message.
 void TForm1::Button4Click(TObject*) {
-    for (TEdit* edit : {Edit1, Edit2, Edit3, Edit4, Edit5, Edit6, Edit7, Edit8}) edit->SetText("");
+    for (TEdit* edit : ByteEdits()) edit->SetText("");
+    Edit8->SetText("");
     Button5->SetEnabled(false);
     Edit1->SetFocus();
 }
@@ -195,9 +204,14 @@ void TForm1::Button5Click(TObject*) {
 // the field never receives the Enter itself.
 void TForm1::FormKeyPress(TObject* Sender, gui::TChar& Key) {
     if (Key != u'\r') return;
-    TControl* const walk[] = {Edit1, Edit2, Edit3, Edit4, Edit5, Edit6, Edit7, Button1};
-    for (std::size_t i = 0; i + 1 < std::size(walk); ++i) {
-        if (Sender == walk[i]) walk[i + 1]->SetFocus();
+    const auto edits = ByteEdits();
+    for (std::size_t i = 0; i < edits.size(); ++i) {
+        if (Sender != edits[i]) continue;
+        if (i + 1 < edits.size()) {
+            edits[i + 1]->SetFocus();
+        } else {
+            Button1->SetFocus();
+        }
     }
     Key = 0;
 }
@@ -237,8 +251,8 @@ void TForm1::GoAndCopy() {
 void TForm1::CheckClipboardMessage() {
     const korvane::MessageCheck check = korvane::CheckExclusiveText(gui::ClipboardText().value_or(""));
     if (check.Kind == korvane::MessageCheckKind::Fillable) {
-        TEdit* const fields[] = {Edit1, Edit2, Edit3, Edit4, Edit5, Edit6, Edit7};
-        for (std::size_t i = 0; i < std::size(fields); ++i) fields[i]->SetText(check.Fields[i]);
+        const auto edits = ByteEdits();
+        for (std::size_t i = 0; i < edits.size(); ++i) edits[i]->SetText(check.Fields[i]);
         Button1->Click();
         if (check.WrongCount == 0) return;
     }

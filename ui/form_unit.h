@@ -2,6 +2,8 @@
 // checksum field and the five command buttons.
 #pragma once
 
+#include <array>
+
 #include "gui/forms.h"
 
 class TForm1 : public gui::TForm {
@@ -25,6 +27,9 @@ public:
     gui::TButton* Button4 = nullptr;  // CLS
     gui::TButton* Button5 = nullptr;  // Copy
     gui::TEdit* Edit9 = nullptr;      // hidden carrier of the clipboard text
+
+    // The seven byte fields, address high byte first.
+    std::array<gui::TEdit*, 7> ByteEdits() const;
 
     void Button1Click(gui::TObject* Sender);
     void Button2Click(gui::TObject* Sender);
