@@ -109,16 +109,23 @@ void CheckBytes(GsNaming& n, const GsParam& row, std::span<const std::uint8_t> b
     }
 }
 
+constexpr int kNoValue = -1;
+
 // Checks the bytes that fall on one parameter (all of them when whole) and
-// returns its value.
+// returns its value, or kNoValue when its bytes make none.
 int CheckParam(GsNaming& n, const GsParam& row, std::span<const std::uint8_t> bytes, bool whole) {
     int value = bytes.empty() ? 0 : bytes[0];
     switch (row.Kind) {
         case GsKind::Block: return 0;
         case GsKind::Nibble:
-            CheckBytes(n, row, bytes, 0, 0x0F);
             value = 0;
-            for (const std::uint8_t b : bytes) value = value << 4 | (b & 0x0F);
+            for (const std::uint8_t b : bytes) {
+                if (b > 0x0F) {
+                    NoteWrong(n, kGsRange, row, b, 2, 0, 0x0F);
+                    return kNoValue;
+                }
+                value = value << 4 | b;
+            }
             break;
         case GsKind::Pair:
             CheckBytes(n, row, bytes, 0, 0x7F);
@@ -158,11 +165,11 @@ void RunOver(GsNaming& n, int model, int start, std::span<const std::uint8_t> da
             n.ShortParam = &row;
             n.ShortHave = static_cast<int>(take);
         }
-        const int value = whole || !Joined(row) ? CheckParam(n, row, data.subspan(pos, take), whole) : 0;
+        const int value = whole || !Joined(row) ? CheckParam(n, row, data.subspan(pos, take), whole) : kNoValue;
         if (first) {
             n.Taken = static_cast<int>(take);
-            n.HasValue = row.Kind != GsKind::Block && (whole || row.Kind == GsKind::Text);
-            n.Value = value;
+            n.HasValue = row.Kind != GsKind::Block && value != kNoValue && (whole || row.Kind == GsKind::Text);
+            n.Value = std::max(value, 0);
         } else {
             ++n.Following;
         }

@@ -36,7 +36,7 @@ std::string RangeText(const GsNaming& n) {
 
 // The wrong value's owner when it is not the first parameter.
 std::string Whose(const GsNaming& n) {
-    return n.Wrong == n.Param && n.Following == 0 ? "" : std::string(n.Wrong->NameJa) + " の";
+    return n.Wrong == n.Param && n.Following == 0 ? "" : std::string(n.Wrong->NameJa) + "の";
 }
 
 // One sentence per warning, in a fixed order.
@@ -59,7 +59,7 @@ std::string Warnings(const GsNaming& n, int device, int model) {
             std::to_string(n.Offset + 1) + " バイト目) から始まっています。");
     }
     if (w & kGsShort) {
-        add("データが足りません。" + std::string(n.ShortParam->NameJa) + " は " + std::to_string(n.ShortParam->Size) +
+        add("データが足りません。" + std::string(n.ShortParam->NameJa) + "は " + std::to_string(n.ShortParam->Size) +
             " バイトですが、" + std::to_string(n.ShortHave) + " バイトしかありません。");
     }
     if (w & kGsRange) add(Whose(n) + "値 " + WrongValue(n) + " は範囲外です (範囲 " + RangeText(n) + ")。");
