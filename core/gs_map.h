@@ -4,15 +4,16 @@
 // program is built (core/gs_map_gen.py); nothing here is written by hand.
 #pragma once
 
+#include <cstdint>
 #include <span>
 #include <string_view>
 
 namespace korvane {
 
-enum class GsScope { System, Part, PartController, DrumMap1, DrumMap2, PortB };
+enum class GsScope : std::uint8_t { System, Part, PartController, DrumMap1, DrumMap2, PortB };
 
 // How a parameter's data reads as a value.
-enum class GsKind {
+enum class GsKind : std::uint8_t {
     Block,     // a name only: bulk dumps and the port-B block rows; no size
     OnOff,     // 00 = Off, 01 = On
     Number,    // a plain number, shown in decimal (with Unit, or Scale: "0-600 cent" over 00-7F)
@@ -32,45 +33,46 @@ enum class GsKind {
 // Values Low..High mean Text; when First is not -1 the value v reads
 // Text + (First + v - Low) + Suffix ("01-5F=CC#1-CC#95").
 struct GsEntry {
-    int Low;
-    int High;
-    int First;
     const char* Text;
     const char* Suffix;
+    std::int16_t Low;
+    std::int16_t High;
+    std::int16_t First;
 };
 
 // Values Low..High are Start + (v - Low) * Step tenths of a millisecond.
 struct GsStep {
-    int Low;
-    int High;
-    int Start;
-    int Step;
+    std::uint8_t Low;
+    std::uint8_t High;
+    std::int16_t Start;
+    std::int16_t Step;
 };
 
+// One row, packed: the program carries 256 of them.
 struct GsParam {
-    int Model;        // 0x42 or 0x45
-    int Address;      // the TSV's address, 0xHHMMLL
-    int Linear;       // the same in 7-bit address arithmetic: H << 14 | M << 7 | L
-    GsScope Scope;
-    int Size;         // data bytes; 0 for name-only rows
     const char* NameJa;
     const char* NameEn;
-    int Min;          // decoded value for Nibble and Pair, per byte otherwise; -1 when not given
-    int Max;
-    int Default;      // -1 when no source states it
+    const char* Unit;        // "semitones", "dB", "cent", "Hz", "ms" or ""
+    const char* Scale;       // the span a 00..7F value covers, as the table writes it, or ""
+    const GsEntry* Entries;  // Enum and PairEnum
+    const GsStep* Steps;     // Steps
+    std::int32_t Address;    // the TSV's address, 0xHHMMLL
+    std::int32_t Linear;     // the same in 7-bit address arithmetic: H << 14 | M << 7 | L
+    std::int16_t Min;        // decoded value for Nibble and Pair, per byte otherwise; -1 when not given
+    std::int16_t Max;
+    std::int16_t Default;    // -1 when no source states it
+    std::int16_t Centre;
+    std::int16_t Div;
+    std::int16_t Row;        // the TSV data row it comes from, from 1
+    std::uint8_t Model;      // 0x42 or 0x45
+    std::uint8_t Size;       // data bytes; 0 for name-only rows
+    std::uint8_t Mul;
+    std::uint8_t Decimals;   // for Nibble and Pair
+    std::uint8_t EntryCount;
+    std::uint8_t StepCount;
+    GsScope Scope;
     GsKind Kind;
-    const char* Unit;   // "semitones", "dB", "cent", "Hz", "ms" or ""
-    const char* Scale;  // the span a 00..7F value covers, as the table writes it, or ""
-    int Centre;
-    int Mul;
-    int Div;
-    int Decimals;       // for Nibble and Pair
-    const GsEntry* Entries;
-    int EntryCount;
-    bool Listed;        // Enum: a value no entry names has no meaning (else it is a number)
-    const GsStep* Steps;
-    int StepCount;
-    int Row;            // the TSV data row it comes from, from 1
+    bool Listed;  // Enum: a value no entry names has no meaning (else it is a number)
 };
 
 // Every row, ordered by model, then by linear address.

@@ -151,7 +151,7 @@ def write_table(rows, out):
         entries = steps = "nullptr"
         if k["entries"]:
             entries = f"kEntries{i}"
-            items = ", ".join(f"{{{lo}, {hi}, {first}, {c_string(t)}, {c_string(s)}}}"
+            items = ", ".join(f"{{{c_string(t)}, {c_string(s)}, {lo}, {hi}, {first}}}"
                               for lo, hi, first, t, s in k["entries"])
             parts.append(f"constexpr GsEntry {entries}[] = {{{items}}};")
         if k["steps"]:
@@ -160,12 +160,12 @@ def write_table(rows, out):
             parts.append(f"constexpr GsStep {steps}[] = {{{items}}};")
         size = int(row["size"]) if row["size"] else 0
         body.append(
-            f"    {{0x{row['model']}, 0x{row['address']}, {linear(row['address'])}, GsScope::{SCOPES[row['scope']]}, "
-            f"{size}, {c_string(row['name_ja'])}, {c_string(row['name_en'])}, "
+            f"    {{{c_string(row['name_ja'])}, {c_string(row['name_en'])}, {c_string(k['unit'])}, "
+            f"{c_string(k['scale'])}, {entries}, {steps}, 0x{row['address']}, {linear(row['address'])}, "
             f"{hex_or_none(row['min'])}, {hex_or_none(row['max'])}, {hex_or_none(row['default'])}, "
-            f"GsKind::{kind}, {c_string(k['unit'])}, {c_string(k['scale'])}, {k['centre']}, {k['mul']}, {k['div']}, "
-            f"{k['decimals']}, {entries}, {len(k['entries'])}, {'true' if k['listed'] else 'false'}, "
-            f"{steps}, {len(k['steps'])}, {row['number']}}},")
+            f"{k['centre']}, {k['div']}, {row['number']}, 0x{row['model']}, {size}, {k['mul']}, {k['decimals']}, "
+            f"{len(k['entries'])}, {len(k['steps'])}, GsScope::{SCOPES[row['scope']]}, GsKind::{kind}, "
+            f"{'true' if k['listed'] else 'false'}}},")
     parts += ["", "constexpr GsParam kRows[] = {"] + body + ["};", "", "}  // namespace", "",
               "std::span<const GsParam> GsMap() { return kRows; }", "", "}  // namespace korvane", ""]
     with open(out, "w", encoding="utf-8") as f:

@@ -37,7 +37,7 @@ const GsParam* RowAt(int model, int linear) {
     const std::span<const GsParam> rows = GsMap();
     auto it = std::upper_bound(rows.begin(), rows.end(), std::pair{model, linear},
                                [](const std::pair<int, int>& key, const GsParam& row) {
-                                   return key < std::pair{row.Model, row.Linear};
+                                   return key < std::pair<int, int>{row.Model, row.Linear};
                                });
     if (it == rows.begin()) return nullptr;
     --it;

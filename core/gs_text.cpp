@@ -3,6 +3,7 @@
 #include "core/gs_text.h"
 
 #include "core/checksum.h"
+#include "core/concat.h"
 
 namespace korvane {
 namespace {
@@ -11,86 +12,90 @@ constexpr char kBreak[] = "\r\n";
 
 std::string HexBytes(std::span<const std::uint8_t> bytes) {
     std::string text;
-    for (const std::uint8_t b : bytes) {
-        if (!text.empty()) text += ' ';
-        text += FormatHexByte(b);
-    }
+    for (const std::uint8_t b : bytes) text = Concat({text, text.empty() ? "" : " ", FormatHexByte(b)});
     return text;
 }
 
 std::string HexAddress(int address) {
-    return FormatHexByte(address >> 16) + " " + FormatHexByte((address >> 8) & 0xFF) + " " + FormatHexByte(address & 0xFF);
+    return Concat({FormatHexByte(address >> 16), " ", FormatHexByte(address >> 8 & 0xFF), " ",
+                   FormatHexByte(address & 0xFF)});
 }
+
+std::string Hex4(int v) { return Concat({FormatHexByte(v >> 8), FormatHexByte(v)}); }
 
 std::string WrongValue(const GsNaming& n) {
     const int v = n.WrongValue;
-    if (n.Wrong->Kind == GsKind::PairEnum && n.WrongDigits == 4) return FormatHexByte(v >> 8) + " " + FormatHexByte(v);
-    return n.WrongDigits == 4 ? FormatHexByte(v >> 8) + FormatHexByte(v) : FormatHexByte(v);
+    if (n.WrongDigits == 2) return FormatHexByte(v);
+    if (n.Wrong->Kind == GsKind::PairEnum) return Concat({FormatHexByte(v >> 8), " ", FormatHexByte(v)});
+    return Hex4(v);
 }
 
 std::string RangeText(const GsNaming& n) {
-    const int digits = n.WrongDigits == 4 && n.Wrong->Kind != GsKind::PairEnum ? 4 : 2;
-    auto hex = [digits](int v) { return digits == 4 ? FormatHexByte(v >> 8) + FormatHexByte(v) : FormatHexByte(v); };
-    return hex(n.WrongMin) + "～" + hex(n.WrongMax);
+    if (n.WrongDigits == 2) return Concat({FormatHexByte(n.WrongMin), "～", FormatHexByte(n.WrongMax)});
+    return Concat({Hex4(n.WrongMin), "～", Hex4(n.WrongMax)});
 }
 
-// The wrong value's owner when it is not the first parameter.
+// The wrong value's owner when it may not be the first parameter.
 std::string Whose(const GsNaming& n) {
-    return n.Wrong == n.Param && n.Following == 0 ? "" : std::string(n.Wrong->NameJa) + "の";
+    return n.Wrong == n.Param && n.Following == 0 ? "" : Concat({n.Wrong->NameJa, "の"});
 }
 
-// One sentence per warning, in a fixed order.
+// One sentence per warning, each on a line of its own, in a fixed order.
 std::string Warnings(const GsNaming& n, int device, int model) {
     std::string out;
-    auto add = [&out](const std::string& line) { out += kBreak + ("注意: " + line); };
+    auto add = [&out](std::initializer_list<std::string_view> line) {
+        out = Concat({out, kBreak, "注意: ", Concat(line)});
+    };
     const unsigned w = n.Warnings;
     if (w & kGsDevice) {
-        add("デバイスIDが 10 ではありません (" + FormatHexByte(device) +
-            ")。音源は自分のデバイスID (ふつうは 10) のメッセージだけを受け取ります。");
+        add({"デバイスIDが 10 ではありません (", FormatHexByte(device),
+             ")。音源は自分のデバイスID (ふつうは 10) のメッセージだけを受け取ります。"});
     }
     if (w & kGsModel) {
-        add("モデルIDが 42 (GS) でも 45 (表示) でもありません (" + FormatHexByte(model) + ")。アドレスは調べていません。");
+        add({"モデルIDが 42 (GS) でも 45 (表示) でもありません (", FormatHexByte(model), ")。アドレスは調べていません。"});
     }
-    if (w & kGsNoAddress) add("アドレスが 3 バイトありません。");
-    if (w & kGsNoData) add("データがありません。");
-    if (w & kGsUnknown) add("アドレス " + HexAddress(n.Address) + " は表にありません。");
+    if (w & kGsNoAddress) add({"アドレスが 3 バイトありません。"});
+    if (w & kGsNoData) add({"データがありません。"});
+    if (w & kGsUnknown) add({"アドレス ", HexAddress(n.Address), " は表にありません。"});
     if (w & kGsInside) {
-        add(std::string(n.Param->NameJa) + " (" + std::to_string(n.Param->Size) + " バイト) の途中 (" +
-            std::to_string(n.Offset + 1) + " バイト目) から始まっています。");
+        add({n.Param->NameJa, " (", Decimal(n.Param->Size), " バイト) の途中 (", Decimal(n.Offset + 1),
+             " バイト目) から始まっています。"});
     }
     if (w & kGsShort) {
-        add("データが足りません。" + std::string(n.ShortParam->NameJa) + "は " + std::to_string(n.ShortParam->Size) +
-            " バイトですが、" + std::to_string(n.ShortHave) + " バイトしかありません。");
+        add({"データが足りません。", n.ShortParam->NameJa, "は ", Decimal(n.ShortParam->Size), " バイトですが、",
+             Decimal(n.ShortHave), " バイトしかありません。"});
     }
-    if (w & kGsRange) add(Whose(n) + "値 " + WrongValue(n) + " は範囲外です (範囲 " + RangeText(n) + ")。");
-    if (w & kGsUndefined) add(Whose(n) + "値 " + WrongValue(n) + " には表で意味が決まっていません。");
-    if (w & kGsRunUnknown) add("データは表にないアドレス " + HexAddress(n.UnknownAt) + " まで続いています。");
+    if (w & kGsRange) add({Whose(n), "値 ", WrongValue(n), " は範囲外です (範囲 ", RangeText(n), ")。"});
+    if (w & kGsUndefined) add({Whose(n), "値 ", WrongValue(n), " には表で意味が決まっていません。"});
+    if (w & kGsRunUnknown) add({"データは表にないアドレス ", HexAddress(n.UnknownAt), " まで続いています。"});
     return out;
 }
 
 std::string ValueLine(const GsNaming& n, std::span<const std::uint8_t> body) {
-    if (n.Param->Kind == GsKind::Block) return "値: 中身は解読しません (" + std::to_string(body.size() - 3) + " バイト)";
+    if (n.Param->Kind == GsKind::Block) {
+        return Concat({"値: 中身は解読しません (", Decimal(static_cast<int>(body.size()) - 3), " バイト)"});
+    }
     if (!n.HasValue) return "";
     const std::string meaning = GsValueText(n, body);
-    if (n.Param->Kind == GsKind::Text || n.Param->Kind == GsKind::Dots) return "値: " + meaning;
+    if (n.Param->Kind == GsKind::Text || n.Param->Kind == GsKind::Dots) return Concat({"値: ", meaning});
     const std::string hex = HexBytes(body.subspan(3, static_cast<std::size_t>(n.Taken)));
-    return "値: " + hex + (meaning.empty() ? "" : " = " + meaning);
+    return Concat({"値: ", hex, meaning.empty() ? "" : " = ", meaning});
 }
 
 // The short form of the warnings, for one line.
 std::string Tags(const GsNaming& n, int device, int model) {
     const unsigned w = n.Warnings;
     std::string tags;
-    auto tag = [&tags](const std::string& t) { tags += " [" + t + "]"; };
-    if (w & kGsDevice) tag("デバイスID " + FormatHexByte(device));
-    if (w & kGsModel) tag("モデルID " + FormatHexByte(model));
+    auto tag = [&tags](std::string_view t, std::string_view more = "") { tags = Concat({tags, " [", t, more, "]"}); };
+    if (w & kGsDevice) tag("デバイスID ", FormatHexByte(device));
+    if (w & kGsModel) tag("モデルID ", FormatHexByte(model));
     if (w & kGsNoAddress) tag("アドレス不足");
     if (w & kGsNoData) tag("データなし");
     if (w & kGsUnknown) tag("表にないアドレス");
     if (w & kGsInside) tag("パラメーターの途中から");
     if (w & kGsShort) tag("データ不足");
-    if (w & kGsRange) tag("範囲外 " + WrongValue(n));
-    if (w & kGsUndefined) tag("意味のない値 " + WrongValue(n));
+    if (w & kGsRange) tag("範囲外 ", WrongValue(n));
+    if (w & kGsUndefined) tag("意味のない値 ", WrongValue(n));
     if (w & kGsRunUnknown) tag("表にないアドレスへ続く");
     return tags;
 }
@@ -101,32 +106,31 @@ std::string GsNamingText(int device, int model, std::span<const std::uint8_t> bo
     const GsNaming n = NameGsMessage(device, model, body);
     std::string text;
     if (n.Param) {
-        text = "パラメーター: " + std::string(n.Param->NameJa) + " (" + n.Param->NameEn + ")";
-        if (n.Block) text += kBreak + ("ブロック: " + std::string(n.Block->NameJa));
+        text = Concat({"パラメーター: ", n.Param->NameJa, " (", n.Param->NameEn, ")"});
+        if (n.Block) text = Concat({text, kBreak, "ブロック: ", n.Block->NameJa});
         const std::string place = GsPlaceText(n.Place);
-        if (!place.empty()) text += kBreak + ("場所: " + place);
+        if (!place.empty()) text = Concat({text, kBreak, "場所: ", place});
         const std::string value = ValueLine(n, body);
-        if (!value.empty()) text += kBreak + value;
-        if (n.Following > 0) text += kBreak + ("このあとに続くパラメーター: " + std::to_string(n.Following) + " 個");
+        if (!value.empty()) text = Concat({text, kBreak, value});
+        if (n.Following > 0) text = Concat({text, kBreak, "このあとに続くパラメーター: ", Decimal(n.Following), " 個"});
     }
     const std::string warnings = Warnings(n, device, model);
-    return text.empty() ? warnings.substr(2) : text + warnings;
+    return text.empty() ? warnings.substr(2) : Concat({text, warnings});
 }
 
 std::string GsMessageLine(int device, int model, std::span<const std::uint8_t> body, int given, int right) {
     const GsNaming n = NameGsMessage(device, model, body);
     std::string line = body.size() >= 3 ? HexAddress(n.Address) : HexBytes(body);
     if (n.Param) {
-        line.append(" ").append(n.Param->NameJa);
         const std::string place = GsPlaceText(n.Place);
-        if (!place.empty()) line.append(" (").append(place).append(")");
         const std::string value = GsValueText(n, body);
-        if (!value.empty()) line.append(" = ").append(value);
-        if (n.Following > 0) line.append(" ほか ").append(std::to_string(n.Following)).append(" 個");
+        line = Concat({line, " ", n.Param->NameJa, place.empty() ? "" : " (", place, place.empty() ? "" : ")",
+                       value.empty() ? "" : " = ", value});
+        if (n.Following > 0) line = Concat({line, " ほか ", Decimal(n.Following), " 個"});
     }
-    line += Tags(n, device, model) + ": チェックサム " + FormatHexByte(given);
-    if (given == right) return line + " は正しいです。";
-    return line + " は間違いです。正しくは " + FormatHexByte(right) + " です。";
+    line = Concat({line, Tags(n, device, model), ": チェックサム ", FormatHexByte(given)});
+    if (given == right) return Concat({line, " は正しいです。"});
+    return Concat({line, " は間違いです。正しくは ", FormatHexByte(right), " です。"});
 }
 
 }  // namespace korvane
