@@ -242,6 +242,8 @@ def core_figures(report, args):
                   "copying its 8 fields")
     report.figure("core CheckExclusiveText, 64 KiB of messages", core["CheckExclusiveText"], "ns",
                   core["ScanMessageText"], "one look at each byte of it", 5)
+    report.figure("core NameGsMessage, every message of 64 KiB", core["NameGsMessages"], "ns",
+                  core["ScanGsMessageText"], "one look at each byte of the same text", 3)
 
 
 def main():

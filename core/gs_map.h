@@ -1,0 +1,87 @@
+// The GS address map as a table: one row per parameter of core/gs_map.tsv
+// (per-part rows at their block-1 address, drum rows at note 00), each with
+// the kind of value it holds. The table is generated from the TSV when the
+// program is built (core/gs_map_gen.py); nothing here is written by hand.
+#pragma once
+
+#include <cstdint>
+#include <span>
+#include <string_view>
+
+namespace korvane {
+
+enum class GsScope : std::uint8_t { System, Part, PartController, DrumMap1, DrumMap2, PortB };
+
+// How a parameter's data reads as a value.
+enum class GsKind : std::uint8_t {
+    Block,     // a name only: bulk dumps and the port-B block rows; no size
+    OnOff,     // 00 = Off, 01 = On
+    Number,    // a plain number, shown in decimal (with Unit, or Scale: "0-600 cent" over 00-7F)
+    Offset,    // value - Centre, signed, with Unit (or Scale over 00..40..7F)
+    Pan,       // 40 = centre, L63..R63; 00 = random where the range allows it
+    Note,      // a MIDI note number with its name, C4 = 60
+    Enum,      // Entries name the values
+    Nibble,    // 4 bits per byte, high first; (value - Centre) / Div in Unit
+    Pair,      // 7 bits per byte, MSB first; (value - Centre) * Mul / Div in Unit
+    PairEnum,  // an MSB and an LSB byte naming one of Entries (keyed MSB * 128 + LSB)
+    Tone,      // two independent bytes: variation (bank MSB), then program
+    Text,      // ASCII characters 20-7F
+    Dots,      // 5 dots per byte in bits 4-0
+    Steps,     // a non-linear time table (Steps, in tenths of a millisecond)
+};
+
+// Values Low..High mean Text; when First is not -1 the value v reads
+// Text + (First + v - Low) + Suffix ("01-5F=CC#1-CC#95").
+struct GsEntry {
+    const char* Text;
+    const char* Suffix;
+    std::int16_t Low;
+    std::int16_t High;
+    std::int16_t First;
+};
+
+// Values Low..High are Start + (v - Low) * Step tenths of a millisecond.
+struct GsStep {
+    std::uint8_t Low;
+    std::uint8_t High;
+    std::int16_t Start;
+    std::int16_t Step;
+};
+
+// One row, packed: the program carries 256 of them.
+struct GsParam {
+    const char* NameJa;
+    const char* NameEn;
+    const char* Unit;        // "semitones", "dB", "cent", "Hz", "ms" or ""
+    const char* Scale;       // the span a 00..7F value covers, as the table writes it, or ""
+    const GsEntry* Entries;  // Enum and PairEnum
+    const GsStep* Steps;     // Steps
+    std::int32_t Address;    // the TSV's address, 0xHHMMLL
+    std::int32_t Linear;     // the same in 7-bit address arithmetic: H << 14 | M << 7 | L
+    std::int16_t Min;        // decoded value for Nibble and Pair, per byte otherwise; -1 when not given
+    std::int16_t Max;
+    std::int16_t Default;    // -1 when no source states it
+    std::int16_t Centre;
+    std::int16_t Div;
+    std::int16_t Row;        // the TSV data row it comes from, from 1
+    std::uint8_t Model;      // 0x42 or 0x45
+    std::uint8_t Size;       // data bytes; 0 for name-only rows
+    std::uint8_t Mul;
+    std::uint8_t Decimals;   // for Nibble and Pair
+    std::uint8_t EntryCount;
+    std::uint8_t StepCount;
+    GsScope Scope;
+    GsKind Kind;
+    bool Listed;  // Enum: a value no entry names has no meaning (else it is a number)
+};
+
+// Every row, ordered by model, then by linear address.
+std::span<const GsParam> GsMap();
+
+// The row whose own address this is, or nullptr.
+const GsParam* FindGsRow(int model, int address);
+
+// The entry of an Enum or PairEnum row that names this value, or nullptr.
+const GsEntry* GsEntryFor(const GsParam& row, int value);
+
+}  // namespace korvane

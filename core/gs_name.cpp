@@ -1,0 +1,217 @@
+#include "core/gs_name.h"
+
+#include <algorithm>
+#include <cstddef>
+#include <utility>
+
+namespace korvane {
+namespace {
+
+constexpr int kDeviceId = 0x10;
+constexpr int kGsModelId = 0x42;
+constexpr int kDisplayModelId = 0x45;
+
+constexpr int Linear(int high, int middle, int low) { return high << 14 | middle << 7 | low; }
+constexpr int Written(int linear) { return (linear >> 14) << 16 | ((linear >> 7) & 0x7F) << 8 | (linear & 0x7F); }
+
+// Block x of 40 1x, 40 2x, 40 4x and 00 01 pb: block 0 is part 10, blocks
+// 1-9 are parts 1-9, blocks A-F are parts 11-16.
+constexpr int PartOfBlock(int block) { return block == 0 ? 10 : block <= 9 ? block : block + 1; }
+
+// Parameters whose bytes make one value: a part of them means nothing.
+bool Joined(const GsParam& row) {
+    switch (row.Kind) {
+        case GsKind::Nibble:
+        case GsKind::Pair:
+        case GsKind::PairEnum:
+        case GsKind::Tone:
+        case GsKind::Dots: return true;
+        default: return false;
+    }
+}
+
+// The row whose bytes hold this address, given as the map writes it
+// (part rows at block 1, drum rows at note 00); name-only rows hold their
+// whole first address byte.
+const GsParam* RowAt(int model, int linear) {
+    const std::span<const GsParam> rows = GsMap();
+    auto it = std::upper_bound(rows.begin(), rows.end(), std::pair{model, linear},
+                               [](const std::pair<int, int>& key, const GsParam& row) {
+                                   return key < std::pair<int, int>{row.Model, row.Linear};
+                               });
+    if (it == rows.begin()) return nullptr;
+    --it;
+    if (it->Model != model) return nullptr;
+    if (it->Size == 0) return (it->Linear >> 14) == (linear >> 14) ? &*it : nullptr;
+    return linear < it->Linear + it->Size ? &*it : nullptr;
+}
+
+// The port-B block row for 50/51 mm xx.
+const GsParam* PortBBlock(int high, int middle) {
+    static constexpr int kPatch[] = {0x500000, 0x501100, 0x502100, -1, 0x504100};
+    const int group = middle >> 4;
+    if (high == 0x51) return group <= 1 ? FindGsRow(kGsModelId, group ? 0x511000 : 0x510000) : nullptr;
+    return group <= 4 && kPatch[group] >= 0 ? FindGsRow(kGsModelId, kPatch[group]) : nullptr;
+}
+
+struct Spot {
+    const GsParam* Row = nullptr;
+    const GsParam* Block = nullptr;
+    GsPlace Place;
+    int Offset = 0;
+};
+
+// The parameter at one address and where it applies.
+Spot Resolve(int model, int linear) {
+    Spot s;
+    int high = linear >> 14, middle = (linear >> 7) & 0x7F, low = linear & 0x7F;
+    if (model == kGsModelId) {
+        if (high == 0x50 || high == 0x51) {
+            s.Place.Port = 'B';
+            s.Block = PortBBlock(high, middle);
+            high -= 0x10;
+        }
+        const int group = middle >> 4;
+        if (high == 0x40 && (group == 1 || group == 2 || group == 4)) {
+            s.Place.Part = PartOfBlock(middle & 0xF);
+            middle = group << 4 | 1;
+        } else if (high == 0x41) {
+            if (group > 1) return s;
+            s.Place.DrumMap = group + 1;
+            if ((middle & 0xF) != 0) s.Place.Note = std::exchange(low, 0);
+        } else if (high == 0 && middle == 1) {
+            if (low > 0x3F) return s;
+            s.Place.Port = static_cast<char>('A' + (low >> 4));
+            s.Place.Part = PartOfBlock(low & 0xF);
+            low = 0;
+        }
+    }
+    const int canonical = Linear(high, middle, low);
+    s.Row = RowAt(model, canonical);
+    if (s.Row) s.Offset = canonical - s.Row->Linear;
+    return s;
+}
+
+void NoteWrong(GsNaming& n, unsigned flag, const GsParam& row, int value, int digits, int min, int max) {
+    n.Warnings |= flag;
+    if (n.Wrong) return;
+    n.Wrong = &row;
+    n.WrongValue = value;
+    n.WrongDigits = digits;
+    n.WrongMin = min;
+    n.WrongMax = max;
+}
+
+// Each byte within min..max.
+void CheckBytes(GsNaming& n, const GsParam& row, std::span<const std::uint8_t> bytes, int min, int max) {
+    for (const std::uint8_t b : bytes) {
+        if (b < min || b > max) return NoteWrong(n, kGsRange, row, b, 2, min, max);
+    }
+}
+
+constexpr int kNoValue = -1;
+
+// Checks the bytes that fall on one parameter (all of them when whole) and
+// returns its value, or kNoValue when its bytes make none.
+int CheckParam(GsNaming& n, const GsParam& row, std::span<const std::uint8_t> bytes, bool whole) {
+    int value = bytes.empty() ? 0 : bytes[0];
+    switch (row.Kind) {
+        case GsKind::Block: return 0;
+        case GsKind::Nibble:
+            value = 0;
+            for (const std::uint8_t b : bytes) {
+                if (b > 0x0F) {
+                    NoteWrong(n, kGsRange, row, b, 2, 0, 0x0F);
+                    return kNoValue;
+                }
+                value = value << 4 | b;
+            }
+            break;
+        case GsKind::Pair:
+            CheckBytes(n, row, bytes, 0, 0x7F);
+            value = bytes[0] << 7 | bytes[1];
+            break;
+        case GsKind::PairEnum:
+        case GsKind::Tone:
+        case GsKind::Text:
+        case GsKind::Dots:
+            CheckBytes(n, row, bytes, row.Min, row.Max);
+            if (row.Kind != GsKind::PairEnum || !whole) return value;
+            value = bytes[0] * 128 + bytes[1];
+            if (!GsEntryFor(row, value)) NoteWrong(n, kGsUndefined, row, bytes[0] << 8 | bytes[1], 4, -1, -1);
+            return value;
+        default: break;
+    }
+    const int digits = row.Kind == GsKind::Pair || (row.Kind == GsKind::Nibble && row.Size == 4) ? 4 : 2;
+    if (row.Min >= 0 && (value < row.Min || value > row.Max)) {
+        NoteWrong(n, kGsRange, row, value, digits, row.Min, row.Max);
+    } else if (row.Kind == GsKind::Enum && row.Listed && !GsEntryFor(row, value)) {
+        NoteWrong(n, kGsUndefined, row, value, digits, -1, -1);
+    }
+    return value;
+}
+
+// Walks the data over the parameters it falls on, from the first one.
+void RunOver(GsNaming& n, int model, int start, std::span<const std::uint8_t> data, Spot spot) {
+    std::size_t pos = 0;
+    for (bool first = true;; first = false) {
+        const GsParam& row = *spot.Row;
+        const std::size_t rest = data.size() - pos;
+        const std::size_t avail = row.Kind == GsKind::Block ? rest : static_cast<std::size_t>(row.Size - spot.Offset);
+        const std::size_t take = std::min(avail, rest);
+        const bool whole = spot.Offset == 0 && take == avail;
+        if (!whole && Joined(row) && take < avail && !n.ShortParam) {
+            n.Warnings |= kGsShort;
+            n.ShortParam = &row;
+            n.ShortHave = static_cast<int>(take);
+        }
+        const int value = whole || !Joined(row) ? CheckParam(n, row, data.subspan(pos, take), whole) : kNoValue;
+        if (first) {
+            n.Taken = static_cast<int>(take);
+            n.HasValue = row.Kind != GsKind::Block && value != kNoValue && (whole || row.Kind == GsKind::Text);
+            n.Value = std::max(value, 0);
+        } else {
+            ++n.Following;
+        }
+        pos += take;
+        if (pos == data.size()) return;
+        spot = Resolve(model, start + static_cast<int>(pos));
+        if (!spot.Row) {
+            n.Warnings |= kGsRunUnknown;
+            n.UnknownAt = Written(start + static_cast<int>(pos));
+            return;
+        }
+    }
+}
+
+}  // namespace
+
+GsNaming NameGsMessage(int device, int model, std::span<const std::uint8_t> body) {
+    GsNaming n;
+    if (device != kDeviceId) n.Warnings |= kGsDevice;
+    if (model != kGsModelId && model != kDisplayModelId) n.Warnings |= kGsModel;
+    if (body.size() < 3) {
+        n.Warnings |= kGsNoAddress;
+        return n;
+    }
+    n.Address = body[0] << 16 | body[1] << 8 | body[2];
+    const std::span<const std::uint8_t> data = body.subspan(3);
+    if (data.empty()) n.Warnings |= kGsNoData;
+    if (n.Warnings & kGsModel) return n;
+    const Spot spot = body[0] > 0x7F || body[1] > 0x7F || body[2] > 0x7F
+                          ? Spot{}
+                          : Resolve(model, Linear(body[0], body[1], body[2]));
+    if (!spot.Row) {
+        n.Warnings |= kGsUnknown;
+        return n;
+    }
+    n.Param = spot.Row;
+    n.Block = spot.Block;
+    n.Place = spot.Place;
+    n.Offset = spot.Offset;
+    if (Joined(*spot.Row) && spot.Offset > 0) n.Warnings |= kGsInside;
+    if (!data.empty()) RunOver(n, model, Linear(body[0], body[1], body[2]), data, spot);
+    return n;
+}
+
+}  // namespace korvane

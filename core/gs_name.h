@@ -1,0 +1,61 @@
+// Naming a Roland data-set message from the GS address map: which parameter
+// its address is, where it applies (part, port, drum map and note), its
+// value, and what in it does not fit the map. Pure; no state, no allocation.
+#pragma once
+
+#include <cstdint>
+#include <span>
+
+#include "core/gs_map.h"
+
+namespace korvane {
+
+// What in a message does not fit the map (flags).
+inline constexpr unsigned kGsDevice = 1;        // the device ID is not 10
+inline constexpr unsigned kGsModel = 2;         // the model ID is neither 42 nor 45
+inline constexpr unsigned kGsNoAddress = 4;     // fewer than three address bytes
+inline constexpr unsigned kGsNoData = 8;        // three address bytes and no data
+inline constexpr unsigned kGsUnknown = 16;      // the map holds no parameter at the address
+inline constexpr unsigned kGsInside = 32;       // the data starts inside a multi-byte parameter
+inline constexpr unsigned kGsShort = 64;        // the data ends inside a multi-byte parameter
+inline constexpr unsigned kGsRange = 128;       // a value outside its parameter's range
+inline constexpr unsigned kGsUndefined = 256;   // a value in range that the map gives no meaning
+inline constexpr unsigned kGsRunUnknown = 512;  // the data runs on into addresses the map does not hold
+
+// Where a parameter applies.
+struct GsPlace {
+    int Part = 0;     // 1-16 by the block-to-part rule; 0 for no part
+    char Port = 0;    // 'B' for 50/51 xx xx; 'A'-'D' for 00 01 pb; 0 otherwise
+    int DrumMap = 0;  // 1 or 2 for 41 mp rr; 0 otherwise
+    int Note = -1;    // the drum note rr, 00-7F; -1 otherwise
+};
+
+struct GsNaming {
+    int Address = 0;                  // the start address, 0xHHMMLL (0 without three bytes)
+    const GsParam* Param = nullptr;   // the parameter at the start; nullptr when unknown
+    const GsParam* Block = nullptr;   // the port-B block row for 50/51 xx xx
+    GsPlace Place;
+    int Offset = 0;     // bytes into Param where the data starts
+    int Taken = 0;      // data bytes that fall on Param
+    int Following = 0;  // further parameters the data runs into
+    bool HasValue = false;  // Value holds Param's value: its data is all there
+    int Value = 0;          // nibbles and pairs joined; the first byte otherwise
+    unsigned Warnings = 0;  // kGs... flags
+    // The first value out of range or without meaning: whose, which, and
+    // the range it missed (Min and Max -1 when it has a range but no meaning).
+    const GsParam* Wrong = nullptr;
+    int WrongValue = 0;
+    int WrongDigits = 2;
+    int WrongMin = -1;
+    int WrongMax = -1;
+    // kGsShort: the parameter the data ends in, and how many of its bytes came.
+    const GsParam* ShortParam = nullptr;
+    int ShortHave = 0;
+    int UnknownAt = 0;  // kGsRunUnknown: the first address not in the map, 0xHHMMLL
+};
+
+// Names the data-set message F0 41 <device> <model> 12 <body> <checksum> F7;
+// body is the three address bytes and the data bytes.
+GsNaming NameGsMessage(int device, int model, std::span<const std::uint8_t> body);
+
+}  // namespace korvane

@@ -1,0 +1,136 @@
+// The Japanese texts of a named GS message: the lines of the F1 box and
+// the one line per message of the check's box.
+#include "core/gs_text.h"
+
+#include "core/checksum.h"
+#include "core/concat.h"
+
+namespace korvane {
+namespace {
+
+constexpr char kBreak[] = "\r\n";
+
+std::string HexBytes(std::span<const std::uint8_t> bytes) {
+    std::string text;
+    for (const std::uint8_t b : bytes) text = Concat({text, text.empty() ? "" : " ", FormatHexByte(b)});
+    return text;
+}
+
+std::string HexAddress(int address) {
+    return Concat({FormatHexByte(address >> 16), " ", FormatHexByte(address >> 8 & 0xFF), " ",
+                   FormatHexByte(address & 0xFF)});
+}
+
+std::string Hex4(int v) { return Concat({FormatHexByte(v >> 8), FormatHexByte(v)}); }
+
+std::string WrongValue(const GsNaming& n) {
+    const int v = n.WrongValue;
+    if (n.WrongDigits == 2) return FormatHexByte(v);
+    if (n.Wrong->Kind == GsKind::PairEnum) return Concat({FormatHexByte(v >> 8), " ", FormatHexByte(v)});
+    return Hex4(v);
+}
+
+std::string RangeText(const GsNaming& n) {
+    if (n.WrongDigits == 2) return Concat({FormatHexByte(n.WrongMin), "～", FormatHexByte(n.WrongMax)});
+    return Concat({Hex4(n.WrongMin), "～", Hex4(n.WrongMax)});
+}
+
+// The wrong value's owner when it may not be the first parameter.
+std::string Whose(const GsNaming& n) {
+    return n.Wrong == n.Param && n.Following == 0 ? "" : Concat({n.Wrong->NameJa, "の"});
+}
+
+// One sentence per warning, each on a line of its own, in a fixed order.
+std::string Warnings(const GsNaming& n, int device, int model) {
+    std::string out;
+    auto add = [&out](std::initializer_list<std::string_view> line) {
+        out = Concat({out, kBreak, "注意: ", Concat(line)});
+    };
+    const unsigned w = n.Warnings;
+    if (w & kGsDevice) {
+        add({"デバイスIDが 10 ではありません (", FormatHexByte(device),
+             ")。音源は自分のデバイスID (ふつうは 10) のメッセージだけを受け取ります。"});
+    }
+    if (w & kGsModel) {
+        add({"モデルIDが 42 (GS) でも 45 (表示) でもありません (", FormatHexByte(model), ")。アドレスは調べていません。"});
+    }
+    if (w & kGsNoAddress) add({"アドレスが 3 バイトありません。"});
+    if (w & kGsNoData) add({"データがありません。"});
+    if (w & kGsUnknown) add({"アドレス ", HexAddress(n.Address), " は表にありません。"});
+    if (w & kGsInside) {
+        add({n.Param->NameJa, " (", Decimal(n.Param->Size), " バイト) の途中 (", Decimal(n.Offset + 1),
+             " バイト目) から始まっています。"});
+    }
+    if (w & kGsShort) {
+        add({"データが足りません。", n.ShortParam->NameJa, "は ", Decimal(n.ShortParam->Size), " バイトですが、",
+             Decimal(n.ShortHave), " バイトしかありません。"});
+    }
+    if (w & kGsRange) add({Whose(n), "値 ", WrongValue(n), " は範囲外です (範囲 ", RangeText(n), ")。"});
+    if (w & kGsUndefined) add({Whose(n), "値 ", WrongValue(n), " には表で意味が決まっていません。"});
+    if (w & kGsRunUnknown) add({"データは表にないアドレス ", HexAddress(n.UnknownAt), " まで続いています。"});
+    return out;
+}
+
+std::string ValueLine(const GsNaming& n, std::span<const std::uint8_t> body) {
+    if (n.Param->Kind == GsKind::Block) {
+        return Concat({"値: 中身は解読しません (", Decimal(static_cast<int>(body.size()) - 3), " バイト)"});
+    }
+    if (!n.HasValue) return "";
+    const std::string meaning = GsValueText(n, body);
+    if (n.Param->Kind == GsKind::Text || n.Param->Kind == GsKind::Dots) return Concat({"値: ", meaning});
+    const std::string hex = HexBytes(body.subspan(3, static_cast<std::size_t>(n.Taken)));
+    return Concat({"値: ", hex, meaning.empty() ? "" : " = ", meaning});
+}
+
+// The short form of the warnings, for one line.
+std::string Tags(const GsNaming& n, int device, int model) {
+    const unsigned w = n.Warnings;
+    std::string tags;
+    auto tag = [&tags](std::string_view t, std::string_view more = "") { tags = Concat({tags, " [", t, more, "]"}); };
+    if (w & kGsDevice) tag("デバイスID ", FormatHexByte(device));
+    if (w & kGsModel) tag("モデルID ", FormatHexByte(model));
+    if (w & kGsNoAddress) tag("アドレス不足");
+    if (w & kGsNoData) tag("データなし");
+    if (w & kGsUnknown) tag("表にないアドレス");
+    if (w & kGsInside) tag("パラメーターの途中から");
+    if (w & kGsShort) tag("データ不足");
+    if (w & kGsRange) tag("範囲外 ", WrongValue(n));
+    if (w & kGsUndefined) tag("意味のない値 ", WrongValue(n));
+    if (w & kGsRunUnknown) tag("表にないアドレスへ続く");
+    return tags;
+}
+
+}  // namespace
+
+std::string GsNamingText(int device, int model, std::span<const std::uint8_t> body) {
+    const GsNaming n = NameGsMessage(device, model, body);
+    std::string text;
+    if (n.Param) {
+        text = Concat({"パラメーター: ", n.Param->NameJa, " (", n.Param->NameEn, ")"});
+        if (n.Block) text = Concat({text, kBreak, "ブロック: ", n.Block->NameJa});
+        const std::string place = GsPlaceText(n.Place);
+        if (!place.empty()) text = Concat({text, kBreak, "場所: ", place});
+        const std::string value = ValueLine(n, body);
+        if (!value.empty()) text = Concat({text, kBreak, value});
+        if (n.Following > 0) text = Concat({text, kBreak, "このあとに続くパラメーター: ", Decimal(n.Following), " 個"});
+    }
+    const std::string warnings = Warnings(n, device, model);
+    return text.empty() ? warnings.substr(2) : Concat({text, warnings});
+}
+
+std::string GsMessageLine(int device, int model, std::span<const std::uint8_t> body, int given, int right) {
+    const GsNaming n = NameGsMessage(device, model, body);
+    std::string line = body.size() >= 3 ? HexAddress(n.Address) : HexBytes(body);
+    if (n.Param) {
+        const std::string place = GsPlaceText(n.Place);
+        const std::string value = GsValueText(n, body);
+        line = Concat({line, " ", n.Param->NameJa, place.empty() ? "" : " (", place, place.empty() ? "" : ")",
+                       value.empty() ? "" : " = ", value});
+        if (n.Following > 0) line = Concat({line, " ほか ", Decimal(n.Following), " 個"});
+    }
+    line = Concat({line, Tags(n, device, model), ": チェックサム ", FormatHexByte(given)});
+    if (given == right) return Concat({line, " は正しいです。"});
+    return Concat({line, " は間違いです。正しくは ", FormatHexByte(right), " です。"});
+}
+
+}  // namespace korvane

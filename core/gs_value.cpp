@@ -1,0 +1,125 @@
+// The value of a named parameter in the terms of the address map.
+#include <cstdlib>
+#include <string>
+
+#include "core/concat.h"
+#include "core/gs_text.h"
+
+namespace korvane {
+namespace {
+
+// A signed whole number: "0", "+2", "-12".
+std::string Signed(int value) { return Concat({value > 0 ? "+" : "", Decimal(value)}); }
+
+// A signed number given in 10^-decimals units: "0.0", "+99.99", "-100.0".
+std::string Fixed(long long scaled, int decimals) {
+    long long unit = 1;
+    for (int i = 0; i < decimals; ++i) unit *= 10;
+    const long long magnitude = std::llabs(scaled);
+    std::string fraction = Decimal(magnitude % unit);
+    fraction.insert(0, static_cast<std::size_t>(decimals) - fraction.size(), '0');
+    return Concat({scaled > 0 ? "+" : scaled < 0 ? "-" : "", Decimal(magnitude / unit), ".", fraction});
+}
+
+// Rounds num / den to the nearest whole number, halves away from zero.
+long long Rounded(long long num, long long den) { return (num >= 0 ? num + den / 2 : num - den / 2) / den; }
+
+std::string WithUnit(const std::string& number, const char* unit) {
+    return *unit ? Concat({number, " ", unit}) : number;
+}
+
+std::string WithScale(const std::string& number, const GsParam& row, const char* span) {
+    return *row.Scale ? Concat({number, " (", span, " = ", row.Scale, ")"}) : WithUnit(number, row.Unit);
+}
+
+std::string EntryText(const GsParam& row, int value) {
+    const GsEntry* e = GsEntryFor(row, value);
+    if (!e) return row.Listed ? "" : Decimal(value);
+    if (e->First < 0) return e->Text;
+    return Concat({e->Text, Decimal(e->First + value - e->Low), e->Suffix});
+}
+
+std::string PanText(const GsParam& row, int value) {
+    if (value == 0) return row.Min == 0 ? "Random" : "";
+    if (value == 0x40) return "Center";
+    return Concat({value < 0x40 ? "L" : "R", Decimal(value < 0x40 ? 0x40 - value : value - 0x40)});
+}
+
+std::string StepsText(const GsParam& row, int value) {
+    for (int i = 0; i < row.StepCount; ++i) {
+        const GsStep& s = row.Steps[i];
+        if (value < s.Low || value > s.High) continue;
+        const int tenths = s.Start + (value - s.Low) * s.Step;
+        return Concat({tenths % 10 ? Fixed(tenths, 1).substr(1) : Decimal(tenths / 10), " ms"});
+    }
+    return "";
+}
+
+std::string TextOf(std::span<const std::uint8_t> bytes) {
+    std::string text;
+    for (const std::uint8_t b : bytes) text += b >= 0x20 && b < 0x7F ? static_cast<char>(b) : '?';
+    return Concat({"「", text, "」"});
+}
+
+std::string DotsText(std::span<const std::uint8_t> bytes) {
+    int lit = 0;
+    for (const std::uint8_t b : bytes) {
+        for (int bit = 0; bit < 5; ++bit) lit += (b >> bit) & 1;
+    }
+    return Concat({"16×16 ドット、点灯 ", Decimal(lit)});
+}
+
+// "C4 (60)".
+std::string NoteText(int note) { return Concat({GsNoteName(note), " (", Decimal(note), ")"}); }
+
+std::string Decoded(const GsParam& row, int v) {
+    long long unit = 1;
+    for (int i = 0; i < row.Decimals; ++i) unit *= 10;
+    const long long scaled = Rounded(static_cast<long long>(v - row.Centre) * row.Mul * unit, row.Div);
+    return WithUnit(Fixed(scaled, row.Decimals), row.Unit);
+}
+
+}  // namespace
+
+std::string GsNoteName(int note) {
+    static constexpr const char* kNames[] = {"C", "C#", "D", "D#", "E", "F", "F#", "G", "G#", "A", "A#", "B"};
+    return Concat({kNames[note % 12], Decimal(note / 12 - 1)});
+}
+
+std::string GsPlaceText(const GsPlace& p) {
+    std::string text;
+    auto add = [&text](const char* word, const std::string& what) {
+        text = Concat({text, text.empty() ? "" : " ", word, " ", what});
+    };
+    if (p.Port) add("ポート", std::string(1, p.Port));
+    if (p.Part) add("パート", Decimal(p.Part));
+    if (p.DrumMap) add("ドラム・マップ", Decimal(p.DrumMap));
+    if (p.Note >= 0) add("ノート", NoteText(p.Note));
+    return text;
+}
+
+std::string GsValueText(const GsNaming& n, std::span<const std::uint8_t> body) {
+    if (!n.HasValue || !n.Param) return "";
+    const GsParam& row = *n.Param;
+    const std::span<const std::uint8_t> bytes = body.subspan(3, static_cast<std::size_t>(n.Taken));
+    const int v = n.Value;
+    switch (row.Kind) {
+        case GsKind::Block: return "";
+        case GsKind::OnOff: return v == 0 ? "Off" : v == 1 ? "On" : "";
+        case GsKind::Number: return WithScale(Decimal(v), row, "00..7F");
+        case GsKind::Offset: return WithScale(Signed(v - row.Centre), row, "00..40..7F");
+        case GsKind::Pan: return PanText(row, v);
+        case GsKind::Note: return NoteText(v);
+        case GsKind::Enum:
+        case GsKind::PairEnum: return EntryText(row, v);
+        case GsKind::Nibble:
+        case GsKind::Pair: return Decoded(row, v);
+        case GsKind::Tone: return Concat({"variation ", Decimal(bytes[0]), " / prog ", Decimal(bytes[1] + 1)});
+        case GsKind::Text: return TextOf(bytes);
+        case GsKind::Dots: return DotsText(bytes);
+        case GsKind::Steps: return StepsText(row, v);
+    }
+    return "";
+}
+
+}  // namespace korvane
