@@ -1,0 +1,59 @@
+#include "core/message_find.h"
+
+#include "core/message_scan.h"
+
+namespace korvane {
+namespace {
+
+class FindSink final : public MessageSink {
+public:
+    FindSink(std::string_view text, FoundMessages& found) : lines_(text), found_(found) {}
+
+    void Message(const ScannedMessage& m) override {
+        FoundMessage f;
+        f.Device = m.Device;
+        f.Model = m.Model;
+        f.Given = m.Given;
+        f.Right = m.Right;
+        f.NoStart = m.NoStart;
+        f.NoEnd = m.NoEnd;
+        f.ChecksumIndex = m.ChecksumIndex;
+        f.Notation = m.Tokens.front().Notation;
+        bool lower = false;
+        bool upper = false;
+        for (std::size_t i = 0; i < m.Tokens.size(); ++i) {
+            const ScannedToken& t = m.Tokens[i];
+            f.Tokens.push_back({t.Offset, t.Length, t.Notation});
+            if (t.Notation != f.Notation) f.Notation = ByteNotation::Mixed;
+            if (i >= m.BodyBegin && i < m.ChecksumIndex) f.Body.push_back(static_cast<std::uint8_t>(t.Value));
+            if (i == m.ChecksumIndex) continue;
+            lower = lower || t.Lower;
+            upper = upper || t.Upper;
+        }
+        f.LowerCase = lower && !upper;
+        found_.Messages.push_back(std::move(f));
+    }
+
+    void Unended(std::size_t offset) override {
+        found_.Unended.push_back({offset, lines_.LineOf(offset)});
+    }
+
+private:
+    LineCounter lines_;
+    FoundMessages& found_;
+};
+
+}  // namespace
+
+FoundMessages FindAllExclusiveMessages(std::string_view text) {
+    FoundMessages found;
+    FindSink sink(text, found);
+    ScanMessages(text, sink);
+    return found;
+}
+
+std::vector<FoundMessage> FindExclusiveMessages(std::string_view text) {
+    return FindAllExclusiveMessages(text).Messages;
+}
+
+}  // namespace korvane

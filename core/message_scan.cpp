@@ -1,0 +1,266 @@
+#include "core/message_scan.h"
+
+#include "core/data_set.h"
+
+namespace korvane {
+namespace {
+
+constexpr std::size_t kBodyPlace = 5;   // F0 41 <device> <model> 12, then the body
+constexpr std::size_t kBegunPlace = 6;  // the header and at least one more byte
+constexpr std::size_t kEndPlace = 7;    // the first place F7 may stand
+constexpr int kHighByte = 0x80;
+
+// How the tokens of the message being read are written: a message that
+// starts with a decimal 240 is decimal throughout; in one that starts with
+// a 0x mark, an unmarked number is decimal, as C and its kin read it.
+enum class Mode { Hex, ZeroX, Decimal };
+
+// Takes the byte tokens and the breaks between them, and finds the
+// messages: places count from F0 at 0, also for a message without F0.
+class MessageReader {
+public:
+    explicit MessageReader(MessageSink& sink) : sink_(sink) { message_.Tokens.reserve(64); }
+
+    bool Active() const { return active_; }
+    Mode ReadingMode() const { return mode_; }
+
+    void Feed(const ScannedToken& token) {
+        comma_ = false;
+        if (!active_) {
+            Start(token);
+            listStart_ = false;
+            return;
+        }
+        if (token.Value == kExclusiveStart) {
+            Break();
+            Start(token);
+            listStart_ = false;
+            return;
+        }
+        if (pending_) {
+            if (token.Value == kExclusiveEnd && place_ >= kEndPlace) return Complete(token, false);
+            return Reset();
+        }
+        if (!Takes(token)) return Reset();
+        if (token.Value == kExclusiveEnd) return Complete(token, false);
+        pending_ = token.Value >= kHighByte;
+        Add(token);
+    }
+
+    // Something that is no byte token and may not stand inside a message.
+    void Break() {
+        if (active_ && message_.NoStart) {
+            CompleteList();
+        } else if (active_) {
+            if (place_ >= kBegunPlace) sink_.Unended(message_.Tokens.front().Offset);
+            Reset();
+        }
+        listStart_ = true;
+    }
+
+    // A closing bracket, or a line break after no comma: the end of a list.
+    void ListEnd() {
+        if (active_ && message_.NoStart) CompleteList();
+        if (!active_) listStart_ = true;
+    }
+
+    void Newline() {
+        if (!comma_) ListEnd();
+    }
+
+    void Comma() { comma_ = true; }
+
+private:
+    void Start(const ScannedToken& token) {
+        if (token.Value == kExclusiveStart) {
+            place_ = 1;
+            message_.NoStart = false;
+        } else if (token.Value == kRolandId && listStart_ && token.Notation != ByteNotation::Decimal) {
+            place_ = 2;
+            message_.NoStart = true;
+        } else {
+            return;
+        }
+        mode_ = token.Notation == ByteNotation::Decimal ? Mode::Decimal
+                : token.Notation == ByteNotation::ZeroX ? Mode::ZeroX
+                                                        : Mode::Hex;
+        active_ = true;
+        pending_ = false;
+        sum_ = 0;
+        message_.Tokens.clear();
+        message_.Tokens.push_back(token);
+    }
+
+    // Whether token may stand at the current place.
+    bool Takes(const ScannedToken& token) {
+        const int v = token.Value;
+        switch (place_) {
+            case 1: return v == kRolandId;
+            case 2: message_.Device = v; return v < kHighByte;
+            case 3: message_.Model = v; return v < kHighByte;
+            case 4: return v == kDataSetCommand;
+            default: return v != kExclusiveEnd || place_ >= kEndPlace;
+        }
+    }
+
+    void Add(const ScannedToken& token) {
+        if (place_ >= kBodyPlace) sum_ = (sum_ + token.Value) % kChecksumModulus;
+        ++place_;
+        message_.Tokens.push_back(token);
+    }
+
+    void Complete(const ScannedToken& end, bool listEnded) {
+        const std::size_t tokens = message_.Tokens.size();
+        message_.NoEnd = listEnded;
+        message_.BodyBegin = message_.NoStart ? kBodyPlace - 1 : kBodyPlace;
+        message_.ChecksumIndex = tokens - 1;
+        message_.Given = message_.Tokens.back().Value;
+        const int body = ((sum_ - message_.Given) % kChecksumModulus + kChecksumModulus) % kChecksumModulus;
+        message_.Right = RolandChecksum(body);
+        if (!listEnded) message_.Tokens.push_back(end);
+        sink_.Message(message_);
+        Reset();
+    }
+
+    // A message without F0 ends with its list.
+    void CompleteList() {
+        if (place_ >= kEndPlace) return Complete(message_.Tokens.back(), true);
+        Reset();
+    }
+
+    void Reset() {
+        active_ = false;
+        pending_ = false;
+    }
+
+    MessageSink& sink_;
+    ScannedMessage message_;
+    bool active_ = false;
+    bool pending_ = false;    // the last byte was 80 or more: only F7 or the list's end may follow
+    bool listStart_ = true;   // no byte token since the last break: a list may begin
+    bool comma_ = false;      // a comma since the last byte token
+    Mode mode_ = Mode::Hex;
+    std::size_t place_ = 0;   // the place of the next token
+    int sum_ = 0;             // of the body and checksum so far, modulo 128
+};
+
+// The character-level pass: words, separators, casts and comments.
+class TextReader {
+public:
+    TextReader(std::string_view text, MessageSink& sink) : text_(text), reader_(sink) {}
+
+    void Run() {
+        const std::size_t n = text_.size();
+        std::size_t i = 0;
+        while (i < n) i = Step(i);
+        reader_.Break();
+    }
+
+private:
+    std::size_t Step(std::size_t i) {
+        const char next = i + 1 < text_.size() ? text_[i + 1] : '\0';
+        switch (KindOf(text_[i])) {
+            case CharKind::Blank: return i + 1;
+            case CharKind::Comma: reader_.Comma(); return i + 1;
+            case CharKind::Newline: reader_.Newline(); return i + 1;
+            case CharKind::Close: reader_.ListEnd(); return i + 1;
+            case CharKind::OpenParen: {
+                const std::size_t cast = CastEnd(text_, i);
+                return cast != 0 ? cast : i + 1;
+            }
+            case CharKind::Slash:
+                if (next == '/') return LineComment(i, 2);
+                if (next == '*') return BlockComment(i);
+                break;
+            case CharKind::Semicolon: return LineComment(i, 1);
+            case CharKind::Minus:
+                if (next == '-') return LineComment(i, 2);
+                break;
+            case CharKind::Hash:
+                if (HashComment(text_, i)) return LineComment(i, 1);
+                return Word(i);
+            case CharKind::Word: return Word(i);
+            case CharKind::Other: break;
+        }
+        reader_.Break();
+        return i + 1;
+    }
+
+    // Inside a message a comment is skipped; elsewhere its text is read
+    // like any other, after its mark.
+    std::size_t LineComment(std::size_t i, std::size_t mark) {
+        if (!reader_.Active()) {
+            reader_.Break();
+            return i + mark;
+        }
+        const std::size_t end = text_.find('\n', i + mark);
+        return end == std::string_view::npos ? text_.size() : end;
+    }
+
+    std::size_t BlockComment(std::size_t i) {
+        if (!reader_.Active()) {
+            reader_.Break();
+            return i + 2;
+        }
+        const std::size_t end = text_.find("*/", i + 2);
+        return end == std::string_view::npos ? text_.size() : end + 2;
+    }
+
+    std::size_t Word(std::size_t i) {
+        bool digitsOnly = false;
+        const std::size_t end = WordEnd(text_, i, digitsOnly);
+        if (digitsOnly) {
+            Number(i, end);
+            return end;
+        }
+        WordTokens check(text_, i, end);
+        ScannedToken token;
+        while (check.Next(token)) {
+        }
+        if (check.Failed()) {
+            reader_.Break();
+            return end;
+        }
+        if (reader_.Active() && reader_.ReadingMode() == Mode::Decimal) reader_.Break();
+        WordTokens tokens(text_, i, end);
+        while (tokens.Next(token)) reader_.Feed(token);
+        return end;
+    }
+
+    // A word of digits only: a decimal byte where the message is read so
+    // (and a decimal 240 may start one), else an unmarked hex run.
+    void Number(std::size_t i, std::size_t end) {
+        const std::size_t length = end - i;
+        int value = 0;
+        for (std::size_t j = i; j < end && j < i + 4; ++j) value = value * 10 + (text_[j] - '0');
+        const bool decimal = reader_.Active() ? reader_.ReadingMode() != Mode::Hex
+                                              : length == 3 && value == kExclusiveStart;
+        if (decimal) {
+            if (length > 3 || value > 0xFF) return reader_.Break();
+            ScannedToken token;
+            token.Offset = i;
+            token.Length = length;
+            token.Value = value;
+            token.Notation = ByteNotation::Decimal;
+            return reader_.Feed(token);
+        }
+        if (length % 2 != 0) return reader_.Break();
+        WordTokens tokens(text_, i, end);
+        ScannedToken token;
+        while (tokens.Next(token)) reader_.Feed(token);
+    }
+
+    std::string_view text_;
+    MessageReader reader_;
+};
+
+}  // namespace
+
+int LineCounter::LineOf(std::size_t offset) {
+    for (; counted_ < offset; ++counted_) line_ += text_[counted_] == '\n' ? 1 : 0;
+    return line_;
+}
+
+void ScanMessages(std::string_view text, MessageSink& sink) { TextReader(text, sink).Run(); }
+
+}  // namespace korvane
