@@ -215,13 +215,17 @@ private:
         }
         WordTokens check(text_, i, end);
         ScannedToken token;
-        while (check.Next(token)) {
-        }
+        bool unmarked = false;
+        while (check.Next(token)) unmarked = unmarked || token.Notation == ByteNotation::Plain;
         if (check.Failed()) {
             reader_.Break();
             return end;
         }
-        if (reader_.Active() && reader_.ReadingMode() == Mode::Decimal) reader_.Break();
+        // A decimal message takes no hex token; one written with 0x marks
+        // no unmarked hex, which would read as decimal once its letters
+        // were mended away.
+        const Mode mode = reader_.ReadingMode();
+        if (reader_.Active() && (mode == Mode::Decimal || (mode == Mode::ZeroX && unmarked))) reader_.Break();
         WordTokens tokens(text_, i, end);
         while (tokens.Next(token)) reader_.Feed(token);
         return end;

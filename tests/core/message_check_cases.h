@@ -105,6 +105,7 @@ inline const std::vector<MessageTextCase>& MessageTextCases() {
         {"BegunOnThirdLine", "GS reset:\r\n\r\nF0 41 10 42 12 40 00\r\n", "none unended 1 at 3"},
         {"BegunBesideOne", "F0 41 10 42 12 40 00 7F 00 41 F7\nF0 41 10 42 12 40 00 7F",
          "fill 40 00 7F 00 - - - given 41 right 41 unended 1 at 2"},
+        {"BegunByUnmarkedHexAmongZeroX", "0xF0 0x41 0x10 0x42 0x12 0x40 0x00 7F 0x00 0x41 0xF7", "none unended 1 at 1"},
         {"BegunByANumberOfAnotherNotation", "F0 41 10 42 12 40 00 127 00 41 F7", "none unended 1 at 1"},
         {"HeaderOnlyIsNotBegun", "F0 41 10 42 12 and more", "no message"},
         // Look-alikes.
