@@ -160,7 +160,11 @@ private:
     std::size_t Step(std::size_t i) {
         const char next = i + 1 < text_.size() ? text_[i + 1] : '\0';
         switch (KindOf(text_[i])) {
-            case CharKind::Blank: return i + 1;
+            case CharKind::Blank: {
+                std::size_t j = i + 1;
+                while (j < text_.size() && KindOf(text_[j]) == CharKind::Blank) ++j;
+                return j;
+            }
             case CharKind::Comma: reader_.Comma(); return i + 1;
             case CharKind::Newline: reader_.Newline(); return i + 1;
             case CharKind::Close: reader_.ListEnd(); return i + 1;
@@ -206,9 +210,54 @@ private:
         return end == std::string_view::npos ? text_.size() : end + 2;
     }
 
+    // The word at i: most often one token, two hex digits bare or after 0x.
     std::size_t Word(std::size_t i) {
+        const std::size_t n = text_.size();
+        const bool zeroX = text_[i] == '0' && i + 1 < n && (text_[i + 1] == 'x' || text_[i + 1] == 'X');
+        const std::size_t at = zeroX ? i + 2 : i;
+        if (at + 2 > n) return Words(i);
+        const char a = text_[at];
+        const char b = text_[at + 1];
+        const int high = Hex(a);
+        const int low = Hex(b);
+        if (high < 0 || low < 0 || (at + 2 < n && (KindOf(text_[at + 2]) == CharKind::Word || text_[at + 2] == '#'))) {
+            return Words(i);
+        }
+        ScannedToken token;
+        token.Offset = i;
+        token.Length = at + 2 - i;
+        token.Value = high * 16 + low;
+        token.Notation = zeroX ? ByteNotation::ZeroX : ByteNotation::Plain;
+        token.Lower = a >= 'a' || b >= 'a';
+        token.Upper = (a >= 'A' && a <= 'F') || (b >= 'A' && b <= 'F');
+        if (!zeroX && a <= '9' && b <= '9' && (reader_.Active() ? reader_.ReadingMode() != Mode::Hex : false)) {
+            token.Value = (a - '0') * 10 + (b - '0');  // a decimal number of two digits
+            token.Notation = ByteNotation::Decimal;
+            reader_.Feed(token);
+        } else {
+            FeedWord(token, !zeroX);
+        }
+        return at + 2;
+    }
+
+    // Hands the word's tokens on: a decimal message takes no hex token; one
+    // written with 0x marks no unmarked hex, which would read as decimal
+    // once its letters were mended away. Such a token ends the message and
+    // may start another.
+    void FeedWord(const ScannedToken& token, bool unmarked) {
+        const Mode mode = reader_.ReadingMode();
+        if (reader_.Active() && (mode == Mode::Decimal || (mode == Mode::ZeroX && unmarked))) reader_.Break();
+        reader_.Feed(token);
+    }
+
+    std::size_t Words(std::size_t i) {
         bool digitsOnly = false;
         const std::size_t end = WordEnd(text_, i, digitsOnly);
+        const char c = text_[i];
+        if (Hex(c) < 0 && c != '$' && c != '#' && c != '\\' && c != '&') {
+            reader_.Break();  // a word such as a name: no token starts so
+            return end;
+        }
         if (digitsOnly) {
             Number(i, end);
             return end;
@@ -221,13 +270,16 @@ private:
             reader_.Break();
             return end;
         }
-        // A decimal message takes no hex token; one written with 0x marks
-        // no unmarked hex, which would read as decimal once its letters
-        // were mended away.
-        const Mode mode = reader_.ReadingMode();
-        if (reader_.Active() && (mode == Mode::Decimal || (mode == Mode::ZeroX && unmarked))) reader_.Break();
         WordTokens tokens(text_, i, end);
-        while (tokens.Next(token)) reader_.Feed(token);
+        bool first = true;
+        while (tokens.Next(token)) {
+            if (first) {
+                FeedWord(token, unmarked);
+                first = false;
+            } else {
+                reader_.Feed(token);
+            }
+        }
         return end;
     }
 
