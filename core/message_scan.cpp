@@ -88,7 +88,7 @@ private:
         pending_ = false;
         sum_ = 0;
         message_.Tokens.clear();
-        message_.Tokens.push_back(token);
+        Keep(token);
     }
 
     // Whether token may stand at the current place.
@@ -106,7 +106,19 @@ private:
     void Add(const ScannedToken& token) {
         if (place_ >= kBodyPlace) sum_ = (sum_ + token.Value) % kChecksumModulus;
         ++place_;
-        message_.Tokens.push_back(token);
+        Keep(token);
+    }
+
+    // Copied field by field: the token was just written the same way, and
+    // a copy as a whole reads it back wider than it was written.
+    void Keep(const ScannedToken& token) {
+        ScannedToken& kept = message_.Tokens.emplace_back();
+        kept.Offset = token.Offset;
+        kept.Length = token.Length;
+        kept.Value = token.Value;
+        kept.Notation = token.Notation;
+        kept.Lower = token.Lower;
+        kept.Upper = token.Upper;
     }
 
     void Complete(const ScannedToken& end, bool listEnded) {
@@ -117,7 +129,7 @@ private:
         message_.Given = message_.Tokens.back().Value;
         const int body = ((sum_ - message_.Given) % kChecksumModulus + kChecksumModulus) % kChecksumModulus;
         message_.Right = RolandChecksum(body);
-        if (!listEnded) message_.Tokens.push_back(end);
+        if (!listEnded) Keep(end);
         sink_.Message(message_);
         Reset();
     }
