@@ -242,6 +242,12 @@ def core_figures(report, args):
                   "copying its 8 fields")
     report.figure("core CheckExclusiveText, 64 KiB of messages", core["CheckExclusiveText"], "ns",
                   core["ScanMessageText"], "one look at each byte of it", 5)
+    for size, label in ((64 << 10, "64 KiB"), (2 << 20, "2 MiB")):
+        scan = core[f"ScanCodeText/{size}"]
+        report.figure(f"core CheckExclusiveText, {label} of C source", core[f"CheckCodeText/{size}"], "ns", scan,
+                      "one look at each byte of it", 3)
+        report.figure(f"core FindExclusiveMessages, {label} of C source", core[f"FindCodeText/{size}"], "ns", scan,
+                      "one look at each byte of it")
 
 
 def main():

@@ -69,9 +69,12 @@ constexpr std::array<CharKind, 256> MakeKinds() {
     for (int c = '0'; c <= '9'; ++c) kinds[static_cast<std::size_t>(c)] = CharKind::Word;
     for (int c = 'A'; c <= 'Z'; ++c) kinds[static_cast<std::size_t>(c)] = CharKind::Word;
     for (int c = 'a'; c <= 'z'; ++c) kinds[static_cast<std::size_t>(c)] = CharKind::Word;
-    for (unsigned char c : {'_', '$', '\\', '&'}) kinds[c] = CharKind::Word;
-    for (unsigned char c : {' ', '\t', '\r', '\v', '\f', '[', '{', '<', '\'', '"', '`'}) kinds[c] = CharKind::Blank;
-    for (unsigned char c : {')', ']', '}', '>'}) kinds[c] = CharKind::Close;
+    const auto set = [&kinds](std::string_view chars, CharKind kind) {
+        for (char c : chars) kinds[static_cast<unsigned char>(c)] = kind;
+    };
+    set("_$\\&", CharKind::Word);
+    set(" \t\r\v\f[{<'\"`", CharKind::Blank);
+    set(")]}>", CharKind::Close);
     kinds[','] = CharKind::Comma;
     kinds['\n'] = CharKind::Newline;
     kinds['('] = CharKind::OpenParen;

@@ -19,6 +19,8 @@ public:
         f.NoEnd = m.NoEnd;
         f.ChecksumIndex = m.ChecksumIndex;
         f.Notation = m.Tokens.front().Notation;
+        f.Tokens.reserve(m.Tokens.size());
+        f.Body.reserve(m.ChecksumIndex - m.BodyBegin);
         bool lower = false;
         bool upper = false;
         for (std::size_t i = 0; i < m.Tokens.size(); ++i) {
