@@ -99,8 +99,9 @@ std::string CodeBlock(int n) {
     const int sum = address[0] + address[1] + address[2] + data;
     const int checksum = n % 9 == 0 ? (korvane::RolandChecksum(sum) + 1) % 128 : korvane::RolandChecksum(sum);
     std::string bytes;
-    for (int b : {korvane::kExclusiveStart, korvane::kRolandId, korvane::kGsDevice, korvane::kGsModel,
-                  korvane::kDataSetCommand, address[0], address[1], address[2], data, checksum, korvane::kExclusiveEnd}) {
+    using namespace korvane;
+    for (int b : {kExclusiveStart, kRolandId, kGsDevice, kGsModel, kDataSetCommand, address[0], address[1], address[2],
+                  data, checksum, kExclusiveEnd}) {
         bytes += Hex(b) + ", ";
     }
     bytes.resize(bytes.size() - 2);

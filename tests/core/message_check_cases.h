@@ -78,7 +78,8 @@ inline const std::vector<MessageTextCase>& MessageTextCases() {
          "    0x42, // Model ID (GS)\n    0x12, // Command ID (DT1)\n    0x40, 0x00, 0x7F, // Address\n"
          "    0x00, // Data\n    0x41, // Checksum\n    0xF7  // End\n",
          "fill 40 00 7F 00 - - - given 41 right 41"},
-        {"HashSemicolonDashComments", "F0 41 10 # Roland, device 10\r\n42 12 ; GS, data set\r\n40 00 7F 00 -- reset\r\n41 F7",
+        {"HashSemicolonDashComments",
+         "F0 41 10 # Roland, device 10\r\n42 12 ; GS, data set\r\n40 00 7F 00 -- reset\r\n41 F7",
          "fill 40 00 7F 00 - - - given 41 right 41"},
         {"UnclosedBlockComment", "F0 41 10 42 12 40 00 7F 00 41 /* F7", "none unended 1 at 1"},
         {"Sentence", "Send `0xF0 0x41 0x10 0x42 0x12 0x40 0x00 0x04 0x7F 0x3D 0xF7` to the module.",

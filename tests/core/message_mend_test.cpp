@@ -42,7 +42,8 @@ INSTANTIATE_TEST_SUITE_P(
                  "\"\\xf0\\x41\\x10\\x42\\x12\\x40\\x01\\x30\\x00\\x0f\\xf7\""},
         MendCase{"AmpersandH", "&HF0 &H41 &H10 &H42 &H12 &H40 &H01 &H30 &H00 &H00 &HF7",
                  "&HF0 &H41 &H10 &H42 &H12 &H40 &H01 &H30 &H00 &H0F &HF7"},
-        MendCase{"SuffixH", "f0h 41h 10h 42h 12h 40h 01h 30h 00h 00h f7h", "f0h 41h 10h 42h 12h 40h 01h 30h 00h 0fh f7h"},
+        MendCase{"SuffixH", "f0h 41h 10h 42h 12h 40h 01h 30h 00h 00h f7h",
+                 "f0h 41h 10h 42h 12h 40h 01h 30h 00h 0fh f7h"},
         MendCase{"Decimal", "240, 65, 16, 66, 18, 64, 1, 48, 0, 0, 247", "240, 65, 16, 66, 18, 64, 1, 48, 0, 15, 247"},
         MendCase{"DecimalShorter", "240 65 16 66 18 64 0 0 64 128 247", "240 65 16 66 18 64 0 0 64 0 247"},
         MendCase{"DecimalAmongZeroX", "0xf0, 0x41, 0x10, 0x42, 0x12, 0x40, 0x01, 0x30, 0, 0, 0xf7,",
@@ -53,8 +54,10 @@ INSTANTIATE_TEST_SUITE_P(
         MendCase{"UnframedList", "new byte[] {0x41, 0x10, 0x42, 0x12, 0x40, 0x00, 0x7F, 0x00, 0x00};",
                  "new byte[] {0x41, 0x10, 0x42, 0x12, 0x40, 0x00, 0x7F, 0x00, 0x41};"},
         MendCase{"LinesKeptAsTheyAre",
-                 "  0xF0, // start \r\n\t0x41, 0x10, 0x42, 0x12,   \r\n  0x40, 0x00, 0x7F, 0x00,\n  0x00, /* sum */ 0xF7 \r\n",
-                 "  0xF0, // start \r\n\t0x41, 0x10, 0x42, 0x12,   \r\n  0x40, 0x00, 0x7F, 0x00,\n  0x41, /* sum */ 0xF7 \r\n"},
+                 "  0xF0, // start \r\n\t0x41, 0x10, 0x42, 0x12,   \r\n  0x40, 0x00, 0x7F, 0x00,\n"
+                 "  0x00, /* sum */ 0xF7 \r\n",
+                 "  0xF0, // start \r\n\t0x41, 0x10, 0x42, 0x12,   \r\n  0x40, 0x00, 0x7F, 0x00,\n"
+                 "  0x41, /* sum */ 0xF7 \r\n"},
         MendCase{"SeveralAndABegunOne",
                  "GS reset F0 41 10 42 12 40 00 7F 00 00 F7, then F0 41 10 42 12 40 00 7F 00 41 F7\n"
                  "reverb: f0 41 10 42 12 40 01 30 02 00 f7 and F0 41 10 42 12 40 01",
