@@ -29,8 +29,10 @@ void Require(bool holds, const char* what) {
 
 void CheckCounts(const MessageCheck& c, std::size_t size) {
     Require(c.Count >= 0 && c.WrongCount >= 0 && c.WrongCount <= c.Count, "0 <= WrongCount <= Count");
-    // A message is at least 8 bytes, each at least two characters.
-    Require(static_cast<std::size_t>(c.Count) * 16 <= size, "Count fits the text");
+    // A message takes at least 12 characters of its own: six tokens of two
+    // hex digits without F0 and F7 (410000120000), or the decimal ones
+    // with their separators (0x41 0 0 18 0 0).
+    Require(static_cast<std::size_t>(c.Count) * 12 <= size, "Count fits the text");
     const int listed = c.WrongCount < korvane::kListedWrong ? c.WrongCount : korvane::kListedWrong;
     Require(c.Listed == listed, "Listed is min(WrongCount, 10)");
     int previous = 0;
