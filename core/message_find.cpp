@@ -21,18 +21,13 @@ public:
         f.Notation = m.Tokens.front().Notation;
         f.Tokens.reserve(m.Tokens.size());
         f.Body.reserve(m.ChecksumIndex - m.BodyBegin);
-        bool lower = false;
-        bool upper = false;
         for (std::size_t i = 0; i < m.Tokens.size(); ++i) {
             const ScannedToken& t = m.Tokens[i];
             f.Tokens.push_back({t.Offset, t.Length, t.Notation});
             if (t.Notation != f.Notation) f.Notation = ByteNotation::Mixed;
             if (i >= m.BodyBegin && i < m.ChecksumIndex) f.Body.push_back(static_cast<std::uint8_t>(t.Value));
-            if (i == m.ChecksumIndex) continue;
-            lower = lower || t.Lower;
-            upper = upper || t.Upper;
         }
-        f.LowerCase = lower && !upper;
+        f.LowerCase = LowerCaseLetters(m);
         found_.Messages.push_back(std::move(f));
     }
 

@@ -176,6 +176,17 @@ private:
 
 }  // namespace
 
+bool LowerCaseLetters(const ScannedMessage& message) {
+    bool lower = false;
+    bool upper = false;
+    for (std::size_t i = 0; i < message.Tokens.size(); ++i) {
+        if (i == message.ChecksumIndex) continue;
+        lower = lower || message.Tokens[i].Lower;
+        upper = upper || message.Tokens[i].Upper;
+    }
+    return lower && !upper;
+}
+
 int LineCounter::LineOf(std::size_t offset) {
     for (; counted_ < offset; ++counted_) line_ += text_[counted_] == '\n' ? 1 : 0;
     return line_;

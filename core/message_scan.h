@@ -26,6 +26,10 @@ struct ScannedMessage {
     int Right = 0;
 };
 
+// Whether the message's hex letters, the checksum's aside, are all lower
+// case (and there are some): the case a mended checksum is written in.
+bool LowerCaseLetters(const ScannedMessage& message);
+
 class MessageSink {
 public:
     virtual void Message(const ScannedMessage& message) = 0;
