@@ -1,5 +1,7 @@
 #include "core/message_find.h"
 
+#include <algorithm>
+
 #include "core/message_scan.h"
 
 namespace korvane {
@@ -44,6 +46,10 @@ private:
 
 FoundMessages FindAllExclusiveMessages(std::string_view text) {
     FoundMessages found;
+    // Room for a message every 32 characters (the length of one written
+    // with single blanks), so that a long text's list is seldom moved
+    // while it grows; capped at 64 Ki messages up front.
+    found.Messages.reserve(std::min<std::size_t>(text.size() / 32, std::size_t{1} << 16));
     FindSink sink(text, found);
     ScanMessages(text, sink);
     return found;
