@@ -244,6 +244,12 @@ def core_figures(report, args):
                   core["ScanMessageText"], "one look at each byte of it", 5)
     report.figure("core NameGsMessage, every message of 64 KiB", core["NameGsMessages"], "ns",
                   core["ScanGsMessageText"], "one look at each byte of the same text", 3)
+    for size, label in ((64 << 10, "64 KiB"), (2 << 20, "2 MiB")):
+        scan = core[f"ScanCodeText/{size}"]
+        report.figure(f"core CheckExclusiveText, {label} of C source", core[f"CheckCodeText/{size}"], "ns", scan,
+                      "one look at each byte of it", 3)
+        report.figure(f"core FindExclusiveMessages, {label} of C source", core[f"FindCodeText/{size}"], "ns", scan,
+                      "one look at each byte of it")
 
 
 def main():

@@ -3,11 +3,12 @@
 #include <charconv>
 #include <cstddef>
 
+#include "core/data_set.h"
+
 namespace korvane {
 namespace {
 
 constexpr std::size_t kRequiredFields = 4;
-constexpr int kModulus = 128;
 
 // Value of one upper-case hex digit, or -1.
 int HexDigit(char c) {
@@ -51,12 +52,19 @@ CheckSumResult CalcCheckSum(const ByteFields& fields) {
         if (value == kNG) return refused;
         sum += DecimalValue(value);
     }
-    const int checksum = (kModulus - sum % kModulus) % kModulus;
-    return {FormatHexByte(checksum), true};
+    return {FormatHexByte(RolandChecksum(sum)), true};
 }
 
 std::string BuildExclusiveText(const MessageFields& fields) {
-    std::string text = "F0 41 10 42 12 ";
+    static const std::string kHeader = [] {
+        std::string header;
+        for (int byte : {kExclusiveStart, kRolandId, kGsDevice, kGsModel, kDataSetCommand}) {
+            header += FormatHexByte(byte) + ' ';
+        }
+        return header;
+    }();
+    static const std::string kEnd = ' ' + FormatHexByte(kExclusiveEnd);
+    std::string text = kHeader;
     for (std::size_t i = 0; i < kRequiredFields; ++i) {
         text += fields[i];
         text += ' ';
@@ -68,7 +76,7 @@ std::string BuildExclusiveText(const MessageFields& fields) {
         }
     }
     text += fields[7];
-    text += " F7";
+    text += kEnd;
     return text;
 }
 

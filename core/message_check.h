@@ -1,6 +1,7 @@
 // Checking a Roland data-set message that someone already has, as text:
-// reads the bytes, finds the messages, checks each checksum and says
-// whether the seven byte fields can hold the message. Pure; no state.
+// finds the messages wherever they stand (core/message_find.h), checks
+// each checksum and says whether the seven byte fields can hold the
+// message. Pure; no state.
 #pragma once
 
 #include <array>
@@ -12,18 +13,21 @@
 namespace korvane {
 
 // Texts longer than this are refused before they are read.
-inline constexpr std::size_t kMaxMessageText = 64 * 1024;
+inline constexpr std::size_t kMaxMessageText = 2 * 1024 * 1024;
 // How many wrong checksums a verdict names one by one.
 inline constexpr int kListedWrong = 10;
 
 enum class MessageCheckKind {
     NoText,      // the text is empty
     TooLong,     // over kMaxMessageText bytes
-    NoMessage,   // text, but not wholly Roland data-set messages
+    NoMessage,   // text, but no Roland data-set message in it, none begun either
+    Unended,     // no message, but one or more begun without F7
     Fillable,    // one message, device 10, model 42, 3 address + 1-4 data bytes
     Unfillable,  // one message the byte fields cannot hold
     Several,     // two or more messages
 };
+// Fillable, Unfillable and Several may also have begun messages without F7
+// beside the messages (UnendedCount).
 
 // Why the byte fields cannot hold a message (flags).
 inline constexpr unsigned kUnfitDevice = 1;  // device ID is not 10
@@ -42,6 +46,12 @@ struct MessageCheck {
     int WrongCount = 0;  // of them, with a wrong checksum
     int Listed = 0;      // entries of Wrong in use: min(WrongCount, kListedWrong)
     std::array<WrongChecksum, kListedWrong> Wrong{};  // in the text's order
+    int Unframed = 0;    // messages read from a list without F0
+
+    // Begun messages without F7, and the lines where the first of them start.
+    int UnendedCount = 0;
+    int UnendedListed = 0;  // entries of UnendedLines in use: min(UnendedCount, kListedWrong)
+    std::array<int, kListedWrong> UnendedLines{};  // from 1, in the text's order
 
     // The first message (all of it when Count is 1).
     int Device = 0;
@@ -50,20 +60,16 @@ struct MessageCheck {
     int Given = 0;
     int Right = 0;
     unsigned Unfit = 0;  // kUnfit... flags; 0 for a message the fields can hold
+    bool NoStart = false;  // it stood without F0
+    bool NoEnd = false;    // ... and without F7
     // For Fillable: the texts for Edit1-Edit7 (address, data, unused data
     // fields empty), two upper-case hex digits each.
     ByteFields Fields;
 };
 
-// Reads a text of Roland data-set messages: F0 41 <device> <model> 12
-// <body...> <checksum> F7, every byte between F0 and F7 00-7F, the body at
-// least one byte; only the checksum byte may be wrongly 80 or above (a
-// checksum of 80 where 00 belongs is a wrong checksum, not a stray byte).
-// A byte is two hex digits in either case, with an optional 0x or $ before
-// it or h after it; bytes without such a mark may run together (F04110),
-// and are separated by spaces, tabs, line breaks, commas or nothing.
-// Anything else, a run of an odd number of digits or a marked number of
-// three or more digits makes the text no message.
+// Finds the messages of the text as FindExclusiveMessages does (the text
+// need not be only messages) and gives the verdict over them. A text over
+// kMaxMessageText is refused unread.
 MessageCheck CheckExclusiveText(std::string_view text);
 
 }  // namespace korvane

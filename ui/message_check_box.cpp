@@ -33,6 +33,24 @@ std::string Unfillable(const MessageCheck& c) {
     return text + kBreak + kBreak + ChecksumLine(c.Given, c.Right);
 }
 
+// How the one message stood, when it stood without F0.
+std::string Frame(const MessageCheck& c) {
+    if (!c.NoStart) return {};
+    return std::string(c.NoEnd ? "F0 と F7 のないリストをメッセージとして読みました。" : "F0 のないリストをメッセージとして読みました。") +
+           kBreak + kBreak;
+}
+
+// The begun messages without F7, by the line they start on.
+std::string Unended(const MessageCheck& c) {
+    if (c.UnendedCount == 1) return std::to_string(c.UnendedLines[0]) + " 行目で始まるメッセージに F7 がありません。";
+    std::string text = "F7 がありません: " + Count(c.UnendedCount);
+    for (int i = 0; i < c.UnendedListed; ++i) {
+        text += kBreak + ("・" + std::to_string(c.UnendedLines[static_cast<std::size_t>(i)]) + " 行目で始まるもの");
+    }
+    if (c.UnendedCount > c.UnendedListed) text += kBreak + ("ほか " + Count(c.UnendedCount - c.UnendedListed));
+    return text;
+}
+
 std::string Several(const MessageCheck& c) {
     std::string text = "データセット・メッセージが " + Count(c.Count) + "あります。" + kBreak +
                        "チェックサムが正しいもの: " + Count(c.Count - c.WrongCount);
@@ -47,26 +65,45 @@ std::string Several(const MessageCheck& c) {
     return text;
 }
 
-}  // namespace
-
-std::string MessageCheckText(const MessageCheck& c) {
+// The text of the verdict, before what is said of the begun messages.
+std::string Verdict(const MessageCheck& c) {
     switch (c.Kind) {
         case MessageCheckKind::NoText: return "クリップボードにテキストがありません。";
-        case MessageCheckKind::TooLong: return "クリップボードのテキストが長すぎます (64 KiB まで)。";
+        case MessageCheckKind::TooLong: return "クリップボードのテキストが長すぎます (2 MiB まで)。";
         case MessageCheckKind::NoMessage:
             return std::string("クリップボードに GS のデータセット・メッセージがありません。") + kBreak +
                    "(F0 41 <デバイス> <モデル> 12 <アドレスとデータ> <チェックサム> F7)";
-        case MessageCheckKind::Fillable: return WrongFillable(c);
-        case MessageCheckKind::Unfillable: return Unfillable(c);
-        case MessageCheckKind::Several: return Several(c);
+        case MessageCheckKind::Unended: return {};
+        case MessageCheckKind::Fillable: return Frame(c) + WrongFillable(c);
+        case MessageCheckKind::Unfillable: return Frame(c) + Unfillable(c);
+        case MessageCheckKind::Several: {
+            std::string text = Several(c);
+            if (c.Unframed > 0) text += kBreak + ("F0 のないリストから読んだもの: " + Count(c.Unframed));
+            return text;
+        }
     }
     return {};
+}
+
+}  // namespace
+
+bool MessageCheckShowsBox(const MessageCheck& c) {
+    return c.Kind != MessageCheckKind::Fillable || c.WrongCount > 0 || c.UnendedCount > 0;
+}
+
+std::string MessageCheckText(const MessageCheck& c) {
+    std::string text = Verdict(c);
+    if (c.UnendedCount > 0) text += (text.empty() ? "" : std::string(kBreak) + kBreak) + Unended(c);
+    if (MessageCheckAsksToMend(c)) text += std::string(kBreak) + kBreak + "修正したテキストをクリップボードに入れますか?";
+    return text;
 }
 
 bool MessageCheckWarns(const MessageCheck& c) {
     const bool found = c.Kind == MessageCheckKind::Unfillable || c.Kind == MessageCheckKind::Several ||
                        c.Kind == MessageCheckKind::Fillable;
-    return !found || c.WrongCount > 0;
+    return !found || c.WrongCount > 0 || c.UnendedCount > 0;
 }
+
+bool MessageCheckAsksToMend(const MessageCheck& c) { return c.WrongCount > 0; }
 
 }  // namespace korvane

@@ -10,11 +10,20 @@ namespace korvane {
 
 inline constexpr char kMessageCheckCaption[] = "メッセージの確認";
 
-// The box's text, lines joined by CR LF. Not asked for a fillable message
-// with a right checksum: that one shows no box.
+// Whether the check brings up a box at all: every verdict does but a
+// fillable message with a right checksum and nothing begun beside it.
+bool MessageCheckShowsBox(const MessageCheck& check);
+
+// The box's text, lines joined by CR LF. When the text holds a wrong
+// checksum it ends with the question whether to put the mended text on the
+// clipboard.
 std::string MessageCheckText(const MessageCheck& check);
 
 // Whether the box warns (something is wrong) or only informs.
 bool MessageCheckWarns(const MessageCheck& check);
+
+// Whether the box is a Yes/No question: the text holds a wrong checksum,
+// and Yes puts MendExclusiveText of it on the clipboard.
+bool MessageCheckAsksToMend(const MessageCheck& check);
 
 }  // namespace korvane

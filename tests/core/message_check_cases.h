@@ -11,10 +11,11 @@ namespace korvane {
 struct MessageTextCase {
     const char* name;
     std::string text;
-    // "no text", "too long", "no message";
-    // "fill <Edit1..Edit7, - for empty> given <checksum> right <checksum>";
-    // "unfit [device D] [model M] [body N] given G right R";
-    // "several <count> wrong <count> [#<number> <given>><right>...]"
+    // "no text", "too long", "no message", "none" (only begun messages);
+    // "fill <Edit1..Edit7, - for empty> given <checksum> right <checksum> [without F0 [F7]]";
+    // "unfit [device D] [model M] [body N] given G right R [without F0 [F7]]";
+    // "several <count> wrong <count> [#<number> <given>><right>...] [unframed <count>]";
+    // then " unended <count> at <line>..." when messages were begun without F7.
     const char* verdict;
 };
 
@@ -43,6 +44,78 @@ inline const std::vector<MessageTextCase>& MessageTextCases() {
         {"MixedNotations", "F0 0x41 $10 42h 12 40007F 00,41 F7", "fill 40 00 7F 00 - - - given 41 right 41"},
         {"BlankSpaceAround", " \t\r\n  F0 41 10 42 12 40 00 7F 00 41 F7 \r\n\n", "fill 40 00 7F 00 - - - given 41 right 41"},
         {"FourDataBytes", "F0 41 10 42 12 40 01 30 01 02 03 04 05 F7", "fill 40 01 30 01 02 03 04 given 05 right 05"},
+        // Notations of other languages and tools.
+        {"ZeroXLowerCase", "0xf0, 0x41, 0x10, 0x42, 0x12, 0x40, 0x00, 0x7f, 0x00, 0x41, 0xf7",
+         "fill 40 00 7F 00 - - - given 41 right 41"},
+        {"Hash", "#F0 #41 #10 #42 #12 #40 #00 #7F #00 #41 #F7", "fill 40 00 7F 00 - - - given 41 right 41"},
+        {"BackslashXString", "\"\\xF0\\x41\\x10\\x42\\x12\\x40\\x00\\x7F\\x00\\x41\\xF7\"",
+         "fill 40 00 7F 00 - - - given 41 right 41"},
+        {"AmpersandH", "&HF0 &H41 &H10 &H42 &H12 &H40 &H00 &H7F &H00 &H41 &HF7",
+         "fill 40 00 7F 00 - - - given 41 right 41"},
+        {"Decimal", "240, 65, 16, 66, 18, 64, 0, 127, 0, 65, 247", "fill 40 00 7F 00 - - - given 41 right 41"},
+        {"DecimalWrong", "240 65 16 66 18 64 0 127 0 0 247", "fill 40 00 7F 00 - - - given 00 right 41"},
+        {"ZeroXWithDecimals", "0xf0, 0x41, 0x10, 0x42, 0x12, 0x40, 0x01, 0x30, 0, 0, 0xf7,",
+         "fill 40 01 30 00 - - - given 00 right 0F"},
+        {"ZeroXWithDecimalBody", "0xF0 0x41 0x10 0x42 0x12 0x40 0x00 127 0 65 0xF7",
+         "fill 40 00 7F 00 - - - given 41 right 41"},
+        // What may stand between the tokens of one message.
+        {"CArray", "static const unsigned char gs_reset[] = { 0xF0, 0x41, 0x10, 0x42, 0x12, 0x40, 0x00, 0x7F, 0x00, "
+                   "0x41, 0xF7 };",
+         "fill 40 00 7F 00 - - - given 41 right 41"},
+        {"JavaCasts", "(byte) 0xF0, 0x41, 0x10, 0x42, 0x12, 0x40, 0x15, 0x15, 0x02, 0x14, (byte) 0xF7",
+         "fill 40 15 15 02 - - - given 14 right 14"},
+        {"CastsEach", "{(uint8_t)0xF0, (unsigned char) 0x41, (char)0x10, (BYTE)0x42, ( byte )0x12, (uint8_t)0x40, "
+                      "(uint8_t)0x00, (uint8_t)0x7F, (uint8_t)0x00, (uint8_t)0x41, (uint8_t)0xF7}",
+         "fill 40 00 7F 00 - - - given 41 right 41"},
+        {"BracketsAndQuotes", "[F0] ('41') \"10\" <42> {12} [40 00] 7F `00` 41 F7",
+         "fill 40 00 7F 00 - - - given 41 right 41"},
+        {"LabelAndTab", "MAP 2 / 3ch\tF0 41 10 42 12 40 13 15 02 16 F7", "fill 40 13 15 02 - - - given 16 right 16"},
+        {"InALineComment", "// GS Reset: F0 41 10 42 12 40 00 7F 00 41 F7", "fill 40 00 7F 00 - - - given 41 right 41"},
+        {"BlockCommentInside", "SysEx=f0,/*0a*/41,10,42,12,40,01,38,02,05,f7;",
+         "fill 40 01 38 02 - - - given 05 right 05"},
+        {"CommentAfterEveryByte",
+         "    0xF0, // Start of SysEx\n    0x41, // Manufacturer ID (Roland)\n    0x10, // Device ID (defaults to 16)\n"
+         "    0x42, // Model ID (GS)\n    0x12, // Command ID (DT1)\n    0x40, 0x00, 0x7F, // Address\n"
+         "    0x00, // Data\n    0x41, // Checksum\n    0xF7  // End\n",
+         "fill 40 00 7F 00 - - - given 41 right 41"},
+        {"HashSemicolonDashComments",
+         "F0 41 10 # Roland, device 10\r\n42 12 ; GS, data set\r\n40 00 7F 00 -- reset\r\n41 F7",
+         "fill 40 00 7F 00 - - - given 41 right 41"},
+        {"UnclosedBlockComment", "F0 41 10 42 12 40 00 7F 00 41 /* F7", "none unended 1 at 1"},
+        {"Sentence", "Send `0xF0 0x41 0x10 0x42 0x12 0x40 0x00 0x04 0x7F 0x3D 0xF7` to the module.",
+         "fill 40 00 04 7F - - - given 3D right 3D"},
+        {"TableRow", "| GS Reset | F0 41 10 42 12 40 00 7F 00 41 F7 | resets the module |",
+         "fill 40 00 7F 00 - - - given 41 right 41"},
+        {"OtherSysExAround", "F0 7E 7F 09 01 F7 F0 41 10 42 12 40 00 7F 00 41 F7 F0 43 10 4C 00 00 7E 00 F7",
+         "fill 40 00 7F 00 - - - given 41 right 41"},
+        {"LineNumbers", "10 F0 41 10 42 12 40 00 7F 00 41 F7\n20 F0 41 10 42 12 40 01 30 01 02 03 04 05 F7",
+         "several 2 wrong 0"},
+        // Lists without F0, as MIDI libraries store them.
+        {"UnframedList", "new byte[] {0x41, 0x10, 0x42, 0x12, 0x40, 0x00, 0x7F, 0x00, 0x41}",
+         "fill 40 00 7F 00 - - - given 41 right 41 without F0 F7"},
+        {"UnframedWithF7", "41 10 42 12 40 00 7F 00 41 F7", "fill 40 00 7F 00 - - - given 41 right 41 without F0"},
+        {"UnframedOverLines", "{0x41, 0x10, 0x42,\n 0x12, 0x40, 0x00, // address\n 0x7F, 0x00, 0x41}",
+         "fill 40 00 7F 00 - - - given 41 right 41 without F0 F7"},
+        {"UnframedLines", "41 10 42 12 40 00 7F 00 41\n41 10 42 12 40 01 30 00 0F", "several 2 wrong 0 unframed 2"},
+        {"UnframedEighty", "41 10 42 12 40 00 00 40 80", "fill 40 00 00 40 - - - given 80 right 00 without F0 F7"},
+        {"UnframedTooShort", "{0x41, 0x10, 0x42, 0x12, 0x40}", "no message"},
+        {"UnframedAfterOtherBytes", "{0x00, 0x41, 0x10, 0x42, 0x12, 0x40, 0x00, 0x7F, 0x00, 0x41}", "no message"},
+        {"UnframedDecimalNotRead", "65, 16, 66, 18, 64, 0, 127, 0, 65", "no message"},
+        // Begun, not ended.
+        {"BegunThenWords", "F0 41 10 42 12 40 00 7F 00 41 and so on", "none unended 1 at 1"},
+        {"BegunOnThirdLine", "GS reset:\r\n\r\nF0 41 10 42 12 40 00\r\n", "none unended 1 at 3"},
+        {"BegunBesideOne", "F0 41 10 42 12 40 00 7F 00 41 F7\nF0 41 10 42 12 40 00 7F",
+         "fill 40 00 7F 00 - - - given 41 right 41 unended 1 at 2"},
+        {"BegunByUnmarkedHexAmongZeroX", "0xF0 0x41 0x10 0x42 0x12 0x40 0x00 7F 0x00 0x41 0xF7", "none unended 1 at 1"},
+        {"BegunByANumberOfAnotherNotation", "F0 41 10 42 12 40 00 127 00 41 F7", "none unended 1 at 1"},
+        {"HeaderOnlyIsNotBegun", "F0 41 10 42 12 and more", "no message"},
+        // Look-alikes.
+        {"DataRequestInCode", "{0xF0, 0x41, 0x10, 0x42, 0x11, 0x40, 0x00, 0x7F, 0x00, 0x00, 0x00, 0x01, 0x40, 0xF7}",
+         "no message"},
+        {"InsideAWord", "msg_F0_41_10_42_12_40_00_7F_00_41_F7", "no message"},
+        {"RunInsideAWord", "GF04110421240007F0041F7", "no message"},
+        {"Template", "$F0,$41,(DeviceNumber),$42,$12,$40,$00,$7F,$00,$41,$F7", "no message"},
+        {"ExpressionInsteadOfByte", "0xF0, 0x41, dev, 0x42, 0x12, 0x40, 0x00, 0x7F, 0x00, 0x41, 0xF7", "no message"},
         // Wrong checksums of a message the fields can hold.
         {"WrongChecksum", "F0 41 10 42 12 40 00 7F 00 7F F7", "fill 40 00 7F 00 - - - given 7F right 41"},
         {"OffByOne", "F0 41 10 42 12 40 01 30 01 02 03 04 06 F7", "fill 40 01 30 01 02 03 04 given 06 right 05"},
@@ -61,32 +134,35 @@ inline const std::vector<MessageTextCase>& MessageTextCases() {
         {"Model45Short", "F0 41 10 45 12 10 01 00 00 6F F7", "unfit model 45 given 6F right 6F"},
         {"DeviceModelWrong", "F0 41 11 45 12 40 00 7F 00 00 F7", "unfit device 11 model 45 given 00 right 41"},
         // Not messages.
-        {"F7Missing", "F0 41 10 42 12 40 00 7F 00 41", "no message"},
-        {"F7MissingBeforeNext", "F0 41 10 42 12 40 00 7F 00 41 F0 41 10 42 12 40 00 7F 00 41 F7", "no message"},
-        {"ByteAfterF7", "F0 41 10 42 12 40 00 7F 00 41 F7 00", "no message"},
-        {"ByteBeforeF0", "00 F0 41 10 42 12 40 00 7F 00 41 F7", "no message"},
+        {"F7Missing", "F0 41 10 42 12 40 00 7F 00 41", "none unended 1 at 1"},
+        {"F7MissingBeforeNext", "F0 41 10 42 12 40 00 7F 00 41 F0 41 10 42 12 40 00 7F 00 41 F7",
+         "fill 40 00 7F 00 - - - given 41 right 41 unended 1 at 1"},
+        {"ByteAfterF7", "F0 41 10 42 12 40 00 7F 00 41 F7 00", "fill 40 00 7F 00 - - - given 41 right 41"},
+        {"ByteBeforeF0", "00 F0 41 10 42 12 40 00 7F 00 41 F7", "fill 40 00 7F 00 - - - given 41 right 41"},
         {"EightyInsideBody", "F0 41 10 42 12 40 80 7F 00 41 F7", "no message"},
         {"HighByteBeforeChecksum", "F0 41 10 42 12 40 00 7F 80 41 F7", "no message"},
         {"EightyInHeader", "F0 41 90 42 12 40 00 7F 00 41 F7", "no message"},
-        {"F0AsChecksum", "F0 41 10 42 12 40 00 7F 00 F0 F7", "no message"},
+        {"F0AsChecksum", "F0 41 10 42 12 40 00 7F 00 F0 F7", "none unended 1 at 1"},
         {"EmptyBody", "F0 41 10 42 12 41 F7", "no message"},
         {"OnlyHeader", "F0 41 10 42 12 F7", "no message"},
         {"NotRoland", "F0 43 10 4C 00 00 7E 00 F7", "no message"},
         {"RequestNotDataSet", "F0 41 10 42 11 40 00 7F 00 00 00 01 40 F7", "no message"},
         {"UniversalSysEx", "F0 7E 7F 09 01 F7", "no message"},
-        {"Words", "GS reset: F0 41 10 42 12 40 00 7F 00 41 F7", "no message"},
-        {"TrailingJunk", "F0 41 10 42 12 40 00 7F 00 41 F7 !", "no message"},
-        {"OddRun", "F0 41 10 42 12 40 0 7F 00 41 F7", "no message"},
+        {"Words", "GS reset: F0 41 10 42 12 40 00 7F 00 41 F7", "fill 40 00 7F 00 - - - given 41 right 41"},
+        {"TrailingJunk", "F0 41 10 42 12 40 00 7F 00 41 F7 !", "fill 40 00 7F 00 - - - given 41 right 41"},
+        {"OddRun", "F0 41 10 42 12 40 0 7F 00 41 F7", "none unended 1 at 1"},
         {"OddRunTogether", "F041104212400 7F0041F7", "no message"},
         {"MarkedThreeDigits", "0xF0 0x41 0x10 0x42 0x12 0x400 0x7F 0x00 0x41 0xF7", "no message"},
         {"DollarFourDigits", "$F041 10 42 12 40 00 7F 00 41 F7", "no message"},
         {"SuffixThreeDigits", "F0 41 10 42 12 400h 7F 00 41 F7", "no message"},
-        {"TwoMarks", "0xF0h 41 10 42 12 40 00 7F 00 41 F7", "no message"},
-        {"LoneDollar", "$ F0 41 10 42 12 40 00 7F 00 41 F7", "no message"},
-        {"LoneZeroX", "0x F0 41 10 42 12 40 00 7F 00 41 F7", "no message"},
+        {"TwoMarks", "0xF0h 41 10 42 12 40 00 7F 00 41 F7", "fill 40 00 7F 00 - - - given 41 right 41 without F0"},
+        {"LoneDollar", "$ F0 41 10 42 12 40 00 7F 00 41 F7", "fill 40 00 7F 00 - - - given 41 right 41"},
+        {"LoneZeroX", "0x F0 41 10 42 12 40 00 7F 00 41 F7", "fill 40 00 7F 00 - - - given 41 right 41"},
         {"Semicolons", "F0;41;10;42;12;40;00;7F;00;41;F7", "no message"},
-        {"FullWidthDigits", "Ｆ０ 41 10 42 12 40 00 7F 00 41 F7", "no message"},
-        {"NulInside", std::string("F0 41 10 42 12 40 00 7F 00 41 F7\0", 33), "no message"},
+        {"FullWidthDigits", "Ｆ０ 41 10 42 12 40 00 7F 00 41 F7",
+         "fill 40 00 7F 00 - - - given 41 right 41 without F0"},
+        {"NulAfter", std::string("F0 41 10 42 12 40 00 7F 00 41 F7\0", 33), "fill 40 00 7F 00 - - - given 41 right 41"},
+        {"NulInside", std::string("F0 41 10 42 12 40 00\0 7F 00 41 F7", 33), "none unended 1 at 1"},
         {"OnlyBlanks", " \t\r\n ", "no message"},
         {"OnlyCommas", ",,,", "no message"},
         {"Empty", "", "no text"},

@@ -9,24 +9,42 @@
 namespace korvane {
 namespace {
 
-// The verdict in one line, so that a case states all of it.
-std::string Describe(const MessageCheck& c) {
+// How the first message stood, and the begun messages without F7.
+std::string Frame(const MessageCheck& c) {
+    if (!c.NoStart) return {};
+    return c.NoEnd ? " without F0 F7" : " without F0";
+}
+
+std::string Unended(const MessageCheck& c) {
+    if (c.UnendedCount == 0) return {};
+    std::string s = " unended ";
+    s += std::to_string(c.UnendedCount);
+    s += " at";
+    for (int i = 0; i < c.UnendedListed; ++i) {
+        s += ' ';
+        s += std::to_string(c.UnendedLines[static_cast<std::size_t>(i)]);
+    }
+    return s;
+}
+
+std::string Verdict(const MessageCheck& c) {
     auto hex = [](int v) { return FormatHexByte(v); };
     switch (c.Kind) {
         case MessageCheckKind::NoText: return "no text";
         case MessageCheckKind::TooLong: return "too long";
         case MessageCheckKind::NoMessage: return "no message";
+        case MessageCheckKind::Unended: return "none";
         case MessageCheckKind::Fillable: {
             std::string s = "fill";
             for (const std::string& f : c.Fields) s += " " + (f.empty() ? std::string("-") : f);
-            return s + " given " + hex(c.Given) + " right " + hex(c.Right);
+            return s + " given " + hex(c.Given) + " right " + hex(c.Right) + Frame(c);
         }
         case MessageCheckKind::Unfillable: {
             std::string s = "unfit";
             if (c.Unfit & kUnfitDevice) s += " device " + hex(c.Device);
             if (c.Unfit & kUnfitModel) s += " model " + hex(c.Model);
             if (c.Unfit & kUnfitLength) s += " body " + std::to_string(c.BodyLength);
-            return s + " given " + hex(c.Given) + " right " + hex(c.Right);
+            return s + " given " + hex(c.Given) + " right " + hex(c.Right) + Frame(c);
         }
         case MessageCheckKind::Several: {
             std::string s = "several " + std::to_string(c.Count) + " wrong " + std::to_string(c.WrongCount);
@@ -34,10 +52,19 @@ std::string Describe(const MessageCheck& c) {
                 const WrongChecksum& w = c.Wrong[static_cast<std::size_t>(i)];
                 s += " #" + std::to_string(w.Number) + " " + hex(w.Given) + ">" + hex(w.Right);
             }
+            if (c.Unframed > 0) {
+                s += " unframed ";
+                s += std::to_string(c.Unframed);
+            }
             return s;
         }
     }
     return "?";
+}
+
+// The verdict in one line, so that a case states all of it.
+std::string Describe(const MessageCheck& c) {
+    return Verdict(c) + Unended(c);
 }
 
 class CheckExclusiveTextTest : public testing::TestWithParam<MessageTextCase> {};
@@ -70,7 +97,7 @@ std::string TextOfSize(std::size_t size) {
     return text;
 }
 
-TEST(CheckExclusiveTextTest, ReadsUpTo64KiBAndRefusesMore) {
+TEST(CheckExclusiveTextTest, ReadsUpTo2MiBAndRefusesMore) {
     const std::string full = TextOfSize(kMaxMessageText);
     const int messages = static_cast<int>(kMaxMessageText / (kRight.size() + 1));
     const MessageCheck c = CheckExclusiveText(full);

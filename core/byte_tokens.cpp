@@ -1,0 +1,41 @@
+#include "core/byte_tokens.h"
+
+namespace korvane {
+namespace {
+
+// The byte types a cast may name, lower case, blanks between words single.
+constexpr std::string_view kByteTypes[] = {
+    "byte",   "char",  "unsigned char", "signed char", "uint8_t", "int8_t",  "std::uint8_t", "std::byte",
+    "u8",     "i8",    "uint8",         "int8",        "uchar",   "u_char",  "sbyte",        "jbyte",
+    "guint8", "gchar", "guchar",        "ubyte",       "u_int8_t"};
+constexpr std::size_t kLongestCast = 24;
+
+}  // namespace
+
+std::size_t CastEnd(std::string_view text, std::size_t i) {
+    char name[kLongestCast + 1];
+    std::size_t length = 0;
+    bool blank = false;
+    for (std::size_t j = i + 1; j < text.size() && j <= i + kLongestCast; ++j) {
+        const char c = text[j];
+        if (c == ')') {
+            for (std::string_view type : kByteTypes) {
+                if (std::string_view(name, length) == type) return j + 1;
+            }
+            return 0;
+        }
+        if (c == ' ' || c == '\t') {
+            blank = length > 0;
+            continue;
+        }
+        const bool part = (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '_' ||
+                          c == ':';
+        if (!part) return 0;
+        if (blank) name[length++] = ' ';
+        blank = false;
+        name[length++] = static_cast<char>(c >= 'A' && c <= 'Z' ? c - 'A' + 'a' : c);
+    }
+    return 0;
+}
+
+}  // namespace korvane

@@ -1,0 +1,94 @@
+#include "core/message_mend.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "core/message_check.h"
+#include "core/message_find.h"
+#include "tests/core/message_check_cases.h"
+
+namespace korvane {
+namespace {
+
+struct MendCase {
+    const char* name;
+    std::string text;
+    std::string mended;  // byte for byte
+};
+
+void PrintTo(const MendCase& c, std::ostream* os) { *os << c.name; }
+
+class MendExclusiveTextTest : public testing::TestWithParam<MendCase> {};
+
+TEST_P(MendExclusiveTextTest, ReplacesOnlyTheWrongChecksums) {
+    EXPECT_EQ(MendExclusiveText(GetParam().text), GetParam().mended);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, MendExclusiveTextTest,
+    testing::Values(
+        MendCase{"HexUpper", "F0 41 10 42 12 40 00 7F 00 7F F7", "F0 41 10 42 12 40 00 7F 00 41 F7"},
+        MendCase{"HexLower", "f0 41 10 42 12 40 01 30 00 00 f7", "f0 41 10 42 12 40 01 30 00 0f f7"},
+        MendCase{"MixedCaseIsUpper", "f0 41 10 42 12 40 01 30 00 00 F7", "f0 41 10 42 12 40 01 30 00 0F F7"},
+        MendCase{"ChecksumsOwnLettersAside", "f0 41 10 42 12 40 01 30 00 FF f7", "f0 41 10 42 12 40 01 30 00 0f f7"},
+        MendCase{"ZeroXLower", "0xf0, 0x41, 0x10, 0x42, 0x12, 0x40, 0x01, 0x30, 0x00, 0x00, 0xf7",
+                 "0xf0, 0x41, 0x10, 0x42, 0x12, 0x40, 0x01, 0x30, 0x00, 0x0f, 0xf7"},
+        MendCase{"ZeroXCapitalX", "0XF0 0X41 0X10 0X42 0X12 0X40 0X01 0X30 0X00 0X00 0XF7",
+                 "0XF0 0X41 0X10 0X42 0X12 0X40 0X01 0X30 0X00 0X0F 0XF7"},
+        MendCase{"Dollar", "$F0$41$10$42$12$40$01$30$00$00$F7", "$F0$41$10$42$12$40$01$30$00$0F$F7"},
+        MendCase{"Hash", "#F0 #41 #10 #42 #12 #40 #01 #30 #00 #7F #F7", "#F0 #41 #10 #42 #12 #40 #01 #30 #00 #0F #F7"},
+        MendCase{"BackslashX", "\"\\xf0\\x41\\x10\\x42\\x12\\x40\\x01\\x30\\x00\\x00\\xf7\"",
+                 "\"\\xf0\\x41\\x10\\x42\\x12\\x40\\x01\\x30\\x00\\x0f\\xf7\""},
+        MendCase{"AmpersandH", "&HF0 &H41 &H10 &H42 &H12 &H40 &H01 &H30 &H00 &H00 &HF7",
+                 "&HF0 &H41 &H10 &H42 &H12 &H40 &H01 &H30 &H00 &H0F &HF7"},
+        MendCase{"SuffixH", "f0h 41h 10h 42h 12h 40h 01h 30h 00h 00h f7h",
+                 "f0h 41h 10h 42h 12h 40h 01h 30h 00h 0fh f7h"},
+        MendCase{"Decimal", "240, 65, 16, 66, 18, 64, 1, 48, 0, 0, 247", "240, 65, 16, 66, 18, 64, 1, 48, 0, 15, 247"},
+        MendCase{"DecimalShorter", "240 65 16 66 18 64 0 0 64 128 247", "240 65 16 66 18 64 0 0 64 0 247"},
+        MendCase{"DecimalAmongZeroX", "0xf0, 0x41, 0x10, 0x42, 0x12, 0x40, 0x01, 0x30, 0, 0, 0xf7,",
+                 "0xf0, 0x41, 0x10, 0x42, 0x12, 0x40, 0x01, 0x30, 0, 15, 0xf7,"},
+        MendCase{"EightyForZero", "F0 41 10 42 12 40 00 00 40 80 F7", "F0 41 10 42 12 40 00 00 40 00 F7"},
+        MendCase{"RunTogether", "F04110421240007F007FF7", "F04110421240007F0041F7"},
+        MendCase{"UnframedNoLettersIsUpper", "41 10 42 12 40 01 30 00 00", "41 10 42 12 40 01 30 00 0F"},
+        MendCase{"UnframedList", "new byte[] {0x41, 0x10, 0x42, 0x12, 0x40, 0x00, 0x7F, 0x00, 0x00};",
+                 "new byte[] {0x41, 0x10, 0x42, 0x12, 0x40, 0x00, 0x7F, 0x00, 0x41};"},
+        MendCase{"LinesKeptAsTheyAre",
+                 "  0xF0, // start \r\n\t0x41, 0x10, 0x42, 0x12,   \r\n  0x40, 0x00, 0x7F, 0x00,\n"
+                 "  0x00, /* sum */ 0xF7 \r\n",
+                 "  0xF0, // start \r\n\t0x41, 0x10, 0x42, 0x12,   \r\n  0x40, 0x00, 0x7F, 0x00,\n"
+                 "  0x41, /* sum */ 0xF7 \r\n"},
+        MendCase{"SeveralAndABegunOne",
+                 "GS reset F0 41 10 42 12 40 00 7F 00 00 F7, then F0 41 10 42 12 40 00 7F 00 41 F7\n"
+                 "reverb: f0 41 10 42 12 40 01 30 02 00 f7 and F0 41 10 42 12 40 01",
+                 "GS reset F0 41 10 42 12 40 00 7F 00 41 F7, then F0 41 10 42 12 40 00 7F 00 41 F7\n"
+                 "reverb: f0 41 10 42 12 40 01 30 02 0d f7 and F0 41 10 42 12 40 01"},
+        MendCase{"NothingWrong", "{ 0xF0, 0x41, 0x10, 0x42, 0x12, 0x40, 0x00, 0x7F, 0x00, 0x41, 0xF7 }",
+                 "{ 0xF0, 0x41, 0x10, 0x42, 0x12, 0x40, 0x00, 0x7F, 0x00, 0x41, 0xF7 }"},
+        MendCase{"NoMessage", "F0 41 10 42 11 40 00 7F 00 00 F7", "F0 41 10 42 11 40 00 7F 00 00 F7"},
+        MendCase{"Empty", "", ""}),
+    [](const testing::TestParamInfo<MendCase>& p) { return p.param.name; });
+
+// Over the whole case table: the mended text holds the same messages, none
+// with a wrong checksum, and a text with none wrong comes back as it was.
+TEST(MendExclusiveTextTest, MendedCasesCheckRight) {
+    for (const MessageTextCase& c : MessageTextCases()) {
+        const std::vector<FoundMessage> before = FindExclusiveMessages(c.text);
+        const std::string mended = MendExclusiveText(c.text);
+        const std::vector<FoundMessage> after = FindExclusiveMessages(mended);
+        ASSERT_EQ(after.size(), before.size()) << c.name;
+        bool wrong = false;
+        for (std::size_t i = 0; i < before.size(); ++i) {
+            EXPECT_EQ(after[i].Body, before[i].Body) << c.name;
+            EXPECT_EQ(after[i].Given, after[i].Right) << c.name;
+            wrong = wrong || before[i].Given != before[i].Right;
+        }
+        if (!wrong) {
+            EXPECT_EQ(mended, c.text) << c.name;
+        }
+        EXPECT_EQ(CheckExclusiveText(mended).WrongCount, 0) << c.name;
+    }
+}
+
+}  // namespace
+}  // namespace korvane

@@ -1,0 +1,92 @@
+// The box texts of the outcomes the message finder adds: begun messages
+// without F7, lists without F0, the 2 MiB limit and the closing question
+// of a text with a wrong checksum. Pure texts; no window.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "core/message_check.h"
+#include "ui/message_check_box.h"
+
+namespace korvane {
+namespace {
+
+struct BoxTextCase {
+    const char* name;
+    std::string clipboard;
+    std::string text;  // lines joined by CR LF
+    bool shows;
+    bool warns;
+    bool asks;
+};
+
+void PrintTo(const BoxTextCase& c, std::ostream* os) { *os << c.name; }
+
+const std::string kAsk = "\r\n\r\n修正したテキストをクリップボードに入れますか?";
+const std::string kFilled = "バイトを欄に入れて GO を実行しました。Sum は正しいチェックサムです。";
+
+class MessageCheckBoxTextTest : public testing::TestWithParam<BoxTextCase> {};
+
+TEST_P(MessageCheckBoxTextTest, SaysWhatTheFinderFound) {
+    const MessageCheck check = CheckExclusiveText(GetParam().clipboard);
+    EXPECT_EQ(MessageCheckShowsBox(check), GetParam().shows);
+    if (GetParam().shows) {
+        EXPECT_EQ(MessageCheckText(check), GetParam().text);
+    }
+    EXPECT_EQ(MessageCheckWarns(check), GetParam().warns);
+    EXPECT_EQ(MessageCheckAsksToMend(check), GetParam().asks);
+}
+
+std::string Begun(int n) {
+    std::string text;
+    for (int i = 0; i < n; ++i) text += "F0 41 10 42 12 40 00\n";
+    return text;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, MessageCheckBoxTextTest,
+    testing::Values(
+        BoxTextCase{"RightInALineOfCode", "{ 0xF0, 0x41, 0x10, 0x42, 0x12, 0x40, 0x00, 0x7F, 0x00, 0x41, 0xF7 };", "",
+                    false, false, false},
+        BoxTextCase{"WrongInALabelledLine", "GS reset: F0 41 10 42 12 40 00 7F 00 7F F7",
+                    "チェックサム 7F は間違いです。正しくは 41 です。\r\n\r\n" + kFilled + kAsk, true, true, true},
+        BoxTextCase{"BegunOnly", "F0 41 10 42 12 40 00 7F 00 41", "1 行目で始まるメッセージに F7 がありません。",
+                    true, true, false},
+        BoxTextCase{"BegunTwice", "a\nF0 41 10 42 12 40 00\nb\nF0 41 10 42 12 40 01 x",
+                    "F7 がありません: 2 個\r\n・2 行目で始まるもの\r\n・4 行目で始まるもの", true, true, false},
+        BoxTextCase{"BegunTwelveTimes", Begun(12),
+                    "F7 がありません: 12 個\r\n・1 行目で始まるもの\r\n・2 行目で始まるもの\r\n・3 行目で始まるもの\r\n"
+                    "・4 行目で始まるもの\r\n・5 行目で始まるもの\r\n・6 行目で始まるもの\r\n・7 行目で始まるもの\r\n"
+                    "・8 行目で始まるもの\r\n・9 行目で始まるもの\r\n・10 行目で始まるもの\r\nほか 2 個",
+                    true, true, false},
+        BoxTextCase{"RightBesideABegunOne", "F0 41 10 42 12 40 00 7F 00 41 F7\nF0 41 10 42 12 40 00",
+                    "チェックサム 41 は正しいです。\r\n\r\n" + kFilled +
+                        "\r\n\r\n2 行目で始まるメッセージに F7 がありません。",
+                    true, true, false},
+        BoxTextCase{"UnframedWrong", "{0x41, 0x10, 0x42, 0x12, 0x40, 0x00, 0x7F, 0x00, 0x00}",
+                    "F0 と F7 のないリストをメッセージとして読みました。\r\n\r\n"
+                    "チェックサム 00 は間違いです。正しくは 41 です。\r\n\r\n" +
+                        kFilled + kAsk,
+                    true, true, true},
+        BoxTextCase{"UnframedWithF7Unfit", "41 10 45 12 10 01 00 00 00 F7",
+                    "F0 のないリストをメッセージとして読みました。\r\n\r\nこのメッセージは欄に入りません。\r\n"
+                    "・モデルIDが 42 ではありません (45)。\r\n\r\nチェックサム 00 は間違いです。正しくは 6F です。" +
+                        kAsk,
+                    true, true, true},
+        BoxTextCase{"SeveralWrongAndUnframed",
+                    "F0 41 10 42 12 40 00 7F 00 00 F7\n41 10 42 12 40 00 7F 00 41\nF0 41 10 42 12 40 00 7F",
+                    "データセット・メッセージが 2 個あります。\r\nチェックサムが正しいもの: 1 個\r\n"
+                    "チェックサムが間違っているもの: 1 個\r\n・1 番目: 00 → 正しくは 41\r\n"
+                    "F0 のないリストから読んだもの: 1 個\r\n\r\n3 行目で始まるメッセージに F7 がありません。" +
+                        kAsk,
+                    true, true, true},
+        BoxTextCase{"TooLong", std::string(kMaxMessageText + 1, ' '),
+                    "クリップボードのテキストが長すぎます (2 MiB まで)。", true, true, false},
+        BoxTextCase{"HeaderOnly", "F0 41 10 42 12",
+                    "クリップボードに GS のデータセット・メッセージがありません。\r\n"
+                    "(F0 41 <デバイス> <モデル> 12 <アドレスとデータ> <チェックサム> F7)",
+                    true, true, false}),
+    [](const testing::TestParamInfo<BoxTextCase>& p) { return p.param.name; });
+
+}  // namespace
+}  // namespace korvane
