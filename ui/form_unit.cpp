@@ -246,18 +246,22 @@ void TForm1::GoAndCopy() {
 }
 
 // A message the fields can hold fills them and runs GO; a box tells of a
-// wrong checksum and of everything else. The fields stay as they are
-// unless they are filled.
+// wrong checksum, of a begun message and of everything else. The fields
+// stay as they are unless they are filled.
 void TForm1::CheckClipboardMessage() {
-    const korvane::MessageCheck check = korvane::CheckExclusiveText(gui::ClipboardText().value_or(""));
+    const std::string text = gui::ClipboardText().value_or("");
+    const korvane::MessageCheck check = korvane::CheckExclusiveText(text);
     if (check.Kind == korvane::MessageCheckKind::Fillable) {
         const auto edits = ByteEdits();
         for (std::size_t i = 0; i < edits.size(); ++i) edits[i]->SetText(check.Fields[i]);
         Button1->Click();
-        if (check.WrongCount == 0) return;
     }
+    if (!korvane::MessageCheckShowsBox(check)) return;
+    const std::vector<korvane::FoundMessage> messages =
+        check.Kind == korvane::MessageCheckKind::TooLong ? std::vector<korvane::FoundMessage>{}
+                                                         : korvane::FindExclusiveMessages(text);
     const unsigned icon = korvane::MessageCheckWarns(check) ? gui::mbIconWarning : gui::mbIconInformation;
-    gui::Application->MessageBox(korvane::MessageCheckText(check), korvane::kMessageCheckCaption,
+    gui::Application->MessageBox(korvane::MessageCheckText(check, messages), korvane::kMessageCheckCaption,
                                  gui::mbTaskModal | icon);
     Edit1->SetFocus();
 }

@@ -1,5 +1,9 @@
 #include "ui/message_check_box.h"
 
+#include <algorithm>
+
+#include "core/gs_text.h"
+
 namespace korvane {
 namespace {
 
@@ -51,22 +55,40 @@ std::string Unended(const MessageCheck& c) {
     return text;
 }
 
-std::string Several(const MessageCheck& c) {
+// What the one message does, by the address map.
+std::string Naming(std::span<const FoundMessage> messages) {
+    if (messages.empty()) return {};
+    const FoundMessage& m = messages.front();
+    return kBreak + std::string(kBreak) + GsNamingText(m.Device, m.Model, m.Body);
+}
+
+// A line for each of the first messages, then the wrong ones after them.
+std::string Several(const MessageCheck& c, std::span<const FoundMessage> messages) {
     std::string text = "データセット・メッセージが " + Count(c.Count) + "あります。" + kBreak +
                        "チェックサムが正しいもの: " + Count(c.Count - c.WrongCount);
-    if (c.WrongCount == 0) return text;
-    text += kBreak + ("チェックサムが間違っているもの: " + Count(c.WrongCount));
-    for (int i = 0; i < c.Listed; ++i) {
-        const WrongChecksum& w = c.Wrong[static_cast<std::size_t>(i)];
-        text += kBreak + ("・" + std::to_string(w.Number) + " 番目: " + FormatHexByte(w.Given) + " → 正しくは " +
-                          FormatHexByte(w.Right));
+    if (c.WrongCount > 0) text += kBreak + ("チェックサムが間違っているもの: " + Count(c.WrongCount));
+    const std::size_t named = std::min(messages.size(), static_cast<std::size_t>(kNamedMessages));
+    for (std::size_t i = 0; i < named; ++i) {
+        const FoundMessage& m = messages[i];
+        text += kBreak + ("・" + std::to_string(i + 1) + " 番目: " +
+                          GsMessageLine(m.Device, m.Model, m.Body, m.Given, m.Right));
     }
-    if (c.WrongCount > c.Listed) text += kBreak + ("ほか " + Count(c.WrongCount - c.Listed));
+    if (static_cast<int>(named) >= c.Count) return text;
+    text += kBreak + ("ほか " + Count(c.Count - static_cast<int>(named)));
+    // The wrong checksums among those not named, the first few of them.
+    int listed = 0;
+    for (std::size_t i = named; i < messages.size() && listed < kListedWrong; ++i) {
+        const FoundMessage& m = messages[i];
+        if (m.Given == m.Right) continue;
+        ++listed;
+        text += kBreak + ("・" + std::to_string(i + 1) + " 番目: " + FormatHexByte(m.Given) + " → 正しくは " +
+                          FormatHexByte(m.Right));
+    }
     return text;
 }
 
 // The text of the verdict, before what is said of the begun messages.
-std::string Verdict(const MessageCheck& c) {
+std::string Verdict(const MessageCheck& c, std::span<const FoundMessage> messages) {
     switch (c.Kind) {
         case MessageCheckKind::NoText: return "クリップボードにテキストがありません。";
         case MessageCheckKind::TooLong: return "クリップボードのテキストが長すぎます (2 MiB まで)。";
@@ -74,10 +96,10 @@ std::string Verdict(const MessageCheck& c) {
             return std::string("クリップボードに GS のデータセット・メッセージがありません。") + kBreak +
                    "(F0 41 <デバイス> <モデル> 12 <アドレスとデータ> <チェックサム> F7)";
         case MessageCheckKind::Unended: return {};
-        case MessageCheckKind::Fillable: return Frame(c) + WrongFillable(c);
-        case MessageCheckKind::Unfillable: return Frame(c) + Unfillable(c);
+        case MessageCheckKind::Fillable: return Frame(c) + WrongFillable(c) + Naming(messages);
+        case MessageCheckKind::Unfillable: return Frame(c) + Unfillable(c) + Naming(messages);
         case MessageCheckKind::Several: {
-            std::string text = Several(c);
+            std::string text = Several(c, messages);
             if (c.Unframed > 0) text += kBreak + ("F0 のないリストから読んだもの: " + Count(c.Unframed));
             return text;
         }
@@ -91,8 +113,8 @@ bool MessageCheckShowsBox(const MessageCheck& c) {
     return c.Kind != MessageCheckKind::Fillable || c.WrongCount > 0 || c.UnendedCount > 0;
 }
 
-std::string MessageCheckText(const MessageCheck& c) {
-    std::string text = Verdict(c);
+std::string MessageCheckText(const MessageCheck& c, std::span<const FoundMessage> messages) {
+    std::string text = Verdict(c, messages);
     if (c.UnendedCount > 0) text += (text.empty() ? "" : std::string(kBreak) + kBreak) + Unended(c);
     if (MessageCheckAsksToMend(c)) text += std::string(kBreak) + kBreak + "修正したテキストをクリップボードに入れますか?";
     return text;

@@ -24,6 +24,8 @@ void PrintTo(const BoxTextCase& c, std::ostream* os) { *os << c.name; }
 
 const std::string kAsk = "\r\n\r\n修正したテキストをクリップボードに入れますか?";
 const std::string kFilled = "バイトを欄に入れて GO を実行しました。Sum は正しいチェックサムです。";
+// What the address map says of 40 00 7F 00.
+const std::string kGsReset = "\r\n\r\nパラメーター: モード・セット (MODE SET)\r\n値: 00 = GS Reset";
 
 class MessageCheckBoxTextTest : public testing::TestWithParam<BoxTextCase> {};
 
@@ -31,7 +33,7 @@ TEST_P(MessageCheckBoxTextTest, SaysWhatTheFinderFound) {
     const MessageCheck check = CheckExclusiveText(GetParam().clipboard);
     EXPECT_EQ(MessageCheckShowsBox(check), GetParam().shows);
     if (GetParam().shows) {
-        EXPECT_EQ(MessageCheckText(check), GetParam().text);
+        EXPECT_EQ(MessageCheckText(check, FindExclusiveMessages(GetParam().clipboard)), GetParam().text);
     }
     EXPECT_EQ(MessageCheckWarns(check), GetParam().warns);
     EXPECT_EQ(MessageCheckAsksToMend(check), GetParam().asks);
@@ -49,7 +51,7 @@ INSTANTIATE_TEST_SUITE_P(
         BoxTextCase{"RightInALineOfCode", "{ 0xF0, 0x41, 0x10, 0x42, 0x12, 0x40, 0x00, 0x7F, 0x00, 0x41, 0xF7 };", "",
                     false, false, false},
         BoxTextCase{"WrongInALabelledLine", "GS reset: F0 41 10 42 12 40 00 7F 00 7F F7",
-                    "チェックサム 7F は間違いです。正しくは 41 です。\r\n\r\n" + kFilled + kAsk, true, true, true},
+                    "チェックサム 7F は間違いです。正しくは 41 です。\r\n\r\n" + kFilled + kGsReset + kAsk, true, true, true},
         BoxTextCase{"BegunOnly", "F0 41 10 42 12 40 00 7F 00 41", "1 行目で始まるメッセージに F7 がありません。",
                     true, true, false},
         BoxTextCase{"BegunTwice", "a\nF0 41 10 42 12 40 00\nb\nF0 41 10 42 12 40 01 x",
@@ -60,23 +62,27 @@ INSTANTIATE_TEST_SUITE_P(
                     "・8 行目で始まるもの\r\n・9 行目で始まるもの\r\n・10 行目で始まるもの\r\nほか 2 個",
                     true, true, false},
         BoxTextCase{"RightBesideABegunOne", "F0 41 10 42 12 40 00 7F 00 41 F7\nF0 41 10 42 12 40 00",
-                    "チェックサム 41 は正しいです。\r\n\r\n" + kFilled +
+                    "チェックサム 41 は正しいです。\r\n\r\n" + kFilled + kGsReset +
                         "\r\n\r\n2 行目で始まるメッセージに F7 がありません。",
                     true, true, false},
         BoxTextCase{"UnframedWrong", "{0x41, 0x10, 0x42, 0x12, 0x40, 0x00, 0x7F, 0x00, 0x00}",
                     "F0 と F7 のないリストをメッセージとして読みました。\r\n\r\n"
                     "チェックサム 00 は間違いです。正しくは 41 です。\r\n\r\n" +
-                        kFilled + kAsk,
+                        kFilled + kGsReset + kAsk,
                     true, true, true},
         BoxTextCase{"UnframedWithF7Unfit", "41 10 45 12 10 01 00 00 00 F7",
                     "F0 のないリストをメッセージとして読みました。\r\n\r\nこのメッセージは欄に入りません。\r\n"
-                    "・モデルIDが 42 ではありません (45)。\r\n\r\nチェックサム 00 は間違いです。正しくは 6F です。" +
+                    "・モデルIDが 42 ではありません (45)。\r\n\r\nチェックサム 00 は間違いです。正しくは 6F です。\r\n\r\n"
+                    "パラメーター: ディスプレイ・ドット・データ（ページ1） (DISPLAYED DOT DATA PAGE 1)\r\n"
+                    "注意: データが足りません。ディスプレイ・ドット・データ（ページ1）は 64 バイトですが、1 バイトしかありません。" +
                         kAsk,
                     true, true, true},
         BoxTextCase{"SeveralWrongAndUnframed",
                     "F0 41 10 42 12 40 00 7F 00 00 F7\n41 10 42 12 40 00 7F 00 41\nF0 41 10 42 12 40 00 7F",
                     "データセット・メッセージが 2 個あります。\r\nチェックサムが正しいもの: 1 個\r\n"
-                    "チェックサムが間違っているもの: 1 個\r\n・1 番目: 00 → 正しくは 41\r\n"
+                    "チェックサムが間違っているもの: 1 個\r\n"
+                    "・1 番目: 40 00 7F モード・セット = GS Reset: チェックサム 00 は間違いです。正しくは 41 です。\r\n"
+                    "・2 番目: 40 00 7F モード・セット = GS Reset: チェックサム 41 は正しいです。\r\n"
                     "F0 のないリストから読んだもの: 1 個\r\n\r\n3 行目で始まるメッセージに F7 がありません。" +
                         kAsk,
                     true, true, true},
