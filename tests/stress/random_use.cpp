@@ -106,9 +106,9 @@ public:
             box = d_->CloseModalOpenedBy([&] { Send(*d_, e); });
         } else if (name == "Button5" || goAndCopy) {
             d_->SetClipboardText("");  // a Copy that writes nothing shows as an empty clipboard
-            RunGuarded([&] { Send(*d_, e); }, stray);
+            RunGuarded([&] { Send(*d_, e); }, stray, &stats_.menus);
         } else {
-            RunGuarded([&] { Send(*d_, e); }, stray);
+            RunGuarded([&] { Send(*d_, e); }, stray, &stats_.menus);
         }
         if (!stray.empty()) return "dialog: " + stray.front() + " came up";
         if (name == "Button2") return Ended();

@@ -8,6 +8,7 @@
 #include <QTest>
 #include <QTimer>
 #include <QToolTip>
+#include <gtest/gtest.h>
 
 #include "gui/qt/backend.h"
 #include "tests/window/driver.h"
@@ -48,7 +49,7 @@ public:
         form_.Show();
         window_ = gui::native::qt::WindowOf(form_);
         window_->activateWindow();
-        (void)QTest::qWaitForWindowActive(window_);
+        if (!QTest::qWaitForWindowActive(window_)) ADD_FAILURE() << "the new window did not become active";
     }
 
     TForm1& Form() override { return form_; }
@@ -95,7 +96,7 @@ public:
         action();
         poll.stop();
         // Activation comes back through the event queue.
-        (void)QTest::qWaitForWindowActive(window_);
+        if (!QTest::qWaitForWindowActive(window_)) ADD_FAILURE() << "the window was not active again after the box";
         return seen;
     }
 
