@@ -101,19 +101,29 @@ public:
     }
 
     std::string HintShownFor(gui::TControl& control) override {
-        QToolTip::hideText();
+        HideTip();
         QWidget* w = WidgetOf(control);
         const QPoint centre = w->rect().center();
         QHelpEvent help(QEvent::ToolTip, centre, w->mapToGlobal(centre));
         QApplication::sendEvent(w, &help);
         const std::string shown = QToolTip::isVisible() ? FromQ(QToolTip::text()) : "";
-        QToolTip::hideText();
+        HideTip();
         return shown;
     }
 
     bool WindowOpen() override { return window_->isVisible(); }
 
 private:
+    // hideText() lets a tip fade out: until it has gone, the last tip would
+    // be read again as the hint of a control that shows none.
+    static void HideTip() {
+        QToolTip::hideText();
+        QElapsedTimer clock;
+        clock.start();
+        while (QToolTip::isVisible() && clock.elapsed() < 2000) QTest::qWait(5);
+        if (QToolTip::isVisible()) ADD_FAILURE() << "the tooltip did not go away";
+    }
+
     QWidget* Target() const {
         QWidget* focus = QApplication::focusWidget();
         return focus ? focus : window_;
