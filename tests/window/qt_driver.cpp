@@ -64,11 +64,15 @@ public:
         QTest::keyClick(Target(), code, m);
     }
 
+    // A character of the keyboard comes as its key, as X11 delivers it (the
+    // space bar, Tab and Return too, as on Win32); any other as text alone.
     void TypeText(const std::string& text) override {
         for (const QChar ch : ToQ(text)) {
             const QChar upper = ch.toUpper();
-            const bool plain = ch.unicode() < 0x80 && upper.isLetterOrNumber();
-            const auto code = plain ? static_cast<Qt::Key>(upper.unicode()) : Qt::Key_unknown;
+            const bool plain = ch.unicode() < 0x80 && (upper.isLetterOrNumber() || ch == u' ');
+            auto code = plain ? static_cast<Qt::Key>(upper.unicode()) : Qt::Key_unknown;
+            if (ch == u'\t') code = Qt::Key_Tab;
+            if (ch == u'\r') code = Qt::Key_Return;
             QTest::sendKeyEvent(QTest::Click, Target(), code, QString(ch), Qt::NoModifier);
         }
     }
