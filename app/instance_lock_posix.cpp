@@ -47,10 +47,17 @@ InstanceLock::InstanceLock(const std::string& name) {
     if (dir < 0) return;
     const std::string file = name + "lock";
     // flock needs no write access: a file made read-only (a restore, a
-    // chmod) locks all the same.
-    const int fd = openat(dir, file.c_str(), O_RDONLY | O_CREAT | O_NOFOLLOW | O_CLOEXEC, 0600);
+    // chmod) locks all the same. O_NONBLOCK: a FIFO or a device put at the
+    // lock path must not hold the start in open(); anything but a regular
+    // file is no lock at all.
+    const int fd = openat(dir, file.c_str(), O_RDONLY | O_CREAT | O_NOFOLLOW | O_CLOEXEC | O_NONBLOCK, 0600);
     close(dir);
     if (fd < 0) return;
+    struct stat st {};
+    if (fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
+        close(fd);
+        return;
+    }
     if (flock(fd, LOCK_EX | LOCK_NB) == 0) {
         state_ = State::Acquired;
         handle_ = fd;

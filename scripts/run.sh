@@ -1,21 +1,53 @@
 #!/usr/bin/env bash
-# Sets up, builds and starts Korvane. Without a display it starts the tool on
-# a virtual one, saves a screenshot and says where.
+# Sets up, builds and starts Korvane: only the program, none of the tests.
+# Without a display it starts the tool on a virtual one, types the worked
+# example 40 00 7F 00, presses GO, saves a screenshot with 41 in Sum and
+# says where.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 scripts/setup.sh linux
-scripts/build.sh linux
+scripts/build.sh linux Korvane
+
+# Some sessions (su, sudo, services) set no XDG_RUNTIME_DIR: the tool then
+# gets a private one of this user's, mode 0700, as a login session gives.
+if [ -z "${XDG_RUNTIME_DIR:-}" ]; then
+  runtime=${TMPDIR:-/tmp}/korvane-runtime-$(id -u)
+  mkdir -p -m 700 "$runtime"
+  if [ "$(stat -c '%u %a' "$runtime")" != "$(id -u) 700" ] || [ -L "$runtime" ]; then
+    runtime=$(mktemp -d "${TMPDIR:-/tmp}/korvane-runtime-XXXXXX")  # 0700, ours
+  fi
+  export XDG_RUNTIME_DIR=$runtime
+fi
+
 if [ -n "${DISPLAY:-}" ] && xdpyinfo >/dev/null 2>&1; then
   exec build/linux/Korvane
 fi
+
 . scripts/xsession.sh
 start_xsession
-trap stop_xsession EXIT
 build/linux/Korvane &
 pid=$!
-for i in $(seq 100); do xdotool search --all --pid "$pid" --onlyvisible --name '^Korvane$' >/dev/null 2>&1 && break; sleep 0.05; done
+trap 'kill "$pid" 2>/dev/null; wait "$pid" 2>/dev/null || true; stop_xsession' EXIT
+window=
+for _ in $(seq 200); do
+  window=$(xdotool search --all --pid "$pid" --onlyvisible --name '^Korvane$' 2>/dev/null | head -1) && [ -n "$window" ] && break
+  sleep 0.05
+done
+[ -n "$window" ] || { echo "Korvane showed no window" >&2; exit 1; }
+# Keys typed before the window manager has given the window the focus are lost.
+xdotool windowactivate "$window" 2>/dev/null || true
+for _ in $(seq 100); do [ "$(xdotool getactivewindow 2>/dev/null)" = "$window" ] && break; sleep 0.05; done
+# The README's worked example: Enter walks the fields and on to GO.
+xdotool type --delay 20 40
+xdotool key --delay 20 Return
+xdotool type --delay 20 00
+xdotool key --delay 20 Return
+xdotool type --delay 20 7F
+xdotool key --delay 20 Return
+xdotool type --delay 20 00
+xdotool key --delay 20 Return Return Return Return Return
 sleep 0.5
 mkdir -p artifacts
 import -window root artifacts/korvane-run.png
-kill "$pid"
-echo "No display here: Korvane ran on a virtual display; screenshot saved to artifacts/korvane-run.png"
+echo "No display here: Korvane ran on a virtual display with 40 00 7F 00 typed and GO pressed;" \
+  "screenshot saved to artifacts/korvane-run.png"

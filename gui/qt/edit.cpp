@@ -43,6 +43,15 @@ private:
 class LineEdit final : public Hooked<QLineEdit> {
 public:
     using Hooked::Hooked;
+    using Hooked::inputMethodQuery;
+
+    // QLineEdit answers an input method's ImEnabled from its own state, not
+    // from WA_InputMethodEnabled: a field with the input method turned off
+    // says so to the input method too.
+    QVariant inputMethodQuery(Qt::InputMethodQuery query) const override {
+        if (query == Qt::ImEnabled && !testAttribute(Qt::WA_InputMethodEnabled)) return false;
+        return Hooked::inputMethodQuery(query);
+    }
 
 protected:
     void keyPressEvent(QKeyEvent* e) override {

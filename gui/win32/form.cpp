@@ -53,21 +53,45 @@ RECT OuterRect(int width, int height, UINT dpi) {
     return r;
 }
 
-// The icon's rows as the AND mask (1: transparent) and XOR mask (where the
-// mask lets the pixel through: 0 black, 1 white).
+// The icon's rows as a colour icon: black and white pixels with their alpha,
+// and the AND mask (1: transparent). Black and white as it is, it is still
+// a colour icon: a monochrome one (CreateIcon with one bit per pixel) has
+// no colour bitmap, and Wine's X11 driver then hands the window manager
+// its generic picture instead (_NET_WM_ICON).
 HICON MakeIcon(const TIcon& icon) {
-    constexpr int kBytesPerRow = TIcon::Size / 8;
-    std::vector<BYTE> andMask(TIcon::Size * kBytesPerRow, 0xFF);
-    std::vector<BYTE> xorMask(andMask.size(), 0x00);
-    for (int y = 0; y < TIcon::Size; ++y) {
-        for (int x = 0; x < TIcon::Size; ++x) {
+    constexpr int kSize = TIcon::Size;
+    constexpr int kMaskBytesPerRow = kSize / 8;
+    std::vector<BYTE> andMask(kSize * kMaskBytesPerRow, 0xFF);
+    BITMAPINFO info{};
+    info.bmiHeader.biSize = sizeof info.bmiHeader;
+    info.bmiHeader.biWidth = kSize;
+    info.bmiHeader.biHeight = -kSize;  // top row first
+    info.bmiHeader.biPlanes = 1;
+    info.bmiHeader.biBitCount = 32;
+    void* bits = nullptr;
+    const HBITMAP colour = CreateDIBSection(nullptr, &info, DIB_RGB_COLORS, &bits, nullptr, 0);
+    if (!colour) return nullptr;
+    auto* pixels = static_cast<DWORD*>(bits);
+    for (int y = 0; y < kSize; ++y) {
+        for (int x = 0; x < kSize; ++x) {
             const char c = icon.Rows[y][x];
-            const auto bit = static_cast<BYTE>(0x80 >> (x % 8));
-            if (c == '#' || c == 'o') andMask[y * kBytesPerRow + x / 8] &= static_cast<BYTE>(~bit);
-            if (c == 'o') xorMask[y * kBytesPerRow + x / 8] |= bit;
+            const bool drawn = c == '#' || c == 'o';
+            pixels[y * kSize + x] = c == 'o' ? 0xFFFFFFFF : drawn ? 0xFF000000 : 0;
+            if (drawn) andMask[y * kMaskBytesPerRow + x / 8] &= static_cast<BYTE>(~(0x80 >> (x % 8)));
         }
     }
-    return CreateIcon(GetModuleHandleW(nullptr), TIcon::Size, TIcon::Size, 1, 1, andMask.data(), xorMask.data());
+    const HBITMAP mask = CreateBitmap(kSize, kSize, 1, 1, andMask.data());
+    ICONINFO parts{TRUE, 0, 0, mask, colour};
+    const HICON made = mask ? CreateIconIndirect(&parts) : nullptr;
+    if (mask) DeleteObject(mask);
+    DeleteObject(colour);
+    return made;
+}
+
+// The program's icon in its resources at the size the system asks for.
+HICON ResourceIcon(int widthMetric, int heightMetric) {
+    return static_cast<HICON>(LoadImageW(GetModuleHandleW(nullptr), MAKEINTRESOURCEW(kIconResource), IMAGE_ICON,
+                                         GetSystemMetrics(widthMetric), GetSystemMetrics(heightMetric), LR_SHARED));
 }
 
 int Scale(int length, UINT to, UINT from) { return MulDiv(length, static_cast<int>(to), static_cast<int>(from)); }
@@ -170,7 +194,10 @@ private:
             wc.lpfnWndProc = WindowProc;
             wc.hInstance = GetModuleHandleW(nullptr);
             wc.hCursor = LoadCursorW(nullptr, MAKEINTRESOURCEW(kArrowCursor));
-            wc.hIcon = LoadIconW(wc.hInstance, MAKEINTRESOURCEW(kIconResource));
+            // From the window's creation on, before SetIcon: the title bar,
+            // the task bar and, under Wine, the window manager's icon.
+            wc.hIcon = ResourceIcon(SM_CXICON, SM_CYICON);
+            wc.hIconSm = ResourceIcon(SM_CXSMICON, SM_CYSMICON);
             wc.hbrBackground = GetSysColorBrush(COLOR_BTNFACE);
             wc.lpszClassName = kClassName;
             const ATOM registered = RegisterClassExW(&wc);

@@ -32,9 +32,19 @@ timeout -k 5 180 scripts/wine-run.sh || { echo "could not make the Wine prefix";
 WINEPREFIX=$KORVANE_WINEPREFIX wineserver -p
 timeout -k 5 120 scripts/wine-run.sh build/windows/tests/core_tests.exe --gtest_list_tests >/dev/null
 status=0
+mkdir -p artifacts
 
 echo "-- ctest --preset windows (under Wine)"
 timeout -k 10 900 ctest --preset windows || status=1
+
+# A seed of this run's own, as on Linux: the seed and the run's figures
+# are printed, and a failure names the seed for the rerun.
+echo "-- random use under Wine on a seed from the clock (KORVANE_STRESS_EVENTS=2000)"
+KORVANE_STRESS_EVENTS=2000 timeout -k 5 600 scripts/wine-run.sh build/windows/tests/stress/stress_tests.exe \
+  --gtest_filter=RandomUse.EveryInvariantHoldsOnASeedFromTheClock --gtest_brief=1 >artifacts/wine-clock-seed.log 2>&1
+clock_status=$?
+grep -a -v '^$' artifacts/wine-clock-seed.log | tr -d '\r' | head -60
+[ "$clock_status" = 0 ] || { echo "FAIL: random use under Wine on a seed from the clock"; status=1; }
 
 echo "-- screenshot of build/windows/Korvane.exe under Wine"
 mkdir -p artifacts

@@ -25,6 +25,18 @@ from checklist import run_table  # noqa: E402
 from profiles import LINUX  # noqa: E402
 from session import TITLE, Session  # noqa: E402
 
+
+def project_version():
+    """The version project() gives the tree, as CMake recorded it in build/linux."""
+    cache = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "build", "linux", "CMakeCache.txt")
+    with open(cache, encoding="utf-8") as f:
+        for line in f:
+            if line.startswith("CMAKE_PROJECT_VERSION:STATIC="):
+                return line.split("=", 1)[1].strip()
+    raise RuntimeError(f"no project version in {cache}")
+
+
+VERSION = project_version()
 pyatspi = None  # imported once the buses run: it connects on import
 GLib = None
 
@@ -324,7 +336,7 @@ class Checks:
                 walk(child)
         walk(box)
         text = "\n".join(texts)
-        for line in ("Korvane 計算プログラム", "Ver 1.0.0.6 (Free!)", "E-Mail : "):
+        for line in ("Korvane 計算プログラム", f"Ver {VERSION} (Free!)", "E-Mail : "):
             if line not in text:
                 raise AssertionError(f"the box's text lacks {line!r}: {texts}")
         if [b.name for b in buttons] != ["OK"]:

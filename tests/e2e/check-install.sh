@@ -21,6 +21,9 @@ check() {  # check NAME COMMAND...: runs the command in a subshell, shows its ou
   fi
 }
 
+# The version project() gives the tree, as CMake recorded it.
+version=$(sed -n 's/^CMAKE_PROJECT_VERSION:STATIC=//p' build/linux/CMakeCache.txt 2>/dev/null)
+[ -n "$version" ] || { echo "no project version in build/linux/CMakeCache.txt (configure build/linux first)"; exit 1; }
 root=$tmp/root
 apps=$root/usr/share/applications
 icons=$root/usr/share/icons/hicolor
@@ -77,7 +80,7 @@ metainfo_pedantic() {  # not one note, however small
 }
 
 metainfo_complete() {  # what software centres list: licence, developer, release, input, Japanese
-  python3 - "$metainfo" <<'PY'
+  python3 - "$metainfo" "$version" <<'PY'
 import sys
 import xml.etree.ElementTree as ET
 c = ET.parse(sys.argv[1]).getroot()
@@ -91,7 +94,7 @@ for tag in ("name", "summary"):
     assert any(ord(ch) > 0x3000 for ch in texts(tag, ja=True)[0]), f"the Japanese {tag} has no Japanese text"
 assert [e.text for e in c.findall("supports/control")] == ["keyboard"], "supports/control is not keyboard"
 release = c.find("releases/release")
-assert release is not None and release.get("version") == "1.0.0.6", "no release 1.0.0.6"
+assert release is not None and release.get("version") == sys.argv[2], f"no release {sys.argv[2]}"
 assert release.findtext("description/p"), "the release has no description"
 PY
 }
@@ -117,7 +120,7 @@ deb_info() {
   local info; info=$(dpkg -I "$deb") || return 1
   echo "$info"
   local field want
-  for field in "Package: korvane" "Version: 1.0.0.6-1" "Architecture: $(dpkg --print-architecture)"; do
+  for field in "Package: korvane" "Version: $version-1" "Architecture: $(dpkg --print-architecture)"; do
     grep -qx " $field" <<<"$info" || { echo "no '$field'"; return 1; }
   done
   local names; names=$(sed -n 's/^ Depends: //p' <<<"$info" | tr ',|' '\n\n' | sed 's/(.*//; s/ //g')
@@ -150,8 +153,8 @@ deb_docs() {  # the licence as Debian reads it, the changelog of this version
     { echo "copyright is not in the machine-readable format"; return 1; }
   grep -qx 'License: Expat' "$copyright" || { echo "copyright names no Expat (MIT) licence"; return 1; }
   grep -q 'Permission is hereby granted, free of charge' "$copyright" || { echo "copyright lacks the licence text"; return 1; }
-  zcat "$tmp/unpacked/$doc/changelog.Debian.gz" | head -1 | grep -q '^korvane (1.0.0.6-1) ' ||
-    { echo "changelog.Debian.gz does not start with 1.0.0.6-1"; return 1; }
+  local first; first=$(zcat "$tmp/unpacked/$doc/changelog.Debian.gz" | head -1)
+  [[ $first == "korvane ($version-1) "* ]] || { echo "changelog.Debian.gz does not start with $version-1: $first"; return 1; }
 }
 
 # start_window [ENV=VALUE...]: starts the unpacked packaged program with a

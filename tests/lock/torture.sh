@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Torture of the single-instance lock on Linux: tests/lock/torture.sh BINARY
 # Starts many copies at once, kills the running copy with SIGKILL, runs
-# without $XDG_RUNTIME_DIR and as other users (root only: throwaway users).
+# with a FIFO at the lock path, without $XDG_RUNTIME_DIR and as other users
+# (root only: throwaway users).
 # Runs on its own virtual display; exits 1 when any check fails.
 set -uo pipefail
 root=$(cd "$(dirname "$0")/../.." && pwd)
@@ -115,6 +116,19 @@ kill9_rounds() {
     prev=$STARTED
   done
   ((ok == ROUNDS)) && pass "$ok of $ROUNDS starts after kill -9 ran"
+  stop_all
+}
+
+# A FIFO (or any file that is not a regular one) at the lock path: the
+# start neither waits for a writer in open() nor takes it for a lock.
+fifo_at_lock_path() {
+  echo "a FIFO at the lock path does not hold the start"
+  local rt
+  rt=$(runtime_dir)
+  mkfifo -m 600 "$rt/Korvane.lock"
+  launch XDG_RUNTIME_DIR="$rt"
+  expect_running "start with a FIFO at $rt/Korvane.lock" "$STARTED"
+  [ -p "$rt/Korvane.lock" ] && pass "the FIFO is left as it was" || fail "the FIFO was replaced"
   stop_all
 }
 
@@ -245,6 +259,7 @@ read_only_lock() {
 
 crowd_rounds
 kill9_rounds
+fifo_at_lock_path
 make_users
 if ((USERS_READY)); then
   without_runtime_dir

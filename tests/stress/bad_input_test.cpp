@@ -20,6 +20,9 @@ struct BadInput {
     const char* name;
     std::string text;
     std::optional<std::string> field;  // what Edit1 must hold, where the rules leave no choice
+    // What GO then shows with 00 00 00 in the other required fields, worked
+    // out by hand: the byte that brings Edit1 to a multiple of 128, or NG.
+    std::optional<std::string> sum = std::nullopt;
 };
 
 std::string Repeat(const std::string& unit, std::size_t bytes) {
@@ -29,18 +32,18 @@ std::string Repeat(const std::string& unit, std::size_t bytes) {
 }
 
 const BadInput kInputs[] = {
-    {"TenKilobytesOfHex", Repeat("41", 10240), "41"},
-    {"TenKilobytesOfSmallLetters", Repeat("7f", 10240), "7F"},
-    {"TenKilobytesOfKana", Repeat("あ", 10240), "ああ"},
-    {"Empty", "", ""},
-    {"SmallHex", "0a", "0A"},
-    {"FullWidthDigits", "１２３", "１２"},
-    {"FullWidthSmallLetters", "ａｂｃ", "ＡＢ"},
-    {"HalfWidthKana", "ｱｲｳ", "ｱｲ"},
-    {"Utf8Japanese", "日本語", "日本"},
-    {"LatinSmallLetters", "éÿz", "ÉŸ"},
+    {"TenKilobytesOfHex", Repeat("41", 10240), "41", "3F"},
+    {"TenKilobytesOfSmallLetters", Repeat("7f", 10240), "7F", "01"},
+    {"TenKilobytesOfKana", Repeat("あ", 10240), "ああ", "NG"},
+    {"Empty", "", "", "NG"},
+    {"SmallHex", "0a", "0A", "76"},
+    {"FullWidthDigits", "１２３", "１２", "NG"},
+    {"FullWidthSmallLetters", "ａｂｃ", "ＡＢ", "NG"},
+    {"HalfWidthKana", "ｱｲｳ", "ｱｲ", "NG"},
+    {"Utf8Japanese", "日本語", "日本", "NG"},
+    {"LatinSmallLetters", "éÿz", "ÉŸ", "NG"},
     {"SharpS", "ß7", std::nullopt},
-    {"GreekAndCyrillic", "αж", "ΑЖ"},
+    {"GreekAndCyrillic", "αж", "ΑЖ", "NG"},
     {"ShiftJisBytes", "\x82\xA0\x82\xA2\x88\x9F", std::nullopt},  // あい亜, not UTF-8
     {"LoneUtf8ContinuationBytes", "\x80\xBF", std::nullopt},
     {"Tabs", "\t\t\t", std::nullopt},
@@ -53,8 +56,8 @@ const BadInput kInputs[] = {
     {"ZeroWidthSpaceAndBom", "\u200B\uFEFF4", std::nullopt},
     {"CombiningAccent", "e\u0301f", std::nullopt},
     {"TwoEmoji", "\U0001F600\U0001F600", std::nullopt},
-    {"DigitThenEmoji", "4\U0001F600", "4"},  // no half of the surrogate pair stays
-    {"TwoDigitsThenEmoji", "41\U0001F600", "41"},
+    {"DigitThenEmoji", "4\U0001F600", "4", "NG"},  // no half of the surrogate pair stays
+    {"TwoDigitsThenEmoji", "41\U0001F600", "41", "3F"},
     {"MathematicalCapital", "\U0001D4007", std::nullopt},
     {"NulBetweenDigits", "4\0"s "1", std::nullopt},
     {"OnlyNuls", "\0\0\0"s, std::nullopt},
@@ -109,11 +112,13 @@ TEST_P(BadInputTest, EndsAsTwoCapitalsAndGoStaysSound) {
         Input([&] { d_->TypeText("00"); });
     }
     Input([&] { d_->Click(*f.Button1); });
-    const CheckSumResult expected = CalcCheckSum({f.Edit1->Text(), "00", "00", "00", "", "", ""});
-    EXPECT_EQ(f.Edit8->Text(), expected.Text);
-    if (in.field) {
-        EXPECT_EQ(expected.Success, !in.field->empty() && CheckByteText(*in.field) != kNG);
+    if (in.sum) {
+        EXPECT_EQ(f.Edit8->Text(), *in.sum);
+    } else {
+        // Edit1 as the backend left it: GO agrees with the core on it.
+        EXPECT_EQ(f.Edit8->Text(), CalcCheckSum({f.Edit1->Text(), "00", "00", "00", "", "", ""}).Text);
     }
+    EXPECT_EQ(f.Button5->Enabled(), f.Edit8->Text() != kNG) << "Copy after GO";
     EXPECT_TRUE(d_->WindowOpen());
 }
 

@@ -3,6 +3,7 @@
 // modal box from stopping the run.
 #pragma once
 
+#include <cstddef>
 #include <functional>
 #include <string>
 #include <vector>
@@ -16,7 +17,10 @@ namespace korvane::test {
 std::vector<std::string> StrayWindows(WindowDriver& driver);
 
 // Runs action; a modal box that comes up meanwhile is closed at once and its
-// caption added to stray.
-void RunGuarded(const std::function<void()>& action, std::vector<std::string>& stray);
+// caption added to stray. An open menu (the window's system menu, which
+// Alt+Space opens on Windows) runs a modal loop of its own too: it is ended
+// and counted in menusEnded, or, where that is null, added to stray.
+void RunGuarded(const std::function<void()>& action, std::vector<std::string>& stray,
+                std::size_t* menusEnded = nullptr);
 
 }  // namespace korvane::test

@@ -32,6 +32,10 @@ const char* const kClickable[] = {
     "StaticText1", "StaticText2", "StaticText3", "Button1", "Button3", "Button4", "Button5",
 };
 
+// Each random draw is a statement of its own, or one operand of ?: or of
+// a braced list, which run in order: never two draws in one argument list,
+// whose order a compiler may choose, so that a seed means the same run
+// whichever compiler built the test.
 struct Weighted {
     unsigned weight;
     void (*make)(Random&, Event&);
@@ -67,13 +71,17 @@ const Weighted kMix[] = {
          e.text = std::string(kPool[r.Below(kTypedPool)]);
      }},
     {14, [](Random&, Event& e) { SetKey(e, Key::Return); }},
-    {1, [](Random& r, Event& e) { SetKey(e, r.Below(2) ? Key::Return : Key::Enter, RandomMods(r)); }},
+    {1, [](Random& r, Event& e) {
+         const Mods mods = RandomMods(r);
+         SetKey(e, r.Below(2) ? Key::Return : Key::Enter, mods);
+     }},
     {6, [](Random&, Event& e) { SetKey(e, Key::Tab); }},
     {4, [](Random&, Event& e) { SetKey(e, Key::Tab, {true, false, false}); }},
     {1, [](Random& r, Event& e) { SetKey(e, Key::Tab, RandomMods(r)); }},
     {5, [](Random& r, Event& e) {
          const Key arrows[] = {Key::Left, Key::Right, Key::Up, Key::Down};
-         SetKey(e, arrows[r.Below(4)], r.Below(8) == 0 ? RandomMods(r) : Mods{});
+         const Mods mods = r.Below(8) == 0 ? RandomMods(r) : Mods{};
+         SetKey(e, arrows[r.Below(4)], mods);
      }},
     {3, [](Random& r, Event& e) { SetKey(e, Key::Space, r.Below(8) == 0 ? RandomMods(r) : Mods{}); }},
     {2, [](Random& r, Event& e) { SetKey(e, Key::Escape, r.Below(4) == 0 ? RandomMods(r) : Mods{}); }},

@@ -21,9 +21,17 @@ std::vector<std::string> StrayWindows(WindowDriver& driver) {
     return stray;
 }
 
-void RunGuarded(const std::function<void()>& action, std::vector<std::string>& stray) {
+void RunGuarded(const std::function<void()>& action, std::vector<std::string>& stray, std::size_t* menusEnded) {
     QTimer watch;
     QObject::connect(&watch, &QTimer::timeout, [&] {
+        if (QWidget* menu = QApplication::activePopupWidget()) {
+            if (menusEnded) {
+                ++*menusEnded;
+            } else {
+                stray.push_back(FromQ(menu->windowTitle()) + " (menu " + menu->metaObject()->className() + ")");
+            }
+            menu->close();
+        }
         if (QWidget* box = QApplication::activeModalWidget()) {
             stray.push_back(FromQ(box->windowTitle()) + " (modal " + box->metaObject()->className() + ")");
             box->close();

@@ -24,11 +24,14 @@ void Send(WindowDriver& d, const Event& e) {
 }
 
 // The button the event presses, if any: a click on an enabled button, or a
-// plain Enter or a Space on the focused one.
+// plain Enter or a Space on the focused one, typed as a character too (the
+// drivers type " " with the space bar and "\r" with Return).
 gui::TControl* PressedBy(const Event& e, TForm1& f) {
     gui::TControl* target = nullptr;
     if (e.kind == Event::Kind::Click) {
         target = f.FindControl(e.text);
+    } else if (e.kind == Event::Kind::Type && (e.text == " " || e.text == "\r")) {
+        target = f.ActiveControl();
     } else if (e.kind == Event::Kind::Key) {
         const bool enter = (e.key == Key::Return || e.key == Key::Enter) && !e.mods.shift && !e.mods.ctrl &&
                            !e.mods.alt;
@@ -106,9 +109,9 @@ public:
             box = d_->CloseModalOpenedBy([&] { Send(*d_, e); });
         } else if (name == "Button5" || goAndCopy) {
             d_->SetClipboardText("");  // a Copy that writes nothing shows as an empty clipboard
-            RunGuarded([&] { Send(*d_, e); }, stray);
+            RunGuarded([&] { Send(*d_, e); }, stray, &stats_.menus);
         } else {
-            RunGuarded([&] { Send(*d_, e); }, stray);
+            RunGuarded([&] { Send(*d_, e); }, stray, &stats_.menus);
         }
         if (!stray.empty()) return "dialog: " + stray.front() + " came up";
         if (name == "Button2") return Ended();

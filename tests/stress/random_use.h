@@ -19,6 +19,7 @@ struct RunStats {
     std::size_t events = 0;
     std::size_t windows = 0;
     std::size_t goOk = 0, goNg = 0, copies = 0, clears = 0, infos = 0, ends = 0;
+    std::size_t menus = 0;  // open menus the watch ended (the system menu, Alt+Space)
 };
 
 struct RunResult {

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <cstdio>
 #include <cstdlib>
 #include <string>
 
@@ -32,10 +33,13 @@ void RunSeed(std::uint64_t seed, std::size_t count, Reach reach = Reach::Require
     const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
     const RunStats& s = run.stats;
     std::printf("random use: seed %llu, %zu events in %.1f s on %zu windows; GO %zu ok / %zu NG, "
-                "Copy %zu, CLS %zu, Info %zu, END %zu\n",
+                "Copy %zu, CLS %zu, Info %zu, END %zu; open menus ended %zu\n",
                 static_cast<unsigned long long>(seed), s.events, seconds, s.windows, s.goOk, s.goNg,
-                s.copies, s.clears, s.infos, s.ends);
+                s.copies, s.clears, s.infos, s.ends, s.menus);
     if (run.Failed()) {
+        // Said before the shrinking, which replays the run many times over.
+        std::printf("random use failed: event %zu: %s; shrinking\n", run.failedAt + 1, run.failure.c_str());
+        std::fflush(stdout);
         const std::vector<Event> prefix(events.begin(), events.begin() + static_cast<std::ptrdiff_t>(run.failedAt + 1));
         FAIL() << FailureReport(seed, count, run, Shrink(prefix, run.failure, {}, 400));
     }

@@ -1,6 +1,6 @@
 // The dialog watch on the Win32 backend: the top-level windows of the GUI
-// thread, and a thread timer, which also fires inside a message box's own
-// loop.
+// thread, and a thread timer, which also fires inside a message box's or a
+// menu's own loop.
 #include <windows.h>
 
 #include <string>
@@ -29,11 +29,24 @@ BOOL CALLBACK NoteStray(HWND hwnd, LPARAM lp) {
 }
 
 std::vector<std::string>* guarded = nullptr;
+std::size_t* menusEnded = nullptr;
 
+// A dialog box is closed; a menu (#32768) is ended, which also takes down
+// its submenus and gives the focus back to where it was.
 BOOL CALLBACK CloseBox(HWND hwnd, LPARAM) {
     wchar_t cls[64] = {};
     GetClassNameW(hwnd, cls, 64);
-    if (std::wstring(cls) != L"#32770" || !IsWindowVisible(hwnd)) return TRUE;
+    const std::wstring name = cls;
+    if ((name != L"#32770" && name != L"#32768") || !IsWindowVisible(hwnd)) return TRUE;
+    if (name == L"#32768") {
+        EndMenu();
+        if (menusEnded) {
+            ++*menusEnded;
+        } else {
+            guarded->push_back("menu (" + Narrow(cls) + ")");
+        }
+        return FALSE;
+    }
     guarded->push_back(Narrow(WindowText(hwnd)) + " (modal " + Narrow(cls) + ")");
     PostMessageW(hwnd, WM_CLOSE, 0, 0);
     return TRUE;
@@ -52,12 +65,14 @@ std::vector<std::string> StrayWindows(WindowDriver& driver) {
     return stray;
 }
 
-void RunGuarded(const std::function<void()>& action, std::vector<std::string>& stray) {
+void RunGuarded(const std::function<void()>& action, std::vector<std::string>& stray, std::size_t* menus) {
     guarded = &stray;
+    menusEnded = menus;
     const UINT_PTR timer = SetTimer(nullptr, 0, 20, WatchForBoxes);
     action();
     KillTimer(nullptr, timer);
     guarded = nullptr;
+    menusEnded = nullptr;
 }
 
 }  // namespace korvane::test

@@ -10,7 +10,7 @@ namespace {
 
 TEST(InfoText, NameAndVersionLinesStandAsWritten) {
     const std::string text = InfoText();
-    EXPECT_EQ(text.substr(0, text.find("\r\n\r\n")), "Korvane 計算プログラム\r\nVer 1.0.0.6 (Free!)");
+    EXPECT_EQ(text.substr(0, text.find("\r\n\r\n")), "Korvane 計算プログラム\r\nVer " KORVANE_VERSION " (Free!)");
     EXPECT_NE(text.find("\r\nE-Mail : "), std::string::npos);
 }
 

@@ -7,16 +7,11 @@
 #include <string>
 #include <vector>
 
+#include "tests/win32/program_path.h"
+
 namespace {
 
 constexpr DWORD kPatienceMs = 20000;
-
-// The built program, as a Windows path (Wine shows the Unix root as Z:).
-std::wstring ProgramPath() {
-    std::wstring path;
-    for (const char c : std::string(KORVANE_EXE)) path += c == '/' ? L'\\' : static_cast<wchar_t>(c);
-    return path.rfind(L"\\", 0) == 0 ? L"Z:" + path : path;
-}
 
 struct Started {
     PROCESS_INFORMATION pi{};

@@ -7,14 +7,9 @@
 #include <vector>
 
 #include "tests/win32/icon_mask.h"
+#include "tests/win32/program_path.h"
 
 namespace {
-
-std::wstring ProgramPath() {
-    std::wstring path;
-    for (const char c : std::string(KORVANE_EXE)) path += c == '/' ? L'\\' : static_cast<wchar_t>(c);
-    return path.rfind(L"\\", 0) == 0 ? L"Z:" + path : path;
-}
 
 class VersionRecord : public testing::Test {
 protected:
@@ -37,15 +32,19 @@ protected:
     std::vector<unsigned char> data_;
 };
 
-TEST_F(VersionRecord, FileAndProductVersionAreOneZeroZeroSix) {
+// The version as project() states it, in the record's two 32-bit halves.
+constexpr DWORD kVersionMS = MAKELONG(KORVANE_VERSION_MINOR, KORVANE_VERSION_MAJOR);
+constexpr DWORD kVersionLS = MAKELONG(KORVANE_VERSION_TWEAK, KORVANE_VERSION_PATCH);
+
+TEST_F(VersionRecord, FileAndProductVersionAreProjectVersion) {
     void* value = nullptr;
     UINT length = 0;
     ASSERT_TRUE(VerQueryValueW(data_.data(), L"\\", &value, &length));
     const auto& fixed = *static_cast<const VS_FIXEDFILEINFO*>(value);
-    EXPECT_EQ(fixed.dwFileVersionMS, MAKELONG(0, 1));
-    EXPECT_EQ(fixed.dwFileVersionLS, MAKELONG(6, 0));
-    EXPECT_EQ(fixed.dwProductVersionMS, MAKELONG(0, 1));
-    EXPECT_EQ(fixed.dwProductVersionLS, MAKELONG(6, 0));
+    EXPECT_EQ(fixed.dwFileVersionMS, kVersionMS);
+    EXPECT_EQ(fixed.dwFileVersionLS, kVersionLS);
+    EXPECT_EQ(fixed.dwProductVersionMS, kVersionMS);
+    EXPECT_EQ(fixed.dwProductVersionLS, kVersionLS);
     EXPECT_EQ(fixed.dwFileType, static_cast<DWORD>(VFT_APP));
 }
 
@@ -62,8 +61,8 @@ TEST_F(VersionRecord, JapaneseWithShiftJisCodePage) {
 TEST_F(VersionRecord, Strings) {
     const std::pair<const wchar_t*, const wchar_t*> expected[] = {
         {L"FileDescription", L"Korvane 計算プログラム"},
-        {L"FileVersion", L"1.0.0.6"},
-        {L"ProductVersion", L"1.0.0.6"},
+        {L"FileVersion", L"" KORVANE_VERSION},
+        {L"ProductVersion", L"" KORVANE_VERSION},
         {L"OriginalFilename", L"Korvane.EXE"},
         {L"Comments", L"フリーウェア"},
         {L"ProductName", L""},
@@ -105,7 +104,7 @@ TEST(Resources, MainIconIsThirtyTwoSquareTwoColours) {
     ASSERT_TRUE(manifest);
     const std::string text(static_cast<const char*>(LockResource(LoadResource(exe, manifest))),
                            SizeofResource(exe, manifest));
-    EXPECT_NE(text.find(R"(name="Korvane" version="1.0.0.6")"), std::string::npos) << text;
+    EXPECT_NE(text.find(R"(name="Korvane" version=")" KORVANE_VERSION "\""), std::string::npos) << text;
     FreeLibrary(exe);
 }
 

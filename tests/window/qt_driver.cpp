@@ -8,6 +8,7 @@
 #include <QTest>
 #include <QTimer>
 #include <QToolTip>
+#include <gtest/gtest.h>
 
 #include "gui/qt/backend.h"
 #include "tests/window/driver.h"
@@ -48,7 +49,7 @@ public:
         form_.Show();
         window_ = gui::native::qt::WindowOf(form_);
         window_->activateWindow();
-        (void)QTest::qWaitForWindowActive(window_);
+        if (!QTest::qWaitForWindowActive(window_)) ADD_FAILURE() << "the new window did not become active";
     }
 
     TForm1& Form() override { return form_; }
@@ -63,11 +64,15 @@ public:
         QTest::keyClick(Target(), code, m);
     }
 
+    // A character of the keyboard comes as its key, as X11 delivers it (the
+    // space bar, Tab and Return too, as on Win32); any other as text alone.
     void TypeText(const std::string& text) override {
         for (const QChar ch : ToQ(text)) {
             const QChar upper = ch.toUpper();
-            const bool plain = ch.unicode() < 0x80 && upper.isLetterOrNumber();
-            const auto code = plain ? static_cast<Qt::Key>(upper.unicode()) : Qt::Key_unknown;
+            const bool plain = ch.unicode() < 0x80 && (upper.isLetterOrNumber() || ch == u' ');
+            auto code = plain ? static_cast<Qt::Key>(upper.unicode()) : Qt::Key_unknown;
+            if (ch == u'\t') code = Qt::Key_Tab;
+            if (ch == u'\r') code = Qt::Key_Return;
             QTest::sendKeyEvent(QTest::Click, Target(), code, QString(ch), Qt::NoModifier);
         }
     }
@@ -95,24 +100,34 @@ public:
         action();
         poll.stop();
         // Activation comes back through the event queue.
-        (void)QTest::qWaitForWindowActive(window_);
+        if (!QTest::qWaitForWindowActive(window_)) ADD_FAILURE() << "the window was not active again after the box";
         return seen;
     }
 
     std::string HintShownFor(gui::TControl& control) override {
-        QToolTip::hideText();
+        HideTip();
         QWidget* w = WidgetOf(control);
         const QPoint centre = w->rect().center();
         QHelpEvent help(QEvent::ToolTip, centre, w->mapToGlobal(centre));
         QApplication::sendEvent(w, &help);
         const std::string shown = QToolTip::isVisible() ? FromQ(QToolTip::text()) : "";
-        QToolTip::hideText();
+        HideTip();
         return shown;
     }
 
     bool WindowOpen() override { return window_->isVisible(); }
 
 private:
+    // hideText() lets a tip fade out: until it has gone, the last tip would
+    // be read again as the hint of a control that shows none.
+    static void HideTip() {
+        QToolTip::hideText();
+        QElapsedTimer clock;
+        clock.start();
+        while (QToolTip::isVisible() && clock.elapsed() < 2000) QTest::qWait(5);
+        if (QToolTip::isVisible()) ADD_FAILURE() << "the tooltip did not go away";
+    }
+
     QWidget* Target() const {
         QWidget* focus = QApplication::focusWidget();
         return focus ? focus : window_;

@@ -241,7 +241,7 @@ std::string RunScenario(WindowDriver& driver, const std::string& script) {
 
 std::string ExpectedInfoText() {
     return "Korvane 計算プログラム\r\n"
-           "Ver 1.0.0.6 (Free!)\r\n"
+           "Ver " KORVANE_VERSION " (Free!)\r\n"
            "\r\n" KORVANE_CREDIT "\r\n"
            "E-Mail : " KORVANE_CONTACT;
 }

@@ -126,6 +126,27 @@ const std::vector<Scenario>& WindowScenarios() {
             hint Edit1 "アドレス上位バイト"
             click Button1; hint Button5 "GSエクスクルーシブをクリップボードにコピー"
         )"},
+        {"EveryHintAsTheTooltipShown", FILL_TYPICAL R"s(
+            click Button1; enabled Button5
+            hint Edit1 "アドレス上位バイト"; hint Edit2 "アドレス中位バイト"; hint Edit3 "アドレス下位バイト"
+            hint Edit4 "第1バイト(MSB)"; hint Edit5 "第2バイト(LSB)"; hint Edit6 "第3バイト"; hint Edit7 "第4バイト"
+            hint Edit8 "CheckSum"; hint Button1 "Check Sum 計算"; hint Button2 "終了"; hint Button3 "バージョン情報"
+            hint Button4 "クリア"; hint Button5 "GSエクスクルーシブをクリップボードにコピー"
+            hint StaticText1 ""; hint StaticText2 ""; hint StaticText3 ""
+        )s"},
+        {"ChecksumFieldTakesNeitherTypingNorPaste", FILL_TYPICAL R"(
+            click Button1; text Edit8 "41"
+            click Edit8; type 12; text Edit8 "41"
+            paste "7F"; text Edit8 "41"; enabled Button5
+            key Backspace; key Delete; text Edit8 "41"
+        )"},
+        {"ClickOnALabelLeavesTheFocusWhereItWas", R"(
+            click Edit3; type 7; focus Edit3
+            click StaticText1; focus Edit3
+            click StaticText2; focus Edit3
+            click StaticText3; focus Edit3
+            type F; text Edit3 "7F"
+        )"},
         {"ShiftEnterInFieldWalksOtherModifiersDoNothing", R"(
             setclip "kept"
             type 40; key Return shift; focus Edit2

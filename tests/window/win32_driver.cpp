@@ -3,6 +3,7 @@
 // API, the real message box found among the thread's windows.
 #include <windows.h>
 #include <commctrl.h>
+#include <gtest/gtest.h>
 
 #include <cwchar>
 #include <vector>
@@ -10,6 +11,7 @@
 #include "gui/win32/backend.h"
 #include "gui/win32/control.h"
 #include "tests/window/driver.h"
+#include "tests/window/win32_pump.h"
 
 namespace korvane::test {
 namespace {
@@ -26,14 +28,16 @@ bool IsTimer(UINT message) { return message == WM_TIMER || message == 0x0118; } 
 
 // Dispatches messages until, apart from timers, the queue has stayed empty
 // for a moment. Timers tick on for as long as the pointer rests on a
-// button (hover tracking), so they do not count as activity.
+// button (hover tracking), so they do not count as activity. A queue that
+// never runs dry (a message that posts itself again) ends at the deadline
+// too; a modal loop inside a dispatch is the watch timers' to end.
 void Pump(DWORD quietMs = 10) {
     constexpr DWORD kActivity = QS_INPUT | QS_POSTMESSAGE | QS_SENDMESSAGE | QS_PAINT;
     const ULONGLONG deadline = GetTickCount64() + kPatienceMs;
     while (GetTickCount64() < deadline) {
         MSG msg;
         bool any = false;
-        while (PeekMessageW(&msg, nullptr, 0, 0, PM_REMOVE)) {
+        while (GetTickCount64() < deadline && PeekMessageW(&msg, nullptr, 0, 0, PM_REMOVE)) {
             any = any || !IsTimer(msg.message);
             if (msg.message == WM_QUIT) continue;  // the window closed; the test goes on
             TranslateMessage(&msg);
@@ -41,16 +45,6 @@ void Pump(DWORD quietMs = 10) {
         }
         if (!any && MsgWaitForMultipleObjects(0, nullptr, FALSE, quietMs, kActivity) == WAIT_TIMEOUT) return;
     }
-}
-
-template <class Pred>
-bool PumpUntil(Pred done, DWORD ms) {
-    const ULONGLONG deadline = GetTickCount64() + ms;
-    while (!done()) {
-        if (GetTickCount64() >= deadline) return false;
-        Pump(5);
-    }
-    return true;
 }
 
 INPUT KeyInput(WORD vk, bool up, bool extended = false) {
@@ -170,7 +164,9 @@ public:
         form_.Show();
         hwnd_ = gui::native::win32::WindowOf(form_);
         SetForegroundWindow(hwnd_);
-        PumpUntil([&] { return GetForegroundWindow() == hwnd_ && form_.ActiveControl(); }, kPatienceMs);
+        if (!PumpUntil([&] { return GetForegroundWindow() == hwnd_ && form_.ActiveControl(); }, kPatienceMs)) {
+            ADD_FAILURE() << "the new window was not active with a focused control within " << kPatienceMs << " ms";
+        }
     }
 
     TForm1& Form() override { return form_; }
@@ -211,17 +207,26 @@ public:
         Send({MouseInput(at, MOUSEEVENTF_LEFTDOWN), MouseInput(at, MOUSEEVENTF_LEFTUP)});
     }
 
+    // A clipboard that could not be set fails the test: the step after it
+    // would read the old text and pass or fail for the wrong reason.
     void SetClipboardText(const std::string& text) override {
         const std::wstring w = Widen(text);
-        if (!OpenClipboardPatiently()) return;
-        EmptyClipboard();
-        const HGLOBAL mem = GlobalAlloc(GMEM_MOVEABLE, (w.size() + 1) * sizeof(wchar_t));
-        if (mem) {
-            std::wmemcpy(static_cast<wchar_t*>(GlobalLock(mem)), w.c_str(), w.size() + 1);
-            GlobalUnlock(mem);
-            if (!SetClipboardData(CF_UNICODETEXT, mem)) GlobalFree(mem);
+        if (!OpenClipboardPatiently()) {
+            ADD_FAILURE() << "SetClipboardText: the clipboard stayed busy for " << kPatienceMs << " ms";
+            return;
         }
+        bool set = EmptyClipboard() != FALSE;
+        const HGLOBAL mem = set ? GlobalAlloc(GMEM_MOVEABLE, (w.size() + 1) * sizeof(wchar_t)) : nullptr;
+        auto* p = mem ? static_cast<wchar_t*>(GlobalLock(mem)) : nullptr;
+        if (p) {
+            std::wmemcpy(p, w.c_str(), w.size() + 1);
+            GlobalUnlock(mem);
+        }
+        set = p && SetClipboardData(CF_UNICODETEXT, mem);
+        const DWORD error = GetLastError();
+        if (!set && mem) GlobalFree(mem);
         CloseClipboard();
+        if (!set) ADD_FAILURE() << "SetClipboardText: the clipboard was not set (error " << error << ")";
     }
 
     std::string ClipboardText() override {
@@ -246,7 +251,9 @@ public:
         if (!w.done) KillTimer(nullptr, timer);
         watch = nullptr;
         // Activation comes back through the queue.
-        PumpUntil([&] { return GetForegroundWindow() == hwnd_; }, kPatienceMs);
+        if (!PumpUntil([&] { return GetForegroundWindow() == hwnd_; }, kPatienceMs)) {
+            ADD_FAILURE() << "the window was not active again within " << kPatienceMs << " ms of the box";
+        }
         return w.seen;
     }
 
@@ -315,6 +322,15 @@ private:
 };
 
 }  // namespace
+
+bool PumpUntil(const std::function<bool()>& done, DWORD ms) {
+    const ULONGLONG deadline = GetTickCount64() + ms;
+    while (!done()) {
+        if (GetTickCount64() >= deadline) return false;
+        Pump(5);
+    }
+    return true;
+}
 
 std::unique_ptr<WindowDriver> MakeDriver() { return std::make_unique<Win32Driver>(); }
 

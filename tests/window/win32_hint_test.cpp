@@ -10,29 +10,19 @@
 
 #include "gui/win32/backend.h"
 #include "tests/window/driver.h"
+#include "tests/window/win32_pump.h"
 
 namespace korvane::test {
 namespace {
 
-constexpr ULONGLONG kPatienceMs = 5000;
-
-bool PumpUntil(const auto& done) {
-    const ULONGLONG deadline = GetTickCount64() + kPatienceMs;
-    while (!done()) {
-        if (GetTickCount64() > deadline) return false;
-        MSG msg;
-        while (PeekMessageW(&msg, nullptr, 0, 0, PM_REMOVE)) DispatchMessageW(&msg);
-        Sleep(10);
-    }
-    return true;
-}
+constexpr DWORD kPatienceMs = 5000;
 
 // A top-level window on a thread of its own, so with an input queue of its
 // own, as another program's window has; away from the centred form.
 class OtherProgram {
 public:
     OtherProgram() : thread_([this] { Run(); }) {
-        PumpUntil([this] { return window_ != nullptr; });
+        PumpUntil([this] { return window_ != nullptr; }, kPatienceMs);
     }
     ~OtherProgram() {
         if (window_) PostMessageW(window_, WM_CLOSE, 0, 0);
@@ -70,13 +60,13 @@ TEST(Win32Hints, NoHintWhileAnotherProgramIsActive) {
         OtherProgram other;
         ASSERT_NE(other.Window(), nullptr);
         SetForegroundWindow(other.Window());
-        ASSERT_TRUE(PumpUntil([&] { return GetForegroundWindow() == other.Window(); }));
+        ASSERT_TRUE(PumpUntil([&] { return GetForegroundWindow() == other.Window(); }, kPatienceMs));
         EXPECT_EQ(driver->HintShownFor(*form.Button1), "");
         EXPECT_EQ(driver->HintShownFor(*form.Edit1), "");
     }
     // Korvane active again: the same hint shows.
     SetForegroundWindow(korvane);
-    ASSERT_TRUE(PumpUntil([&] { return GetForegroundWindow() == korvane; }));
+    ASSERT_TRUE(PumpUntil([&] { return GetForegroundWindow() == korvane; }, kPatienceMs));
     EXPECT_EQ(driver->HintShownFor(*form.Button1), "Check Sum 計算");
 }
 

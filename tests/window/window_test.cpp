@@ -3,7 +3,6 @@
 
 #include "tests/window/driver.h"
 #include "tests/window/scenarios.h"
-#include "ui/info.h"
 
 namespace korvane::test {
 namespace {
@@ -18,9 +17,6 @@ TEST_P(WindowScenarioTest, Runs) {
 
 INSTANTIATE_TEST_SUITE_P(Window, WindowScenarioTest, testing::ValuesIn(WindowScenarios()),
                          [](const testing::TestParamInfo<Scenario>& p) { return p.param.name; });
-
-// The text the Info button hands to the box, line breaks and all.
-TEST(InfoText, FiveLinesJoinedByCrLf) { EXPECT_EQ(InfoText(), ExpectedInfoText()); }
 
 // An expectation the window cannot meet is a failure, not a silent pass.
 TEST(ScenarioLanguage, ExpectationsThatDoNotHoldFail) {
