@@ -187,7 +187,11 @@ void TForm1::Button5Click(TObject*) {
     Edit9->SetText(korvane::BuildExclusiveText(
         {bytes[0], bytes[1], bytes[2], bytes[3], bytes[4], bytes[5], bytes[6], Edit8->Text()}));
     Edit9->SelectAll();
-    Edit9->CopyToClipboard();
+    if (!Edit9->CopyToClipboard()) {
+        gui::Application->MessageBox("ほかのプログラムがクリップボードを使っているため、何もコピーしませんでした。\r\n"
+                                     "もう一度 Copy を押してください。",
+                                     "コピー", gui::mbTaskModal | gui::mbIconWarning);
+    }
     Edit1->SetFocus();
 }
 
@@ -235,7 +239,7 @@ void TForm1::GoAndCopy() {
 // wrong checksum and of everything else. The fields stay as they are
 // unless they are filled.
 void TForm1::CheckClipboardMessage() {
-    const korvane::MessageCheck check = korvane::CheckExclusiveText(gui::ClipboardText().value_or(""));
+    const korvane::MessageCheck check = korvane::CheckExclusiveText(gui::ClipboardText(korvane::kMaxMessageText).value_or(""));
     if (check.Kind == korvane::MessageCheckKind::Fillable) {
         TEdit* const fields[] = {Edit1, Edit2, Edit3, Edit4, Edit5, Edit6, Edit7};
         for (std::size_t i = 0; i < std::size(fields); ++i) fields[i]->SetText(check.Fields[i]);
