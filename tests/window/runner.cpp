@@ -60,7 +60,8 @@ Key KeyNamed(const std::string& name, bool& ok) {
     static const std::map<std::string, Key> keys = {
         {"Return", Key::Return}, {"Enter", Key::Enter}, {"Tab", Key::Tab},     {"Escape", Key::Escape},
         {"Space", Key::Space},   {"Left", Key::Left},   {"Right", Key::Right}, {"Up", Key::Up},
-        {"Down", Key::Down},     {"Backspace", Key::Backspace}, {"Delete", Key::Delete}, {"V", Key::V}};
+        {"Down", Key::Down},     {"Backspace", Key::Backspace}, {"Delete", Key::Delete}, {"V", Key::V},
+        {"C", Key::C},           {"N", Key::N},         {"F1", Key::F1}};
     const auto it = keys.find(name);
     ok = it != keys.end();
     return ok ? it->second : Key::Return;
