@@ -71,33 +71,42 @@ bool IsCopyKey(const MSG& msg) {
     return msg.wParam == 'C' || msg.wParam == VK_INSERT;
 }
 
-// Ctrl+C (or Ctrl+Insert) in the box, seen in its own modal loop before the
-// box sees it: the box is copied here, so that the text is the same as on
-// every backend and the same where the system's box would copy itself (it
-// never sees the key).
-LRESULT CALLBACK CopyBoxHook(int code, WPARAM wp, LPARAM lp) {
+// A box without a Cancel button (Yes/No): Escape does nothing there on
+// Windows, while Wine's box ends with IDCANCEL.
+bool IsUnansweringEscape(const MSG& msg, HWND box) {
+    if (msg.message != WM_KEYDOWN || msg.wParam != VK_ESCAPE) return false;
+    const HWND cancel = GetDlgItem(box, IDCANCEL);
+    return !cancel || !IsWindowVisible(cancel);
+}
+
+// Keys in the box, seen in its own modal loop before the box sees them.
+// Ctrl+C (or Ctrl+Insert) copies the box here, so that the text is the
+// same as on every backend and the same where the system's box would copy
+// itself (it never sees the key).
+LRESULT CALLBACK BoxKeyHook(int code, WPARAM wp, LPARAM lp) {
     const auto* msg = reinterpret_cast<const MSG*>(lp);
-    if (code == MSGF_DIALOGBOX && msg && IsCopyKey(*msg)) {
-        const HWND box = GetAncestor(msg->hwnd, GA_ROOT);
-        if (box && ClassOf(box) == L"#32770") {
+    const HWND box = code == MSGF_DIALOGBOX && msg ? GetAncestor(msg->hwnd, GA_ROOT) : nullptr;
+    if (box && ClassOf(box) == L"#32770") {
+        if (IsCopyKey(*msg)) {
             SetClipboardText(BoxText(box));
             return TRUE;
         }
+        if (IsUnansweringEscape(*msg, box)) return TRUE;
     }
     return CallNextHookEx(nullptr, code, wp, lp);
 }
 
 // The hook for as long as one box shows.
-class BoxCopyHook {
+class BoxHook {
 public:
-    BoxCopyHook() : hook_(SetWindowsHookExW(WH_MSGFILTER, CopyBoxHook, nullptr, GetCurrentThreadId())) {
+    BoxHook() : hook_(SetWindowsHookExW(WH_MSGFILTER, BoxKeyHook, nullptr, GetCurrentThreadId())) {
         if (!hook_) LogLastError("SetWindowsHookExW (message box)");
     }
-    ~BoxCopyHook() {
+    ~BoxHook() {
         if (hook_) UnhookWindowsHookEx(hook_);
     }
-    BoxCopyHook(const BoxCopyHook&) = delete;
-    BoxCopyHook& operator=(const BoxCopyHook&) = delete;
+    BoxHook(const BoxHook&) = delete;
+    BoxHook& operator=(const BoxHook&) = delete;
 
 private:
     HHOOK hook_;
@@ -131,7 +140,7 @@ public:
         if (topmost) SetTopmost(parent, false);
         int result = 0;
         {
-            const BoxCopyHook copies;
+            const BoxHook keys;
             result = ::MessageBoxW(parent, Widen(text).c_str(), Widen(caption).c_str(), flags);
         }
         if (topmost) SetTopmost(parent, true);

@@ -26,13 +26,15 @@ struct AnswerCase {
     int expected;
 };
 
+void PrintTo(const AnswerCase& c, std::ostream* os) { *os << c.name; }
+
 class YesNoBoxTest : public testing::TestWithParam<AnswerCase> {};
 
 TEST_P(YesNoBoxTest, KeysGiveTheAnswer) {
     const std::unique_ptr<WindowDriver> driver = MakeDriver();
     int result = -1;
     const ModalBox box = driver->AnswerModalOpenedBy([&] { result = AskYesNo(); }, {false, GetParam().keys});
-    ASSERT_TRUE(box.found);
+    ASSERT_TRUE(box.found) << "the box gave " << result;
     EXPECT_EQ(box.caption, "確認");
     EXPECT_EQ(box.text, "書き換えますか?");
     EXPECT_EQ(box.buttons.size(), 2u);
@@ -107,6 +109,8 @@ struct F1Case {
     const char* name;
     const char* focus;
 };
+
+void PrintTo(const F1Case& c, std::ostream* os) { *os << c.name; }
 
 class F1Test : public testing::TestWithParam<F1Case> {};
 

@@ -313,6 +313,9 @@ public:
     }
 
     ModalBox AnswerModalOpenedBy(const std::function<void()>& action, const BoxAnswer& answer) override {
+        // Whatever input is still queued (the release of a key that closed
+        // an earlier box) goes first: a box would take it as its own.
+        Pump();
         BoxWatch w;
         w.answer = answer;
         w.deadline = GetTickCount64() + kPatienceMs;
