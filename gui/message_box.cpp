@@ -1,7 +1,7 @@
 // What Ctrl+C in a message box copies, the same on every backend: the
 // layout Windows' own boxes write, a line of dashes before the caption,
 // between caption, text and buttons and after the buttons, each button's
-// text followed by three blanks, lines ended by CR LF.
+// text followed by three blanks, lines ended by the platform's line break.
 #include <string>
 #include <vector>
 
@@ -10,18 +10,18 @@
 namespace gui::native {
 namespace {
 
-constexpr char kRule[] = "---------------------------\r\n";
+constexpr char kRule[] = "---------------------------";
 
-// The text with every line break as CR LF.
-std::string WithCrLf(const std::string& text) {
+// The text with every line break (CR LF, CR or LF) as lineBreak.
+std::string WithBreaks(const std::string& text, const std::string& lineBreak) {
     std::string out;
     out.reserve(text.size() + text.size() / 16);
     for (std::size_t i = 0; i < text.size(); ++i) {
         if (text[i] == '\r') {
-            out += "\r\n";
+            out += lineBreak;
             if (i + 1 < text.size() && text[i + 1] == '\n') ++i;
         } else if (text[i] == '\n') {
-            out += "\r\n";
+            out += lineBreak;
         } else {
             out += text[i];
         }
@@ -47,13 +47,13 @@ std::string Drawn(const std::string& label) {
 }  // namespace
 
 std::string BoxCopyText(const std::string& caption, const std::string& text,
-                        const std::vector<std::string>& buttons) {
-    std::string out = kRule;
-    out += WithCrLf(caption) + "\r\n" + kRule;
-    out += WithCrLf(text) + "\r\n" + kRule;
+                        const std::vector<std::string>& buttons, const std::string& lineBreak) {
+    const std::string rule = kRule + lineBreak;
+    std::string out = rule;
+    out += WithBreaks(caption, lineBreak) + lineBreak + rule;
+    out += WithBreaks(text, lineBreak) + lineBreak + rule;
     for (const std::string& button : buttons) out += Drawn(button) + "   ";
-    out += "\r\n";
-    out += kRule;
+    out += lineBreak + rule;
     return out;
 }
 

@@ -134,9 +134,11 @@ bool HintMayShow(const TControl& control);
 
 // What Ctrl+C in a message box copies, from what the box shows: its
 // caption, its text and its buttons in the order they stand, in the layout
-// of Windows' own boxes (gui/message_box.cpp). A button's accelerator mark
+// of Windows' own boxes (gui/message_box.cpp), every line ended by
+// lineBreak, the platform's own ("\r\n" on Windows; "\n" on X11, where
+// Wine's clipboard turns CR LF into it too). A button's accelerator mark
 // (&) is dropped, as the box draws it.
 std::string BoxCopyText(const std::string& caption, const std::string& text,
-                        const std::vector<std::string>& buttons);
+                        const std::vector<std::string>& buttons, const std::string& lineBreak);
 
 }  // namespace gui::native

@@ -76,7 +76,7 @@ private:
         });
         std::vector<std::string> labels;
         for (const QAbstractButton* b : shown) labels.push_back(FromQ(b->text()));
-        return BoxCopyText(FromQ(windowTitle()), FromQ(text()), labels);
+        return BoxCopyText(FromQ(windowTitle()), FromQ(text()), labels, "\n");
     }
 };
 

@@ -63,7 +63,7 @@ std::string BoxText(HWND box) {
     std::stable_sort(buttons.begin(), buttons.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
     std::vector<std::string> labels;
     for (auto& button : buttons) labels.push_back(std::move(button.second));
-    return BoxCopyText(Narrow(WindowText(box)), text, labels);
+    return BoxCopyText(Narrow(WindowText(box)), text, labels, "\r\n");
 }
 
 bool IsCopyKey(const MSG& msg) {

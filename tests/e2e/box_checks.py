@@ -1,5 +1,6 @@
 """End-to-end checks of the program's message boxes: Ctrl+C copies a box as
-Windows' own boxes do, the window steps back from on top while a box shows,
+Windows' own boxes do (on the X clipboard with LF line breaks, from both
+binaries: Wine turns the Windows clipboard's CR LF into LF), the window steps back from on top while a box shows,
 and a clipboard text far too long is refused at once without being taken
 over. Each check takes the Checks object of e2e.py."""
 import os
@@ -9,7 +10,7 @@ import time
 import xtools
 from checklist import Skip
 
-RULE = "---------------------------\r\n"
+RULE = "---------------------------\n"
 INFO_CAPTION = "バージョン情報"
 CHECK_CAPTION = "メッセージの確認"
 TABS_TO_INFO = 10  # from Edit1: Edit2..Edit7, GO, CLS, END, Info
@@ -39,8 +40,8 @@ def _parts(copied):
     assert copied.startswith(RULE) and copied.endswith(RULE), f"copy not framed by dashes: {copied!r}"
     parts = copied[len(RULE):-len(RULE)].split(RULE)
     assert len(parts) == 3, f"copy has {len(parts)} parts between dashes: {copied!r}"
-    assert all(p.endswith("\r\n") for p in parts), f"lines not ended by CR LF: {copied!r}"
-    return [p[:-2] for p in parts]
+    assert "\r" not in copied and all(p.endswith("\n") for p in parts), f"lines not ended by LF: {copied!r}"
+    return [p[:-1] for p in parts]
 
 
 def info_box_copy(checks):
@@ -52,7 +53,7 @@ def info_box_copy(checks):
     _close(window, INFO_CAPTION)
     caption, text, buttons = _parts(copied)
     assert caption == INFO_CAPTION, f"caption {caption!r}"
-    assert text.startswith("Korvane 計算プログラム\r\nVer ") and "\r\n\r\n" in text, f"text {text!r}"
+    assert text.startswith("Korvane 計算プログラム\nVer ") and "\n\n" in text, f"text {text!r}"
     assert buttons == "OK   ", f"buttons {buttons!r}"
 
 

@@ -64,10 +64,16 @@ std::string Drawn(std::string label) {
     return label;
 }
 
-constexpr char kRule[] = "---------------------------\r\n";
+constexpr char kRule[] = "---------------------------\n";
+
+// The platform's line breaks (CR LF on Windows, LF on X11) as LF.
+std::string WithLineFeeds(std::string s) {
+    for (std::size_t at = s.find("\r\n"); at != std::string::npos; at = s.find("\r\n", at)) s.erase(at, 1);
+    return s;
+}
 
 // Ctrl+C in a box: the caption, the text and the buttons between lines of
-// dashes, CR LF line breaks, each button followed by three blanks.
+// dashes, each button followed by three blanks.
 TEST(BoxCopy, InfoBoxCopiesCaptionTextAndOk) {
     const std::unique_ptr<WindowDriver> driver = MakeDriver();
     driver->SetClipboardText("before");
@@ -75,8 +81,8 @@ TEST(BoxCopy, InfoBoxCopiesCaptionTextAndOk) {
         [&] { driver->Click(*driver->Form().FindControl("Button3")); }, {true, {}});
     ASSERT_TRUE(box.found);
     EXPECT_EQ(box.buttons, std::vector<std::string>{"OK"});
-    EXPECT_EQ(box.copied, std::string(kRule) + "バージョン情報\r\n" + kRule + ExpectedInfoText() + "\r\n" + kRule +
-                              "OK   \r\n" + kRule);
+    EXPECT_EQ(WithLineFeeds(box.copied), std::string(kRule) + "バージョン情報\n" + kRule +
+                                             WithLineFeeds(ExpectedInfoText()) + "\n" + kRule + "OK   \n" + kRule);
     EXPECT_EQ(driver->ClipboardText(), box.copied);
 }
 
@@ -86,10 +92,10 @@ TEST(BoxCopy, MessageCheckBoxCopiesItsLines) {
     const ModalBox box =
         driver->AnswerModalOpenedBy([&] { driver->PressKey(Key::V, {true, true, false}); }, {true, {}});
     ASSERT_TRUE(box.found);
-    EXPECT_EQ(box.copied, std::string(kRule) + "メッセージの確認\r\n" + kRule +
-                              "データセット・メッセージが 2 個あります。\r\nチェックサムが正しいもの: 1 個\r\n"
-                              "チェックサムが間違っているもの: 1 個\r\n・2 番目: 7F → 正しくは 41\r\n" +
-                              kRule + "OK   \r\n" + kRule);
+    EXPECT_EQ(WithLineFeeds(box.copied), std::string(kRule) + "メッセージの確認\n" + kRule +
+                                             "データセット・メッセージが 2 個あります。\nチェックサムが正しいもの: 1 個\n"
+                                             "チェックサムが間違っているもの: 1 個\n・2 番目: 7F → 正しくは 41\n" +
+                                             kRule + "OK   \n" + kRule);
 }
 
 TEST(BoxCopy, YesNoBoxCopiesBothButtonsAndStaysOpen) {
@@ -98,8 +104,8 @@ TEST(BoxCopy, YesNoBoxCopiesBothButtonsAndStaysOpen) {
     const ModalBox box = driver->AnswerModalOpenedBy([&] { result = AskYesNo(); }, {true, {{Key::Return, {}}}});
     ASSERT_TRUE(box.found);
     ASSERT_EQ(box.buttons.size(), 2u);
-    EXPECT_EQ(box.copied, std::string(kRule) + "確認\r\n" + kRule + "書き換えますか?\r\n" + kRule +
-                              Drawn(box.buttons[0]) + "   " + Drawn(box.buttons[1]) + "   \r\n" + kRule);
+    EXPECT_EQ(WithLineFeeds(box.copied), std::string(kRule) + "確認\n" + kRule + "書き換えますか?\n" + kRule +
+                                             Drawn(box.buttons[0]) + "   " + Drawn(box.buttons[1]) + "   \n" + kRule);
     EXPECT_EQ(result, gui::idYes);
 }
 
