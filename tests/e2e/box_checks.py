@@ -121,7 +121,22 @@ def huge_clipboard_refused_at_once(checks):
     checks.figures["Ctrl+Shift+V to the box: short text / 40 MB text"] = f"{short:.3f} s / {huge:.3f} s"
     checks.figures["40 MB clipboard: RSS before / after / peak"] = f"{before} / {after} / {peak} KiB"
     assert huge <= 0.3, f"the box took {huge:.3f} s"
-    assert after - before < 10 * 1024, f"the process grew by {after - before} KiB"
+    assert peak - before < 10 * 1024, f"the process grew by {peak - before} KiB at its peak"
+
+
+def clipboard_text_ends_at_nul(checks):
+    """An X clipboard text with a NUL in it is read up to the NUL: the
+    message before it fills the fields, GO gives its checksum, no box."""
+    window = checks.ready_window()
+    xtools.set_clipboard("F0 41 10 42 12 40 00 7F 00 41 F7\0 F0 41 zz")
+    xtools.keys("ctrl+shift+v")
+    time.sleep(0.5)
+    assert not xtools.windows_titled(CHECK_CAPTION), "a box came up for the message before the NUL"
+    xtools.keys("ctrl+Return")
+    expected = "F0 41 10 42 12 40 00 7F 00 41 F7"
+    got = xtools.wait_clipboard(expected)
+    assert got == expected, f"clipboard {got!r}, expected {expected!r}"
+    assert xtools.active_window() == window, "the window is not active"
 
 
 TABLE = [
@@ -129,6 +144,7 @@ TABLE = [
     ("Ctrl+C in the check's box copies it the same way", check_box_copy),
     ("while a box shows the window is not on top, and is on top again after", steps_back_while_box_shows),
     ("a 40 MB clipboard text: the too-long box at once, no memory for the text", huge_clipboard_refused_at_once),
+    ("a clipboard text is read up to its first NUL", clipboard_text_ends_at_nul),
 ]
 
 
