@@ -139,9 +139,11 @@ private:
         return m;
     }
 
+    // The box's own focus (its default button at first), which keys reach
+    // once the box is active; on a real display it may not be active yet.
     static QWidget* FocusIn(QMessageBox& box) {
-        QWidget* focus = QApplication::focusWidget();
-        return focus && box.isAncestorOf(focus) ? focus : &box;
+        QWidget* focus = box.focusWidget();
+        return focus ? focus : &box;
     }
 
     static ModalBox ReadBox(QMessageBox& box) {
