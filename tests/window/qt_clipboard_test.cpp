@@ -33,6 +33,16 @@ TEST(QtX11Copy, RefusedSelectionSaysNothingWasCopied) {
     xclip.write("held by another program");
     xclip.closeWriteChannel();
     ASSERT_TRUE(xclip.waitForFinished(5000));
+    // xclip takes the clipboard in the child it leaves behind; asked by
+    // another client (no event of this program's is handled meanwhile).
+    bool taken = false;
+    for (int tries = 0; tries < 20 && !taken; ++tries) {
+        QProcess reader;
+        reader.start(QStringLiteral("timeout"), {QStringLiteral("1"), QStringLiteral("xclip"), QStringLiteral("-o"),
+                                                 QStringLiteral("-selection"), QStringLiteral("clipboard")});
+        taken = reader.waitForFinished(3000) && reader.readAllStandardOutput() == "held by another program";
+    }
+    ASSERT_TRUE(taken) << "xclip did not take the clipboard";
     const ModalBox box = driver->CloseModalOpenedBy([&] { driver->Click(*form.Button5); });
     ASSERT_TRUE(box.found) << "Copy reported success";
     EXPECT_EQ(box.caption, "コピー");
