@@ -89,7 +89,9 @@ public:
         if (!done_) loop_.exec(QEventLoop::ExcludeUserInputEvents);
         QCoreApplication::instance()->removeNativeEventFilter(this);
         if (!ok_) return std::nullopt;
-        if (target_ == XCB_ATOM_STRING) return FromQ(QString::fromLatin1(text_.data(), static_cast<qsizetype>(text_.size())));
+        if (target_ == XCB_ATOM_STRING) {
+            return FromQ(QString::fromLatin1(text_.data(), static_cast<qsizetype>(text_.size())));
+        }
         return std::move(text_);
     }
 
