@@ -5,6 +5,7 @@ and a clipboard text far too long is refused at once without being taken
 over. Each check takes the Checks object of e2e.py."""
 import os
 import re
+import subprocess
 import time
 
 import xtools
@@ -139,12 +140,28 @@ def clipboard_text_ends_at_nul(checks):
     assert xtools.active_window() == window, "the window is not active"
 
 
+def latin1_only_clipboard(checks):
+    """A program that offers its text only as STRING (Latin-1), as older
+    ones do: the text is read all the same."""
+    window = checks.ready_window()
+    subprocess.run(["timeout", "5", "xclip", "-i", "-selection", "clipboard", "-t", "STRING"],
+                   input="F0 41 10 42 12 40 00 7F 00 7F F7".encode("latin-1"), timeout=6, check=True)
+    xtools.keys("ctrl+shift+v")
+    _box(CHECK_CAPTION)
+    _close(window, CHECK_CAPTION)
+    xtools.keys("ctrl+Return")
+    expected = "F0 41 10 42 12 40 00 7F 00 41 F7"
+    got = xtools.wait_clipboard(expected)
+    assert got == expected, f"clipboard {got!r}, expected the corrected {expected!r}"
+
+
 TABLE = [
     ("Ctrl+C in the Info box copies caption, text and OK between lines of dashes", info_box_copy),
     ("Ctrl+C in the check's box copies it the same way", check_box_copy),
     ("while a box shows the window is not on top, and is on top again after", steps_back_while_box_shows),
     ("a 40 MB clipboard text: the too-long box at once, no memory for the text", huge_clipboard_refused_at_once),
     ("a clipboard text is read up to its first NUL", clipboard_text_ends_at_nul),
+    ("a clipboard text offered only as Latin-1 STRING is read", latin1_only_clipboard),
 ]
 
 
