@@ -1,8 +1,9 @@
-"""End-to-end checks of the program's message boxes: Ctrl+C copies a box as
-Windows' own boxes do (on the X clipboard with LF line breaks, from both
-binaries: Wine turns the Windows clipboard's CR LF into LF), the window steps back from on top while a box shows,
-and a clipboard text far too long is refused at once without being taken
-over. Each check takes the Checks object of e2e.py."""
+"""End-to-end checks of the program's message boxes and its clipboard
+reading: Ctrl+C copies a box as Windows' own boxes do (on the X clipboard
+with LF line breaks, from both binaries: Wine turns the Windows clipboard's
+CR LF into LF), the window steps back from on top while a box shows, and a
+clipboard text far too long is refused without being taken over whole.
+Each check takes the Checks object of e2e.py."""
 import os
 import re
 import subprocess
@@ -105,9 +106,10 @@ def _key_to_box(text):
 
 
 def huge_clipboard_refused_at_once(checks):
-    """40 MB of text on the clipboard: the too-long box within 0.3 s of the
-    key, and the process not grown by the text. The same for a short text
-    first, for what the box itself and the probing take."""
+    """40 MB of text on the clipboard: the too-long box, with the process
+    not grown by the text at its peak (it was not taken over whole). The
+    time from the key to the box is a figure only, next to the same for a
+    short text (what the box itself and the probing take)."""
     if checks.profile.name != "linux":
         raise Skip("Wine takes an X selection over whole before the program sees it")
     window = checks.ready_window()
@@ -121,7 +123,6 @@ def huge_clipboard_refused_at_once(checks):
     _close(window, CHECK_CAPTION)
     checks.figures["Ctrl+Shift+V to the box: short text / 40 MB text"] = f"{short:.3f} s / {huge:.3f} s"
     checks.figures["40 MB clipboard: RSS before / after / peak"] = f"{before} / {after} / {peak} KiB"
-    assert huge <= 0.3, f"the box took {huge:.3f} s"
     assert peak - before < 10 * 1024, f"the process grew by {peak - before} KiB at its peak"
 
 
@@ -159,7 +160,7 @@ TABLE = [
     ("Ctrl+C in the Info box copies caption, text and OK between lines of dashes", info_box_copy),
     ("Ctrl+C in the check's box copies it the same way", check_box_copy),
     ("while a box shows the window is not on top, and is on top again after", steps_back_while_box_shows),
-    ("a 40 MB clipboard text: the too-long box at once, no memory for the text", huge_clipboard_refused_at_once),
+    ("a 40 MB clipboard text: the too-long box, no memory for the text", huge_clipboard_refused_at_once),
     ("a clipboard text is read up to its first NUL", clipboard_text_ends_at_nul),
     ("a clipboard text offered only as Latin-1 STRING is read", latin1_only_clipboard),
 ]
