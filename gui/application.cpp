@@ -45,8 +45,8 @@ bool TApplication::Run() {
     return shown;
 }
 
-void TApplication::MessageBox(const std::string& text, const std::string& caption, unsigned flags) {
-    native_->MessageBox(mainForm_, text, caption, flags);
+int TApplication::MessageBox(const std::string& text, const std::string& caption, unsigned flags) {
+    return native_->MessageBox(mainForm_, text, caption, flags);
 }
 
 }  // namespace gui

@@ -87,7 +87,7 @@ void TEdit::SetImeDisabled(bool disabled) {
 
 void TEdit::SelectAll() { NativeEdit().SelectAll(); }
 std::string TEdit::SelText() const { return NativeEdit().SelText(); }
-void TEdit::CopyToClipboard() { NativeEdit().CopyToClipboard(); }
+bool TEdit::CopyToClipboard() { return NativeEdit().CopyToClipboard(); }
 
 TButton::TButton(TForm& owner, std::string name)
     : TControl(owner, TControlKind::Button, std::move(name)) {

@@ -103,8 +103,10 @@ public:
 
     void SelectAll();
     std::string SelText() const;
-    // Copies the selection to the system clipboard as plain text.
-    void CopyToClipboard();
+    // Copies the selection to the system clipboard as plain text. False,
+    // with the clipboard as it was, when the clipboard could not be had
+    // (gui/clipboard.h); an empty selection copies nothing.
+    bool CopyToClipboard();
 
     // A character the user types, before the field gets it.
     TKeyPressEvent OnKeyPress;

@@ -110,8 +110,10 @@ public:
     // at once, when the main form could not be shown.
     bool Run();
     // Shows a modal message box in front of the main form, even one that
-    // stays on top, and waits until the user closes it.
-    void MessageBox(const std::string& text, const std::string& caption, unsigned flags);
+    // stays on top, and waits until the user closes it. Returns the button
+    // that closed it: idOK, or with mbYesNo idYes (the default, Enter) or
+    // idNo. Ctrl+C in the box copies its caption, text and buttons.
+    int MessageBox(const std::string& text, const std::string& caption, unsigned flags);
 
     native::App& Native() const { return *native_; }
 

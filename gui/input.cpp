@@ -48,9 +48,13 @@ bool FieldKey(TEdit& edit, const TKeyEvent& key) {
 
 // The form's own keys come first, wherever the focus is.
 bool ShortCutKey(TForm& form, const TKeyEvent& key) {
-    if (!form.OnShortCut || (!IsEnter(key.Key) && key.Key != TKey::V)) return false;
+    if (!form.OnShortCut) return false;
+    TShortCutKey shortCut = TShortCutKey::Enter;
+    if (key.Key == TKey::V) shortCut = TShortCutKey::V;
+    else if (key.Key == TKey::F1) shortCut = TShortCutKey::F1;
+    else if (!IsEnter(key.Key)) return false;
     bool handled = false;
-    form.OnShortCut(IsEnter(key.Key) ? TShortCutKey::Enter : TShortCutKey::V, key.Mods, handled);
+    form.OnShortCut(shortCut, key.Mods, handled);
     return handled;
 }
 

@@ -22,8 +22,8 @@ class TForm;
 class TStaticText;
 
 // The keys the shared rules give a meaning to; every other key is Other.
-// V is there for the form's shortcuts (Ctrl+Shift+V).
-enum class TKey { Other, Tab, Return, Enter, Escape, Left, Right, Up, Down, V };
+// V and F1 are there for the form's shortcuts (Ctrl+Shift+V, F1).
+enum class TKey { Other, Tab, Return, Enter, Escape, Left, Right, Up, Down, V, F1 };
 
 // One key press as a backend reports it: the key, the modifiers held and the
 // character it types (0 for none).
@@ -61,7 +61,8 @@ public:
     virtual void ApplySettings() = 0;
     virtual void SelectAll() = 0;
     virtual std::string SelText() const = 0;
-    virtual void CopyToClipboard() = 0;
+    // False when the clipboard could not be written.
+    virtual bool CopyToClipboard() = 0;
     // Types ch at the caret, as if the user had typed it.
     virtual void TypeChar(TChar ch) = 0;
 };
@@ -105,13 +106,15 @@ public:
     // Runs until the main form has closed.
     virtual void Run() = 0;
     // A modal box in front of owner (null: the active window), which takes
-    // the user's input again once the box is closed.
-    virtual void MessageBox(TForm* owner, const std::string& text, const std::string& caption,
-                            unsigned flags) = 0;
+    // the user's input again once the box is closed. Returns the id of the
+    // button that closed it (idOK, idYes, idNo). Ctrl+C in the box puts
+    // BoxCopyText of what it shows on the clipboard.
+    virtual int MessageBox(TForm* owner, const std::string& text, const std::string& caption,
+                           unsigned flags) = 0;
 };
 
-// Backend entry points. Each backend also defines gui::ClipboardText
-// (gui/clipboard.h), in its clipboard.cpp.
+// Backend entry points. Each backend also defines gui::ClipboardText and
+// gui::SetClipboardText (gui/clipboard.h), in its clipboard.cpp.
 std::unique_ptr<App> CreateApp();
 std::unique_ptr<Form> CreateForm(TForm& owner);
 
@@ -128,5 +131,14 @@ void InputFocus(TControl& control, TFocusReason reason);
 void InputChange(TEdit& edit);
 // Whether the hint of control may show now.
 bool HintMayShow(const TControl& control);
+
+// What Ctrl+C in a message box copies, from what the box shows: its
+// caption, its text and its buttons in the order they stand, in the layout
+// of Windows' own boxes (gui/message_box.cpp), every line ended by
+// lineBreak, the platform's own ("\r\n" on Windows; "\n" on X11, where
+// Wine's clipboard turns CR LF into it too). A button's accelerator mark
+// (&) is dropped, as the box draws it.
+std::string BoxCopyText(const std::string& caption, const std::string& text,
+                        const std::vector<std::string>& buttons, const std::string& lineBreak);
 
 }  // namespace gui::native

@@ -46,8 +46,8 @@ struct TShiftState {
     bool Any() const { return Shift || Ctrl || Alt; }
 };
 
-// The keys a form's shortcuts are made of: either Enter key, and V.
-enum class TShortCutKey { Enter, V };
+// The keys a form's shortcuts are made of: either Enter key, V and F1.
+enum class TShortCutKey { Enter, V, F1 };
 
 // A key of the whole window, which the form sees before the control with
 // the focus does; setting Handled keeps it from the control.
@@ -81,12 +81,19 @@ struct TIcon {
     static constexpr int Size = 32;
 };
 
-// What a message box shows and how it waits: an OK button, the warning or
-// the information icon, the whole program waiting. (The numbers are those of the Windows
-// API, which the Win32 backend passes on unchanged.)
+// What a message box shows and how it waits: an OK button or Yes and No
+// (Yes the default), the warning or the information icon, the whole program
+// waiting. (The numbers are those of the Windows API, which the Win32
+// backend passes on unchanged.)
 inline constexpr unsigned mbOK = 0x0000;
+inline constexpr unsigned mbYesNo = 0x0004;
 inline constexpr unsigned mbIconWarning = 0x0030;
 inline constexpr unsigned mbIconInformation = 0x0040;
 inline constexpr unsigned mbTaskModal = 0x2000;
+
+// The button that closed a message box (Windows' numbers too).
+inline constexpr int idOK = 1;
+inline constexpr int idYes = 6;
+inline constexpr int idNo = 7;
 
 }  // namespace gui

@@ -6,10 +6,13 @@
 
 #include "core/checksum.h"
 #include "core/message_check.h"
+#include "core/message_find.h"
+#include "core/message_mend.h"
 #include "gui/clipboard.h"
 #include "ui/icon.h"
 #include "ui/info.h"
 #include "ui/message_check_box.h"
+#include "ui/parameter_box.h"
 
 using gui::TButton;
 using gui::TControl;
@@ -196,7 +199,7 @@ void TForm1::Button5Click(TObject*) {
     Edit9->SetText(korvane::BuildExclusiveText(
         {bytes[0], bytes[1], bytes[2], bytes[3], bytes[4], bytes[5], bytes[6], Edit8->Text()}));
     Edit9->SelectAll();
-    Edit9->CopyToClipboard();
+    if (!Edit9->CopyToClipboard()) ReportClipboardBusy("Copy");
     Edit1->SetFocus();
 }
 
@@ -237,6 +240,9 @@ void TForm1::FormShortCut(gui::TShortCutKey Key, const gui::TShiftState& Shift, 
     } else if (Key == gui::TShortCutKey::V && s.Ctrl && s.Shift && !s.Alt) {
         Handled = true;
         CheckClipboardMessage();
+    } else if (Key == gui::TShortCutKey::F1 && !s.Any()) {
+        Handled = true;
+        ShowParameter();
     }
 }
 
@@ -249,7 +255,7 @@ void TForm1::GoAndCopy() {
 // wrong checksum, of a begun message and of everything else. The fields
 // stay as they are unless they are filled.
 void TForm1::CheckClipboardMessage() {
-    const std::string text = gui::ClipboardText().value_or("");
+    const std::string text = gui::ClipboardText(korvane::kMaxMessageText).value_or("");
     const korvane::MessageCheck check = korvane::CheckExclusiveText(text);
     if (check.Kind == korvane::MessageCheckKind::Fillable) {
         const auto edits = ByteEdits();
@@ -261,7 +267,29 @@ void TForm1::CheckClipboardMessage() {
         check.Kind == korvane::MessageCheckKind::TooLong ? std::vector<korvane::FoundMessage>{}
                                                          : korvane::FindExclusiveMessages(text);
     const unsigned icon = korvane::MessageCheckWarns(check) ? gui::mbIconWarning : gui::mbIconInformation;
-    gui::Application->MessageBox(korvane::MessageCheckText(check, messages), korvane::kMessageCheckCaption,
-                                 gui::mbTaskModal | icon);
+    // A wrong checksum makes the box a question: Yes puts the text back
+    // with only the wrong checksums mended; nothing is written otherwise.
+    const bool ask = korvane::MessageCheckAsksToMend(check);
+    const int answer = gui::Application->MessageBox(korvane::MessageCheckText(check, messages),
+                                                    korvane::kMessageCheckCaption,
+                                                    gui::mbTaskModal | icon | (ask ? gui::mbYesNo : gui::mbOK));
+    if (ask && answer == gui::idYes && !gui::SetClipboardText(korvane::MendExclusiveText(text))) {
+        ReportClipboardBusy("Ctrl+Shift+V");
+    }
     Edit1->SetFocus();
+}
+
+// F1: what the message in the fields does. Changes no field, no Copy
+// state and no focus: the window takes its focus back as it was.
+void TForm1::ShowParameter() {
+    gui::Application->MessageBox(korvane::ParameterText(ByteTexts(*this)), korvane::kParameterCaption,
+                                 gui::mbTaskModal | gui::mbIconInformation);
+}
+
+// The clipboard stayed another program's: nothing was written, and the
+// user may try again with the key named.
+void TForm1::ReportClipboardBusy(const std::string& again) {
+    gui::Application->MessageBox("ほかのプログラムがクリップボードを使っているため、何もコピーしませんでした。\r\n"
+                                 "もう一度 " + again + " を押してください。",
+                                 "コピー", gui::mbTaskModal | gui::mbIconWarning);
 }

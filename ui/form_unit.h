@@ -3,6 +3,7 @@
 #pragma once
 
 #include <array>
+#include <string>
 
 #include "gui/forms.h"
 
@@ -39,13 +40,15 @@ public:
     void FormKeyPress(gui::TObject* Sender, gui::TChar& Key);
     // Any edit of a byte field voids the checksum shown for the old bytes.
     void ByteFieldChange(gui::TObject* Sender);
-    // The window's own keys: Ctrl+Enter and Ctrl+Shift+V.
+    // The window's own keys: Ctrl+Enter, Ctrl+Shift+V and F1.
     void FormShortCut(gui::TShortCutKey Key, const gui::TShiftState& Shift, bool& Handled);
 
 private:
     void AnnounceSum();
     void GoAndCopy();
     void CheckClipboardMessage();
+    void ShowParameter();
+    void ReportClipboardBusy(const std::string& again);
 };
 
 extern TForm1* Form1;

@@ -1,10 +1,19 @@
 // The Qt application object behind TApplication.
 #include <fontconfig/fontconfig.h>
 
+#include <QAbstractButton>
 #include <QApplication>
+#include <QCloseEvent>
+#include <QKeyEvent>
 #include <QMessageBox>
+#include <QPointer>
+#include <QPushButton>
+#include <QWindow>
+#include <algorithm>
 #include <thread>
+#include <vector>
 
+#include "gui/clipboard.h"
 #include "gui/forms.h"
 #include "gui/native.h"
 #include "gui/qt/backend.h"
@@ -23,8 +32,9 @@ QString WithLineFeeds(const std::string& text) {
     return s;
 }
 
-// The bits of the message box flags that choose the icon.
+// The bits of the message box flags that choose the icon and the buttons.
 constexpr unsigned kIconBits = 0x00F0;
+constexpr unsigned kButtonBits = 0x000F;
 
 QMessageBox::Icon IconOf(unsigned flags) {
     switch (flags & kIconBits) {
@@ -33,6 +43,85 @@ QMessageBox::Icon IconOf(unsigned flags) {
         default: return QMessageBox::NoIcon;
     }
 }
+
+// A message box that copies itself on Ctrl+C as Windows' boxes do, and,
+// with Yes and No, is closed only by one of them: Escape and the window's
+// close button do nothing there, as in Windows' Yes/No box.
+class Box final : public QMessageBox {
+public:
+    using QMessageBox::QMessageBox;
+
+protected:
+    void keyPressEvent(QKeyEvent* e) override {
+        if (e->matches(QKeySequence::Copy)) {
+            SetClipboardText(CopyText());
+            return;
+        }
+        if (e->key() == Qt::Key_Escape && YesNo()) return;
+        QMessageBox::keyPressEvent(e);
+    }
+    void closeEvent(QCloseEvent* e) override {
+        if (YesNo() && !clickedButton()) return e->ignore();
+        QMessageBox::closeEvent(e);
+    }
+
+private:
+    bool YesNo() const { return button(QMessageBox::No) != nullptr; }
+
+    // The buttons from left to right, as the box shows them.
+    std::string CopyText() const {
+        QList<QAbstractButton*> shown = buttons();
+        std::sort(shown.begin(), shown.end(), [this](QAbstractButton* a, QAbstractButton* b) {
+            return a->mapTo(this, QPoint()).x() < b->mapTo(this, QPoint()).x();
+        });
+        std::vector<std::string> labels;
+        for (const QAbstractButton* b : shown) labels.push_back(FromQ(b->text()));
+        return BoxCopyText(FromQ(windowTitle()), FromQ(text()), labels, "\n");
+    }
+};
+
+// The buttons a box's flags ask for, in Japanese like the window's texts;
+// Yes is the default.
+void AddButtons(QMessageBox& box, unsigned flags) {
+    if ((flags & kButtonBits) != mbYesNo) {
+        box.setStandardButtons(QMessageBox::Ok);
+        return;
+    }
+    box.setStandardButtons(QMessageBox::Yes | QMessageBox::No);
+    box.button(QMessageBox::Yes)->setText(QStringLiteral("はい(&Y)"));
+    box.button(QMessageBox::No)->setText(QStringLiteral("いいえ(&N)"));
+    box.setDefaultButton(QMessageBox::Yes);
+}
+
+int IdOf(int result) {
+    switch (result) {
+        case QMessageBox::Yes: return idYes;
+        case QMessageBox::No: return idNo;
+        default: return idOK;
+    }
+}
+
+// An always-on-top owner steps back while a box shows, and comes forward
+// again afterwards, as on Windows. Only its native window is told (the
+// window manager then drops or restores _NET_WM_STATE_ABOVE): the widget
+// keeps its flags, and a widget's own change of them would unmap it.
+class OwnerStepsBack {
+public:
+    explicit OwnerStepsBack(QWidget* owner)
+        : window_(owner ? owner->windowHandle() : nullptr),
+          onTop_(window_ && window_->flags().testFlag(Qt::WindowStaysOnTopHint)) {
+        if (onTop_) window_->setFlag(Qt::WindowStaysOnTopHint, false);
+    }
+    ~OwnerStepsBack() {
+        if (onTop_ && window_) window_->setFlag(Qt::WindowStaysOnTopHint, true);
+    }
+    OwnerStepsBack(const OwnerStepsBack&) = delete;
+    OwnerStepsBack& operator=(const OwnerStepsBack&) = delete;
+
+private:
+    QPointer<QWindow> window_;
+    bool onTop_;
+};
 
 // Reading fontconfig's configuration and caches takes about as long as
 // connecting to the display does: it runs alongside QApplication's start and
@@ -74,18 +163,23 @@ public:
 
     void Run() override { QApplication::exec(); }
 
-    void MessageBox(TForm* owner, const std::string& text, const std::string& caption,
-                    unsigned flags) override {
+    int MessageBox(TForm* owner, const std::string& text, const std::string& caption, unsigned flags) override {
         QWidget* parent = owner ? WindowOf(*owner) : QApplication::activeWindow();
-        QMessageBox box(IconOf(flags), ToQ(caption), WithLineFeeds(text), QMessageBox::Ok, parent);
+        Box box(IconOf(flags), ToQ(caption), WithLineFeeds(text), QMessageBox::NoButton, parent);
+        AddButtons(box, flags);
         // Kept in front of an always-on-top owner; the whole program waits.
         box.setWindowFlag(Qt::WindowStaysOnTopHint, true);
         box.setWindowModality(Qt::ApplicationModal);
-        box.exec();
+        int result = 0;
+        {
+            const OwnerStepsBack stepBack(parent);
+            result = box.exec();
+        }
         if (parent) {
             parent->raise();
             parent->activateWindow();
         }
+        return IdOf(result);
     }
 
 private:

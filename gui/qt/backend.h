@@ -10,6 +10,7 @@
 #include <QPointer>
 #include <QString>
 #include <QWidget>
+#include <optional>
 #include <string>
 
 #include "gui/controls.h"
@@ -122,6 +123,19 @@ public:
 protected:
     H* caption_;
 };
+
+// The X11 clipboard when another program owns it (selection.cpp): asked
+// is false when the display is no X11 one or this program owns the
+// clipboard, and Qt's clipboard answers; otherwise text is the clipboard's
+// text, at most limit + 1 bytes of it, or nullopt when there is none.
+struct SelectionRead {
+    bool asked = false;
+    std::optional<std::string> text;
+};
+SelectionRead ReadForeignClipboard(std::size_t limit);
+// Whether this program owns the clipboard now; true where there is no X11
+// display to ask.
+bool OwnsClipboardSelection();
 
 // The top-level widget of a form.
 QWidget* WindowOf(const TForm& form);

@@ -21,6 +21,7 @@ TKey ToKey(int key) {
         case Qt::Key_Up: return TKey::Up;
         case Qt::Key_Down: return TKey::Down;
         case Qt::Key_V: return TKey::V;
+        case Qt::Key_F1: return TKey::F1;
         default: return TKey::Other;
     }
 }

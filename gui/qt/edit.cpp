@@ -5,6 +5,7 @@
 #include <QValidator>
 #include <algorithm>
 
+#include "gui/clipboard.h"
 #include "gui/controls.h"
 #include "gui/field_text.h"
 #include "gui/native.h"
@@ -88,7 +89,11 @@ public:
     }
     void SelectAll() override { edit_->selectAll(); }
     std::string SelText() const override { return FromQ(edit_->selectedText()); }
-    void CopyToClipboard() override { edit_->copy(); }
+    // As QLineEdit::copy would, but told when the clipboard was not had.
+    bool CopyToClipboard() override {
+        const QString selected = edit_->selectedText();
+        return selected.isEmpty() || SetClipboardText(FromQ(selected));
+    }
     void TypeChar(TChar ch) override { edit_->insert(QString(QChar(ch))); }
 
 private:

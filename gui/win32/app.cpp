@@ -5,9 +5,13 @@
 
 #include <commctrl.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <string>
+#include <utility>
+#include <vector>
 
+#include "gui/clipboard.h"
 #include "gui/forms.h"
 #include "gui/native.h"
 
@@ -33,6 +37,81 @@ void SetTopmost(HWND hwnd, bool onTop) {
     SetWindowPos(hwnd, onTop ? HWND_TOPMOST : HWND_NOTOPMOST, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
 }
 
+std::wstring ClassOf(HWND hwnd) {
+    wchar_t name[64] = {};
+    GetClassNameW(hwnd, name, 64);
+    return name;
+}
+
+// What a message box shows: its caption, its text (the static control that
+// is not the icon) and its buttons from left to right.
+std::string BoxText(HWND box) {
+    std::string text;
+    std::vector<std::pair<LONG, std::string>> buttons;
+    for (HWND child = GetWindow(box, GW_CHILD); child; child = GetWindow(child, GW_HWNDNEXT)) {
+        if (!IsWindowVisible(child)) continue;
+        const std::wstring cls = ClassOf(child);
+        if (_wcsicmp(cls.c_str(), L"Button") == 0) {
+            RECT r{};
+            GetWindowRect(child, &r);
+            buttons.emplace_back(r.left, Narrow(WindowText(child)));
+        } else if (_wcsicmp(cls.c_str(), L"Static") == 0 &&
+                   (GetWindowLongW(child, GWL_STYLE) & SS_TYPEMASK) != SS_ICON) {
+            if (const std::wstring shown = WindowText(child); !shown.empty()) text = Narrow(shown);
+        }
+    }
+    std::stable_sort(buttons.begin(), buttons.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
+    std::vector<std::string> labels;
+    for (auto& button : buttons) labels.push_back(std::move(button.second));
+    return BoxCopyText(Narrow(WindowText(box)), text, labels, "\r\n");
+}
+
+bool IsCopyKey(const MSG& msg) {
+    if (msg.message != WM_KEYDOWN || GetKeyState(VK_CONTROL) >= 0 || GetKeyState(VK_MENU) < 0) return false;
+    return msg.wParam == 'C' || msg.wParam == VK_INSERT;
+}
+
+// A box without a Cancel button (Yes/No): Escape does nothing there on
+// Windows, while Wine's box ends with IDCANCEL.
+bool IsUnansweringEscape(const MSG& msg, HWND box) {
+    if (msg.message != WM_KEYDOWN || msg.wParam != VK_ESCAPE) return false;
+    const HWND cancel = GetDlgItem(box, IDCANCEL);
+    return !cancel || !IsWindowVisible(cancel);
+}
+
+// Keys in the box, seen in its own modal loop before the box sees them.
+// Ctrl+C (or Ctrl+Insert) copies the box here, so that the text is the
+// same as on every backend and the same where the system's box would copy
+// itself (it never sees the key).
+LRESULT CALLBACK BoxKeyHook(int code, WPARAM wp, LPARAM lp) {
+    const auto* msg = reinterpret_cast<const MSG*>(lp);
+    const HWND box = code == MSGF_DIALOGBOX && msg ? GetAncestor(msg->hwnd, GA_ROOT) : nullptr;
+    if (box && ClassOf(box) == L"#32770") {
+        if (IsCopyKey(*msg)) {
+            SetClipboardText(BoxText(box));
+            return TRUE;
+        }
+        if (IsUnansweringEscape(*msg, box)) return TRUE;
+    }
+    return CallNextHookEx(nullptr, code, wp, lp);
+}
+
+// The hook for as long as one box shows.
+class BoxHook {
+public:
+    BoxHook() : hook_(SetWindowsHookExW(WH_MSGFILTER, BoxKeyHook, nullptr, GetCurrentThreadId())) {
+        if (!hook_) LogLastError("SetWindowsHookExW (message box)");
+    }
+    ~BoxHook() {
+        if (hook_) UnhookWindowsHookEx(hook_);
+    }
+    BoxHook(const BoxHook&) = delete;
+    BoxHook& operator=(const BoxHook&) = delete;
+
+private:
+    HHOOK hook_;
+};
+
 class Win32App final : public App {
 public:
     Win32App() {
@@ -53,16 +132,20 @@ public:
         }
     }
 
-    void MessageBox(TForm* owner, const std::string& text, const std::string& caption,
-                    unsigned flags) override {
+    int MessageBox(TForm* owner, const std::string& text, const std::string& caption, unsigned flags) override {
         const HWND parent = owner ? WindowOf(*owner) : GetActiveWindow();
         // An always-on-top owner steps back while the box shows, so that
         // the box is in front of it, and comes forward again afterwards.
         const bool topmost = parent && (GetWindowLongPtrW(parent, GWL_EXSTYLE) & WS_EX_TOPMOST) != 0;
         if (topmost) SetTopmost(parent, false);
-        ::MessageBoxW(parent, Widen(text).c_str(), Widen(caption).c_str(), flags);
+        int result = 0;
+        {
+            const BoxHook keys;
+            result = ::MessageBoxW(parent, Widen(text).c_str(), Widen(caption).c_str(), flags);
+        }
         if (topmost) SetTopmost(parent, true);
         if (parent) SetForegroundWindow(parent);
+        return result;
     }
 };
 

@@ -18,6 +18,10 @@ std::wstring Widen(std::string_view utf8);
 std::string Narrow(std::wstring_view utf16);
 std::wstring WindowText(HWND hwnd);
 
+// Puts text on the clipboard, owned by owner; false when the clipboard
+// could not be had for a moment or the system refused the text (clipboard.cpp).
+bool WriteClipboardText(HWND owner, const std::wstring& text);
+
 // Writes which call failed and the system's reason for it (GetLastError)
 // to the debugger's output and to stderr.
 void LogLastError(const char* call);

@@ -19,6 +19,7 @@ TKey ToKey(WPARAM vk) {
         case VK_UP: return TKey::Up;
         case VK_DOWN: return TKey::Down;
         case 'V': return TKey::V;
+        case VK_F1: return TKey::F1;
         default: return TKey::Other;
     }
 }

@@ -47,8 +47,12 @@ public:
         if (const HWND hwnd = CreateIfNeeded()) SendMessageW(hwnd, EM_SETSEL, 0, -1);
     }
     std::string SelText() const override;
-    void CopyToClipboard() override {
-        if (const HWND hwnd = CreateIfNeeded()) SendMessageW(hwnd, WM_COPY, 0, 0);
+    // As WM_COPY would, but told when the clipboard could not be had.
+    bool CopyToClipboard() override {
+        const HWND hwnd = CreateIfNeeded();
+        if (!hwnd) return false;
+        const std::string selected = SelText();
+        return selected.empty() || WriteClipboardText(hwnd, Widen(selected));
     }
     void TypeChar(TChar ch) override { SendCharPastRules(ch); }
 

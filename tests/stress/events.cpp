@@ -176,6 +176,9 @@ const char* KeyName(Key key) {
         case Key::Backspace: return "Backspace";
         case Key::Delete: return "Delete";
         case Key::V: return "V";
+        case Key::C: return "C";
+        case Key::N: return "N";
+        case Key::F1: return "F1";
     }
     return "?";
 }

@@ -5,12 +5,13 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "ui/form_unit.h"
 
 namespace korvane::test {
 
-enum class Key { Return, Enter, Tab, Escape, Space, Left, Right, Up, Down, Backspace, Delete, V };
+enum class Key { Return, Enter, Tab, Escape, Space, Left, Right, Up, Down, Backspace, Delete, V, C, N, F1 };
 
 struct Mods {
     bool shift = false;
@@ -24,6 +25,21 @@ struct ModalBox {
     std::string caption;
     std::string text;  // line breaks as "\n"
     bool informationIcon = false;
+    std::vector<std::string> buttons;  // their texts, left to right, accelerator marks (&) kept
+    std::string copied;                // the clipboard after Ctrl+C in the box, when asked for
+};
+
+struct KeyPress {
+    Key key;
+    Mods mods;
+};
+
+// What a test does in a box: with copy, Ctrl+C first (the clipboard's text
+// then lands in ModalBox::copied); then the keys, one after the other, to
+// whatever has the focus in the box. No keys: its OK button is pressed.
+struct BoxAnswer {
+    bool copy = false;
+    std::vector<KeyPress> keys;
 };
 
 class WindowDriver {
@@ -40,7 +56,11 @@ public:
     virtual std::string ClipboardText() = 0;
     // Runs action, which is expected to open a modal box; reads the box and
     // presses its OK button. found is false when no box came up in time.
-    virtual ModalBox CloseModalOpenedBy(const std::function<void()>& action) = 0;
+    ModalBox CloseModalOpenedBy(const std::function<void()>& action) { return AnswerModalOpenedBy(action, {}); }
+    // The same, answered as told. A box that the keys leave open is closed
+    // after a while all the same (its result is then 0), so that the test
+    // goes on and fails.
+    virtual ModalBox AnswerModalOpenedBy(const std::function<void()>& action, const BoxAnswer& answer) = 0;
     // The hint shown after the pointer rests on control ("" for none).
     virtual std::string HintShownFor(gui::TControl& control) = 0;
     // Whether the window is still open.

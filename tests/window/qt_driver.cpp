@@ -1,14 +1,18 @@
 // The window driver on the Qt backend: real QKeyEvents and mouse events
 // through QTest, the in-process clipboard, the real message box.
+#include <QAbstractButton>
 #include <QApplication>
 #include <QClipboard>
 #include <QElapsedTimer>
 #include <QHelpEvent>
 #include <QMessageBox>
+#include <QPointer>
 #include <QTest>
 #include <QTimer>
 #include <QToolTip>
 #include <gtest/gtest.h>
+
+#include <algorithm>
 
 #include "gui/qt/backend.h"
 #include "tests/window/driver.h"
@@ -39,6 +43,9 @@ Qt::Key QtKey(Key key) {
         case Key::Backspace: return Qt::Key_Backspace;
         case Key::Delete: return Qt::Key_Delete;
         case Key::V: return Qt::Key_V;
+        case Key::C: return Qt::Key_C;
+        case Key::N: return Qt::Key_N;
+        case Key::F1: return Qt::Key_F1;
     }
     return Qt::Key_unknown;
 }
@@ -55,10 +62,7 @@ public:
     TForm1& Form() override { return form_; }
 
     void PressKey(Key key, Mods mods) override {
-        Qt::KeyboardModifiers m;
-        if (mods.shift) m |= Qt::ShiftModifier;
-        if (mods.ctrl) m |= Qt::ControlModifier;
-        if (mods.alt) m |= Qt::AltModifier;
+        const Qt::KeyboardModifiers m = QtMods(mods);
         Qt::Key code = QtKey(key);
         if (code == Qt::Key_Tab && mods.shift) code = Qt::Key_Backtab;  // as X11 delivers it
         QTest::keyClick(Target(), code, m);
@@ -82,19 +86,34 @@ public:
     void SetClipboardText(const std::string& text) override { QGuiApplication::clipboard()->setText(ToQ(text)); }
     std::string ClipboardText() override { return FromQ(QGuiApplication::clipboard()->text()); }
 
-    ModalBox CloseModalOpenedBy(const std::function<void()>& action) override {
+    ModalBox AnswerModalOpenedBy(const std::function<void()>& action, const BoxAnswer& answer) override {
         ModalBox seen;
         QElapsedTimer clock;
         clock.start();
         QTimer poll;
+        QPointer<QMessageBox> answered;
         QObject::connect(&poll, &QTimer::timeout, [&] {
             auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+            if (answered) {
+                // Keys that leave the box open: it goes after a while all the same.
+                if (answered == box && clock.elapsed() > 5000) box->done(0);
+                if (answered != box || clock.elapsed() > 5000) poll.stop();
+                return;
+            }
             if (!box && clock.elapsed() < 5000) return;
-            poll.stop();
-            if (!box) return;
-            seen = {true, FromQ(box->windowTitle()), FromQ(box->text()),
-                    box->icon() == QMessageBox::Information};
-            QTest::keyClick(box, Qt::Key_Return);
+            if (!box) return poll.stop();
+            seen = ReadBox(*box);
+            answered = box;
+            clock.restart();
+            if (answer.copy) {
+                QTest::keyClick(FocusIn(*box), Qt::Key_C, Qt::ControlModifier);
+                seen.copied = FromQ(QGuiApplication::clipboard()->text());
+            }
+            if (answer.keys.empty()) QTest::keyClick(box, Qt::Key_Return);
+            for (const KeyPress& k : answer.keys) {
+                if (answered != QApplication::activeModalWidget()) break;
+                QTest::keyClick(FocusIn(*box), QtKey(k.key), QtMods(k.mods));
+            }
         });
         poll.start(10);
         action();
@@ -126,6 +145,31 @@ private:
         clock.start();
         while (QToolTip::isVisible() && clock.elapsed() < 2000) QTest::qWait(5);
         if (QToolTip::isVisible()) ADD_FAILURE() << "the tooltip did not go away";
+    }
+
+    static Qt::KeyboardModifiers QtMods(Mods mods) {
+        Qt::KeyboardModifiers m;
+        if (mods.shift) m |= Qt::ShiftModifier;
+        if (mods.ctrl) m |= Qt::ControlModifier;
+        if (mods.alt) m |= Qt::AltModifier;
+        return m;
+    }
+
+    // The box's own focus (its default button at first), which keys reach
+    // once the box is active; on a real display it may not be active yet.
+    static QWidget* FocusIn(QMessageBox& box) {
+        QWidget* focus = box.focusWidget();
+        return focus ? focus : &box;
+    }
+
+    static ModalBox ReadBox(QMessageBox& box) {
+        ModalBox seen{true, FromQ(box.windowTitle()), FromQ(box.text()), box.icon() == QMessageBox::Information, {}, {}};
+        QList<QAbstractButton*> buttons = box.buttons();
+        std::sort(buttons.begin(), buttons.end(), [&box](QAbstractButton* a, QAbstractButton* b) {
+            return a->mapTo(&box, QPoint()).x() < b->mapTo(&box, QPoint()).x();
+        });
+        for (const QAbstractButton* b : buttons) seen.buttons.push_back(FromQ(b->text()));
+        return seen;
     }
 
     QWidget* Target() const {

@@ -1,4 +1,6 @@
 // Interpreter of the scenario scripts.
+#include <algorithm>
+#include <cstddef>
 #include <map>
 #include <sstream>
 
@@ -60,7 +62,8 @@ Key KeyNamed(const std::string& name, bool& ok) {
     static const std::map<std::string, Key> keys = {
         {"Return", Key::Return}, {"Enter", Key::Enter}, {"Tab", Key::Tab},     {"Escape", Key::Escape},
         {"Space", Key::Space},   {"Left", Key::Left},   {"Right", Key::Right}, {"Up", Key::Up},
-        {"Down", Key::Down},     {"Backspace", Key::Backspace}, {"Delete", Key::Delete}, {"V", Key::V}};
+        {"Down", Key::Down},     {"Backspace", Key::Backspace}, {"Delete", Key::Delete}, {"V", Key::V},
+        {"C", Key::C},           {"N", Key::N},         {"F1", Key::F1}};
     const auto it = keys.find(name);
     ok = it != keys.end();
     return ok ? it->second : Key::Return;
@@ -104,7 +107,7 @@ private:
             {"clipboard", &Interpreter::Clipboard}, {"hint", &Interpreter::Hint},
             {"infobox", &Interpreter::InfoBox},     {"closed", &Interpreter::Closed},
             {"checkbox", &Interpreter::MessageCheckBox}, {"nobox", &Interpreter::MessageCheckBox},
-            {"setclip", &Interpreter::SetClip},
+            {"setclip", &Interpreter::SetClip},         {"parambox", &Interpreter::ParameterBox},
         };
         return handlers;
     }
@@ -153,13 +156,21 @@ private:
         d_.PressKey(key, mods);
     }
 
-    // checkbox "TEXT" STEP: STEP opens the box of the message check, which
-    // shows TEXT and is closed with OK. nobox STEP: STEP opens no box.
+    // checkbox "TEXT" [yes|no] STEP: STEP opens the box of the message
+    // check, which shows TEXT and is closed with OK, or answered Yes (Enter)
+    // or No (Tab, then Enter). nobox STEP: STEP opens no box.
     void MessageCheckBox(const Words& w) {
         const bool expected = w[0] == "checkbox";
-        const Words inner(w.begin() + (expected ? 2 : 1), w.end());
+        std::size_t at = expected ? 2 : 1;
+        BoxAnswer answer;
+        if (expected && at < w.size() && (w[at] == "yes" || w[at] == "no")) {
+            if (w[at] == "no") answer.keys.push_back({Key::Tab, {}});
+            answer.keys.push_back({Key::Return, {}});
+            ++at;
+        }
+        const Words inner(w.begin() + static_cast<std::ptrdiff_t>(std::min(at, w.size())), w.end());
         if (inner.empty()) return Fail("no step after " + w[0]);
-        const ModalBox box = d_.CloseModalOpenedBy([&] { Step(inner); });
+        const ModalBox box = d_.AnswerModalOpenedBy([&] { Step(inner); }, answer);
         if (!expected) {
             if (box.found) Fail("a box came up: " + box.caption + ": " + box.text);
             return;
@@ -167,6 +178,19 @@ private:
         if (!box.found) return Fail("no message box came up");
         ExpectEqual("box caption", box.caption, "メッセージの確認");
         ExpectEqual("box text", WithLineFeeds(box.text), w.at(1));
+        ExpectEqual("box buttons", std::to_string(box.buttons.size()), answer.keys.empty() ? "1" : "2");
+    }
+
+    // parambox "TEXT" STEP: STEP opens the F1 box, which shows TEXT and is
+    // closed with OK.
+    void ParameterBox(const Words& w) {
+        if (w.size() < 3) return Fail("parambox needs a text and the step that opens the box");
+        const Words inner(w.begin() + 2, w.end());
+        const ModalBox box = d_.CloseModalOpenedBy([&] { Step(inner); });
+        if (!box.found) return Fail("no message box came up");
+        ExpectEqual("box caption", box.caption, "パラメーター");
+        ExpectEqual("box text", WithLineFeeds(box.text), w[1]);
+        if (!box.informationIcon) Fail("box has no information icon");
     }
 
     void SetClip(const Words& w) { d_.SetClipboardText(Arg(w, 1)); }

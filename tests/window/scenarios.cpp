@@ -201,26 +201,68 @@ const std::vector<Scenario>& WindowScenarios() {
             text Edit4 "00"; text Edit5 ""; text Edit6 ""; text Edit7 ""; text Edit8 "41"; focus Edit1
             click Button5; clipboard )" MESSAGE_TYPICAL R"(
         )"},
-        {"CheckWrongMessageCorrectsChecksumAndWarns", R"(
+        {"CheckWrongMessageCorrectsChecksumAndWarnsNoKeepsClipboard", R"(
             setclip "F0 41 10 42 12 40 00 7F 00 7F F7"
-            checkbox "チェックサム 7F は間違いです。正しくは 41 です。\n\nバイトを欄に入れて GO を実行しました。Sum は正しいチェックサムです。" key V ctrl shift
+            checkbox "チェックサム 7F は間違いです。正しくは 41 です。\n\nバイトを欄に入れて GO を実行しました。Sum は正しいチェックサムです。\n\nパラメーター: モード・セット (MODE SET)\n値: 00 = GS Reset\n\n修正したテキストをクリップボードに入れますか?" no key V ctrl shift
             text Edit1 "40"; text Edit2 "00"; text Edit3 "7F"; text Edit4 "00"; text Edit5 ""
             text Edit8 "41"; enabled Button5; focus Edit1; selected Edit1 "40"
+            clipboard "F0 41 10 42 12 40 00 7F 00 7F F7"
             click Button5; clipboard )" MESSAGE_TYPICAL R"(
+        )"},
+        {"CheckLabelledWrongLineYesMendsClipboardInPlace", R"(
+            setclip "GS reset:\tF0 41 10 42 12 40 00 7F 00 7F F7  // after\r\n"
+            checkbox "チェックサム 7F は間違いです。正しくは 41 です。\n\nバイトを欄に入れて GO を実行しました。Sum は正しいチェックサムです。\n\nパラメーター: モード・セット (MODE SET)\n値: 00 = GS Reset\n\n修正したテキストをクリップボードに入れますか?" yes key V ctrl shift
+            clipboard "GS reset:\tF0 41 10 42 12 40 00 7F 00 41 F7  // after\r\n"
+            text Edit8 "41"; enabled Button5; focus Edit1
+            nobox key V ctrl shift
+        )"},
+        {"CheckCLineWithRightMessageFillsFieldsWithoutBox", R"(
+            setclip "static const unsigned char gs_reset[] = { 0xF0, 0x41, 0x10, 0x42, 0x12, 0x40, 0x00, 0x7F, 0x00, 0x41, 0xF7 };"
+            nobox key V ctrl shift
+            text Edit1 "40"; text Edit2 "00"; text Edit3 "7F"; text Edit4 "00"; text Edit8 "41"; enabled Button5
+            focus Edit1; selected Edit1 "40"
         )"},
         {"CheckMessageFieldsCannotHoldLeavesThemAlone", FILL_TYPICAL R"(
             click Button1; text Edit8 "41"
             setclip "F0 41 11 42 12 40 00 7F 00 00 F7"
             walk Tab+shift Button5 Button3; walk Right StaticText1
-            checkbox "このメッセージは欄に入りません。\n・デバイスIDが 10 ではありません (11)。\n\nチェックサム 00 は間違いです。正しくは 41 です。" key V ctrl shift
+            checkbox "このメッセージは欄に入りません。\n・デバイスIDが 10 ではありません (11)。\n\nチェックサム 00 は間違いです。正しくは 41 です。\n\nパラメーター: モード・セット (MODE SET)\n値: 00 = GS Reset\n注意: デバイスIDが 10 ではありません (11)。音源は自分のデバイスID (ふつうは 10) のメッセージだけを受け取ります。\n\n修正したテキストをクリップボードに入れますか?" no key V ctrl shift
             text Edit1 "40"; text Edit2 "00"; text Edit3 "7F"; text Edit4 "00"; text Edit8 "41"; enabled Button5
             focus Edit1; clipboard "F0 41 11 42 12 40 00 7F 00 00 F7"
         )"},
-        {"CheckSeveralMessagesListsWrongOnes", R"(
-            setclip "F0 41 10 42 12 40 00 7F 00 41 F7\r\nF0 41 10 42 12 40 00 7F 00 7F F7"
+        {"CheckSeveralMessagesNamesEachAndMendsOnYes", R"(
+            setclip "F0 41 10 42 12 40 00 7F 00 41 F7\r\nF0 41 10 42 12 40 00 7F 00 7F F7\r\nF0 41 10 42 12 40 01 30 04 0B F7"
             walk Tab+shift Button3
-            checkbox "データセット・メッセージが 2 個あります。\nチェックサムが正しいもの: 1 個\nチェックサムが間違っているもの: 1 個\n・2 番目: 7F → 正しくは 41" key V ctrl shift
+            checkbox "データセット・メッセージが 3 個あります。\nチェックサムが正しいもの: 2 個\nチェックサムが間違っているもの: 1 個\n・1 番目: 40 00 7F モード・セット = GS Reset: チェックサム 41 は正しいです。\n・2 番目: 40 00 7F モード・セット = GS Reset: チェックサム 7F は間違いです。正しくは 41 です。\n・3 番目: 40 01 30 リバーブ・マクロ = Hall 2: チェックサム 0B は正しいです。\n\n修正したテキストをクリップボードに入れますか?" yes key V ctrl shift
             text Edit1 ""; text Edit8 ""; disabled Button5; focus Edit1
+            clipboard "F0 41 10 42 12 40 00 7F 00 41 F7\r\nF0 41 10 42 12 40 00 7F 00 41 F7\r\nF0 41 10 42 12 40 01 30 04 0B F7"
+        )"},
+        {"CheckBegunMessageWithoutF7IsReportedByLine", R"(
+            type 12
+            setclip "reset\nF0 41 10 42 12 40 00 7F // end"
+            checkbox "2 行目で始まるメッセージに F7 がありません。" key V ctrl shift
+            text Edit1 "12"; text Edit8 ""; focus Edit1
+            clipboard "reset\nF0 41 10 42 12 40 00 7F // end"
+        )"},
+        {"F1DescribesTheFieldsAndLeavesEverythingAsItWas", R"(
+            type 40; key Return; type 01; key Return; type 30; key Return; type 04; key Return
+            click Button1; text Edit8 "0B"; enabled Button5; focus Edit1
+            key Tab; key Tab; type 3; text Edit3 "3"; text Edit8 ""; disabled Button5
+            parambox "GO は NG になります。\nアドレス 3: 1 桁です (3)。2 桁で書きます。" key F1
+            focus Edit3; text Edit3 "3"; text Edit8 ""; disabled Button5
+            type 0; text Edit3 "30"
+            click Button1; text Edit8 "0B"; walk Tab Edit2 Edit3 Edit4 Edit5 Edit6 Edit7 Button1
+            parambox "F0 41 10 42 12 40 01 30 04 0B F7\nパラメーター: リバーブ・マクロ (REVERB MACRO)\n値: 04 = Hall 2" key F1
+            focus Button1; text Edit8 "0B"; enabled Button5
+            walk Tab Button4 Button2 Button3 Button5
+            parambox "F0 41 10 42 12 40 01 30 04 0B F7\nパラメーター: リバーブ・マクロ (REVERB MACRO)\n値: 04 = Hall 2" key F1
+            focus Button5; enabled Button5; key Return; clipboard "F0 41 10 42 12 40 01 30 04 0B F7"
+        )"},
+        {"F1NamesEveryWrongFieldWhenGoWouldGiveNg", R"(
+            key Tab; type 3; key Tab; key Tab; type G0; key Tab; type 8
+            parambox "GO は NG になります。\nアドレス 1: 空です。\nアドレス 2: 1 桁です (3)。2 桁で書きます。\nアドレス 3: 空です。\nデータ 1: 16 進の数字 (0-9, A-F) ではありません (G0)。\nデータ 2: 1 桁です (8)。2 桁で書きます。" key F1
+            focus Edit5; text Edit8 ""; disabled Button5
+            click Button1; text Edit8 "NG"
         )"},
         {"CheckInFieldWithTextPastesNothing", R"s(
             type 4; setclip "5"

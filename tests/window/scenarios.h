@@ -4,7 +4,7 @@
 // One step per line or per ';'. Input steps:
 //   type TEXT            characters typed into the focused control
 //   key NAME [MOD...]    a key (Return Enter Tab Escape Space Left Right Up
-//                        Down Backspace Delete V) with shift / ctrl / alt
+//                        Down Backspace Delete V C N F1) with shift / ctrl / alt
 //   walk NAME C1 C2 ...  the key pressed once per control, the focus
 //                        expected on C1, then C2, ...
 //   click CONTROL        a left click in the middle of the control
@@ -19,7 +19,8 @@
 //                        TEXT; it is closed with OK
 //   nobox STEP           STEP opens no box
 //   closed
-// Quoted texts take \t \n \r \" \\ escapes.
+// Quoted texts take \t \n \r \" \\ escapes, and any other character as it
+// stands (a NUL included).
 #pragma once
 
 #include <ostream>

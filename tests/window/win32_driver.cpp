@@ -5,7 +5,9 @@
 #include <commctrl.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cwchar>
+#include <utility>
 #include <vector>
 
 #include "gui/win32/backend.h"
@@ -88,8 +90,27 @@ VirtualKey VirtualKeyOf(Key key) {
         case Key::Backspace: return {VK_BACK, false};
         case Key::Delete: return {VK_DELETE, true};
         case Key::V: return {'V', false};
+        case Key::C: return {'C', false};
+        case Key::N: return {'N', false};
+        case Key::F1: return {VK_F1, false};
     }
     return {0, false};
+}
+
+// A key pressed and released with its modifiers held.
+std::vector<INPUT> KeyStroke(Key key, Mods mods) {
+    const VirtualKey k = VirtualKeyOf(key);
+    std::vector<INPUT> in;
+    const std::pair<bool, WORD> modifiers[] = {{mods.shift, VK_SHIFT}, {mods.ctrl, VK_CONTROL}, {mods.alt, VK_MENU}};
+    for (const auto& [held, vk] : modifiers) {
+        if (held) in.push_back(KeyInput(vk, false));
+    }
+    in.push_back(KeyInput(k.vk, false, k.extended));
+    in.push_back(KeyInput(k.vk, true, k.extended));
+    for (const auto& [held, vk] : modifiers) {
+        if (held) in.push_back(KeyInput(vk, true));
+    }
+    return in;
 }
 
 // Moves the pointer to a screen point, in SendInput's 0..65535 units.
@@ -123,12 +144,31 @@ HWND ThreadWindowOfClass(const wchar_t* cls) {
     return search.second;
 }
 
-// Reads a message box and presses its OK button.
-ModalBox ReadAndClose(HWND box) {
-    ModalBox seen{true, Narrow(WindowText(box)), "", false};
+std::string ClipboardNow() {
+    std::string text;
+    if (!OpenClipboard(nullptr)) return "(clipboard busy)";
+    if (const HANDLE data = GetClipboardData(CF_UNICODETEXT)) {
+        if (const auto* p = static_cast<const wchar_t*>(GlobalLock(data))) {
+            text = Narrow(p);
+            GlobalUnlock(data);
+        }
+    }
+    CloseClipboard();
+    return text;
+}
+
+// Reads a message box: caption, text, icon, buttons from left to right.
+ModalBox ReadBox(HWND box) {
+    ModalBox seen{true, Narrow(WindowText(box)), "", false, {}, {}};
+    std::vector<std::pair<LONG, std::string>> buttons;
     for (HWND child = GetWindow(box, GW_CHILD); child; child = GetWindow(child, GW_HWNDNEXT)) {
         wchar_t cls[32] = {};
         GetClassNameW(child, cls, 32);
+        if (_wcsicmp(cls, L"Button") == 0 && IsWindowVisible(child)) {
+            RECT r{};
+            GetWindowRect(child, &r);
+            buttons.emplace_back(r.left, Narrow(WindowText(child)));
+        }
         if (_wcsicmp(cls, L"Static") != 0) continue;
         if ((GetWindowLongW(child, GWL_STYLE) & SS_TYPEMASK) == SS_ICON) {
             const auto icon = reinterpret_cast<HICON>(SendMessageW(child, STM_GETICON, 0, 0));
@@ -137,25 +177,73 @@ ModalBox ReadAndClose(HWND box) {
             seen.text = Narrow(text);
         }
     }
-    PostMessageW(box, WM_COMMAND, MAKEWPARAM(IDOK, BN_CLICKED), reinterpret_cast<LPARAM>(GetDlgItem(box, IDOK)));
+    std::stable_sort(buttons.begin(), buttons.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
+    for (auto& b : buttons) seen.buttons.push_back(std::move(b.second));
     return seen;
 }
 
-// The message box runs its own loop: a thread timer looks for it there.
+void PressOk(HWND box) {
+    PostMessageW(box, WM_COMMAND, MAKEWPARAM(IDOK, BN_CLICKED), reinterpret_cast<LPARAM>(GetDlgItem(box, IDOK)));
+}
+
+// The message box runs its own loop: a thread timer looks for it there and
+// answers it in steps, each input given time to arrive (the box reads it in
+// its own loop, after the timer has returned).
 struct BoxWatch {
+    enum Stage { Looking, Copying, Answered };
+    BoxAnswer answer;
     ModalBox seen;
     ULONGLONG deadline = 0;
     bool done = false;
+    Stage stage = Looking;
+    HWND box = nullptr;
+    DWORD clipboardSequence = 0;
 };
 BoxWatch* watch = nullptr;
 
+void AnswerBox(BoxWatch& w) {
+    w.stage = BoxWatch::Answered;
+    w.deadline = GetTickCount64() + kPatienceMs;
+    if (w.answer.keys.empty()) return PressOk(w.box);
+    std::vector<INPUT> in;
+    for (const KeyPress& k : w.answer.keys) {
+        const std::vector<INPUT> stroke = KeyStroke(k.key, k.mods);
+        in.insert(in.end(), stroke.begin(), stroke.end());
+    }
+    SendInput(static_cast<UINT>(in.size()), in.data(), sizeof(INPUT));
+}
+
 void CALLBACK WatchForBox(HWND, UINT, UINT_PTR id, DWORD) {
     if (!watch || watch->done) return;
-    const HWND box = ThreadWindowOfClass(L"#32770");
-    if (!box && GetTickCount64() < watch->deadline) return;
+    BoxWatch& w = *watch;
+    const ULONGLONG now = GetTickCount64();
+    switch (w.stage) {
+        case BoxWatch::Looking:
+            w.box = ThreadWindowOfClass(L"#32770");
+            if (!w.box && now < w.deadline) return;
+            if (!w.box) break;
+            w.seen = ReadBox(w.box);
+            if (!w.answer.copy) return AnswerBox(w);
+            w.stage = BoxWatch::Copying;
+            w.deadline = now + kPatienceMs;
+            w.clipboardSequence = GetClipboardSequenceNumber();
+            {
+                std::vector<INPUT> in = KeyStroke(Key::C, {false, true, false});
+                SendInput(static_cast<UINT>(in.size()), in.data(), sizeof(INPUT));
+            }
+            return;
+        case BoxWatch::Copying:
+            if (GetClipboardSequenceNumber() == w.clipboardSequence && now < w.deadline) return;
+            w.seen.copied = ClipboardNow();
+            return AnswerBox(w);
+        case BoxWatch::Answered:
+            if (IsWindow(w.box) && now < w.deadline) return;
+            // Keys that leave the box open: it goes all the same.
+            if (IsWindow(w.box)) EndDialog(w.box, 0);
+            break;
+    }
     KillTimer(nullptr, id);
-    watch->done = true;
-    if (box) watch->seen = ReadAndClose(box);
+    w.done = true;
 }
 
 class Win32Driver final : public WindowDriver {
@@ -171,20 +259,7 @@ public:
 
     TForm1& Form() override { return form_; }
 
-    void PressKey(Key key, Mods mods) override {
-        const VirtualKey k = VirtualKeyOf(key);
-        std::vector<INPUT> in;
-        const std::pair<bool, WORD> modifiers[] = {{mods.shift, VK_SHIFT}, {mods.ctrl, VK_CONTROL}, {mods.alt, VK_MENU}};
-        for (const auto& [held, vk] : modifiers) {
-            if (held) in.push_back(KeyInput(vk, false));
-        }
-        in.push_back(KeyInput(k.vk, false, k.extended));
-        in.push_back(KeyInput(k.vk, true, k.extended));
-        for (const auto& [held, vk] : modifiers) {
-            if (held) in.push_back(KeyInput(vk, true));
-        }
-        Send(in);
-    }
+    void PressKey(Key key, Mods mods) override { Send(KeyStroke(key, mods)); }
 
     // Keys of the keyboard layout where there are some, else the character
     // itself (VK_PACKET); typed as fast as the queue takes them, in rounds.
@@ -242,8 +317,12 @@ public:
         return text;
     }
 
-    ModalBox CloseModalOpenedBy(const std::function<void()>& action) override {
+    ModalBox AnswerModalOpenedBy(const std::function<void()>& action, const BoxAnswer& answer) override {
+        // Whatever input is still queued (the release of a key that closed
+        // an earlier box) goes first: a box would take it as its own.
+        Pump();
         BoxWatch w;
+        w.answer = answer;
         w.deadline = GetTickCount64() + kPatienceMs;
         watch = &w;
         const UINT_PTR timer = SetTimer(nullptr, 0, 20, WatchForBox);

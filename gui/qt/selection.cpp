@@ -1,0 +1,207 @@
+// The X11 clipboard selection asked for through the xcb connection Qt uses.
+// QClipboard takes a selection over whole, however long: the transfer of a
+// long text comes in pieces (ICCCM's INCR), and this reader stops taking
+// them once the text is past the caller's limit, by destroying the window
+// the pieces are written to (the owner then ends the transfer). The answer
+// is awaited in a nested loop that leaves the user's input queued.
+#include <QAbstractNativeEventFilter>
+#include <QCoreApplication>
+#include <QEventLoop>
+#include <QGuiApplication>
+#include <QTimer>
+#include <QtGui/qguiapplication_platform.h>
+#include <xcb/xcb.h>
+
+#include <algorithm>
+#include <cstdlib>
+#include <cstring>
+#include <memory>
+
+#include "gui/qt/backend.h"
+
+namespace gui::native::qt {
+namespace {
+
+// Long enough for a slow owner; counted anew after every piece.
+constexpr int kPatienceMs = 3000;
+
+xcb_connection_t* Connection() {
+    auto* x11 = qGuiApp ? qGuiApp->nativeInterface<QNativeInterface::QX11Application>() : nullptr;
+    return x11 ? x11->connection() : nullptr;
+}
+
+struct FreeReply {
+    void operator()(void* p) const { std::free(p); }
+};
+template <class T>
+using Reply = std::unique_ptr<T, FreeReply>;
+
+xcb_atom_t Intern(xcb_connection_t* c, const char* name) {
+    const Reply<xcb_intern_atom_reply_t> reply(
+        xcb_intern_atom_reply(c, xcb_intern_atom(c, 0, static_cast<uint16_t>(std::strlen(name)), name), nullptr));
+    return reply ? reply->atom : xcb_atom_t{XCB_ATOM_NONE};
+}
+
+struct Atoms {
+    xcb_atom_t clipboard, utf8, incr, property;
+};
+
+const Atoms& AtomsOf(xcb_connection_t* c) {
+    static const Atoms atoms{Intern(c, "CLIPBOARD"), Intern(c, "UTF8_STRING"), Intern(c, "INCR"),
+                             Intern(c, "KORVANE_SELECTION")};
+    return atoms;
+}
+
+xcb_window_t ClipboardOwner(xcb_connection_t* c) {
+    const Reply<xcb_get_selection_owner_reply_t> reply(
+        xcb_get_selection_owner_reply(c, xcb_get_selection_owner(c, AtomsOf(c).clipboard), nullptr));
+    return reply ? reply->owner : xcb_window_t{XCB_NONE};
+}
+
+// Whether a window was made by this connection, as Qt's clipboard window is.
+bool OwnWindow(xcb_connection_t* c, xcb_window_t w) {
+    const xcb_setup_t* setup = xcb_get_setup(c);
+    return w != XCB_NONE && (w & ~setup->resource_id_mask) == setup->resource_id_base;
+}
+
+// One request for the clipboard's text, on a window of its own.
+class Transfer final : public QAbstractNativeEventFilter {
+public:
+    Transfer(xcb_connection_t* c, std::size_t limit) : c_(c), atoms_(AtomsOf(c)), limit_(limit) {
+        window_ = xcb_generate_id(c_);
+        const xcb_screen_t* screen = xcb_setup_roots_iterator(xcb_get_setup(c_)).data;
+        const uint32_t events = XCB_EVENT_MASK_PROPERTY_CHANGE;
+        xcb_create_window(c_, XCB_COPY_FROM_PARENT, window_, screen->root, 0, 0, 1, 1, 0,
+                          XCB_WINDOW_CLASS_INPUT_ONLY, XCB_COPY_FROM_PARENT, XCB_CW_EVENT_MASK, &events);
+        timer_.setSingleShot(true);
+        QObject::connect(&timer_, &QTimer::timeout, &loop_, [this] { Finish(false); });
+    }
+    ~Transfer() override {
+        xcb_destroy_window(c_, window_);
+        xcb_flush(c_);
+    }
+    Transfer(const Transfer&) = delete;
+    Transfer& operator=(const Transfer&) = delete;
+
+    std::optional<std::string> Run() {
+        QCoreApplication::instance()->installNativeEventFilter(this);
+        Ask(atoms_.utf8);
+        if (!done_) loop_.exec(QEventLoop::ExcludeUserInputEvents);
+        QCoreApplication::instance()->removeNativeEventFilter(this);
+        if (!ok_) return std::nullopt;
+        if (target_ == XCB_ATOM_STRING) {
+            return FromQ(QString::fromLatin1(text_.data(), static_cast<qsizetype>(text_.size())));
+        }
+        return std::move(text_);
+    }
+
+    bool nativeEventFilter(const QByteArray& type, void* message, qintptr*) override {
+        if (done_ || type != "xcb_generic_event_t") return false;
+        const auto* event = static_cast<const xcb_generic_event_t*>(message);
+        switch (event->response_type & 0x7F) {
+            case XCB_SELECTION_NOTIFY: {
+                const auto* e = reinterpret_cast<const xcb_selection_notify_event_t*>(event);
+                if (e->requestor != window_) return false;
+                OnAnswer(e->property != XCB_NONE);
+                return true;
+            }
+            case XCB_PROPERTY_NOTIFY: {
+                const auto* e = reinterpret_cast<const xcb_property_notify_event_t*>(event);
+                if (e->window != window_ || e->atom != atoms_.property) return false;
+                if (incr_ && e->state == XCB_PROPERTY_NEW_VALUE) OnPiece();
+                return true;
+            }
+            default: return false;
+        }
+    }
+
+private:
+    void Ask(xcb_atom_t target) {
+        target_ = target;
+        xcb_convert_selection(c_, window_, atoms_.clipboard, target, atoms_.property, XCB_CURRENT_TIME);
+        xcb_flush(c_);
+        timer_.start(kPatienceMs);
+    }
+
+    // The owner's answer: the text, the start of a transfer in pieces, or a
+    // refusal (then Latin-1 text is asked for, as older programs offer).
+    void OnAnswer(bool given) {
+        if (!given) return target_ == atoms_.utf8 ? Ask(XCB_ATOM_STRING) : Finish(false);
+        const Reply<xcb_get_property_reply_t> reply(Read(false));
+        if (reply && reply->type == atoms_.incr) {
+            incr_ = true;  // deleting the property asks for the first piece
+            xcb_delete_property(c_, window_, atoms_.property);
+            xcb_flush(c_);
+            timer_.start(kPatienceMs);
+            return;
+        }
+        if (reply) Append(*reply);
+        xcb_delete_property(c_, window_, atoms_.property);
+        Finish(reply != nullptr);
+    }
+
+    // One piece of a transfer; an empty one ends it. Reading it with delete
+    // asks for the next.
+    void OnPiece() {
+        const Reply<xcb_get_property_reply_t> reply(Read(true));
+        if (!reply) return Finish(false);
+        if (xcb_get_property_value_length(reply.get()) == 0) return Finish(true);
+        Append(*reply);
+        if (text_.size() > limit_) return Finish(true);
+        xcb_flush(c_);
+        timer_.start(kPatienceMs);
+    }
+
+    // At most what the limit leaves room for, and one byte more.
+    xcb_get_property_reply_t* Read(bool remove) {
+        const std::size_t room = limit_ + 1 - std::min(text_.size(), limit_ + 1);
+        const auto words = static_cast<uint32_t>(std::min<std::size_t>(room / 4 + 1, 0x3FFFFFFF));
+        return xcb_get_property_reply(
+            c_, xcb_get_property(c_, remove, window_, atoms_.property, XCB_GET_PROPERTY_TYPE_ANY, 0, words), nullptr);
+    }
+
+    void Append(xcb_get_property_reply_t& reply) {
+        const auto* data = static_cast<const char*>(xcb_get_property_value(&reply));
+        const auto length = static_cast<std::size_t>(xcb_get_property_value_length(&reply));
+        text_.append(data, std::min(length, limit_ + 1 - std::min(text_.size(), limit_ + 1)));
+    }
+
+    void Finish(bool ok) {
+        if (done_) return;
+        done_ = true;
+        ok_ = ok;
+        timer_.stop();
+        loop_.quit();
+    }
+
+    xcb_connection_t* c_;
+    const Atoms& atoms_;
+    const std::size_t limit_;
+    xcb_window_t window_ = XCB_NONE;
+    xcb_atom_t target_ = XCB_NONE;
+    QEventLoop loop_;
+    QTimer timer_;
+    std::string text_;
+    bool incr_ = false;
+    bool done_ = false;
+    bool ok_ = false;
+};
+
+}  // namespace
+
+SelectionRead ReadForeignClipboard(std::size_t limit) {
+    xcb_connection_t* c = Connection();
+    if (!c) return {};
+    const xcb_window_t owner = ClipboardOwner(c);
+    if (OwnWindow(c, owner)) return {};
+    if (owner == XCB_NONE) return {true, std::nullopt};
+    Transfer transfer(c, limit);
+    return {true, transfer.Run()};
+}
+
+bool OwnsClipboardSelection() {
+    xcb_connection_t* c = Connection();
+    return !c || OwnWindow(c, ClipboardOwner(c));
+}
+
+}  // namespace gui::native::qt

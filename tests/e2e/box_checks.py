@@ -1,0 +1,174 @@
+"""End-to-end checks of the program's message boxes and its clipboard
+reading: Ctrl+C copies a box as Windows' own boxes do (on the X clipboard
+with LF line breaks, from both binaries: Wine turns the Windows clipboard's
+CR LF into LF), the window steps back from on top while a box shows, and a
+clipboard text far too long is refused without being taken over whole.
+Each check takes the Checks object of e2e.py."""
+import os
+import re
+import subprocess
+import time
+
+import xtools
+from checklist import Skip
+
+RULE = "---------------------------\n"
+INFO_CAPTION = "バージョン情報"
+CHECK_CAPTION = "メッセージの確認"
+TABS_TO_INFO = 10  # from Edit1: Edit2..Edit7, GO, CLS, END, Info
+
+
+def _box(caption):
+    boxes = xtools.poll(lambda: xtools.windows_titled(caption), 5)
+    assert boxes, f"no window titled {caption!r}"
+    assert xtools.poll(lambda: xtools.active_window() == boxes[0], 5), f"the box {caption!r} is not active"
+    return boxes[0]
+
+
+def _close(window, caption):
+    xtools.keys("Return")
+    assert xtools.poll(lambda: not xtools.windows_titled(caption), 5), f"Enter left {caption!r} open"
+    assert xtools.poll(lambda: xtools.active_window() == window, 5), "the window is not active again"
+
+
+def _copied(before):
+    """Ctrl+C in the active box; the clipboard once it has changed."""
+    xtools.keys("ctrl+c")
+    return xtools.poll(lambda: (lambda got: got if got != before else "")(xtools.clipboard()), 5)
+
+
+def _parts(copied):
+    """Caption, text and buttons line of a box's copy, in Windows' layout."""
+    assert copied.startswith(RULE) and copied.endswith(RULE), f"copy not framed by dashes: {copied!r}"
+    parts = copied[len(RULE):-len(RULE)].split(RULE)
+    assert len(parts) == 3, f"copy has {len(parts)} parts between dashes: {copied!r}"
+    assert "\r" not in copied and all(p.endswith("\n") for p in parts), f"lines not ended by LF: {copied!r}"
+    return [p[:-1] for p in parts]
+
+
+def info_box_copy(checks):
+    window = checks.ready_window()
+    xtools.set_clipboard("before")
+    xtools.keys(*["Tab"] * TABS_TO_INFO, "Return")
+    _box(INFO_CAPTION)
+    copied = _copied("before")
+    _close(window, INFO_CAPTION)
+    caption, text, buttons = _parts(copied)
+    assert caption == INFO_CAPTION, f"caption {caption!r}"
+    assert text.startswith("Korvane 計算プログラム\nVer ") and "\n\n" in text, f"text {text!r}"
+    assert buttons == "OK   ", f"buttons {buttons!r}"
+
+
+def check_box_copy(checks):
+    window = checks.ready_window()
+    xtools.set_clipboard("F0 41 10 42 12 40 00 7F 00 7F F7")
+    xtools.keys("ctrl+shift+v")
+    _box(CHECK_CAPTION)
+    copied = _copied("F0 41 10 42 12 40 00 7F 00 7F F7")
+    _close(window, CHECK_CAPTION)
+    caption, text, buttons = _parts(copied)
+    assert caption == CHECK_CAPTION, f"caption {caption!r}"
+    assert "正しくは 41" in text, f"text {text!r}"
+    assert buttons == "OK   ", f"buttons {buttons!r}"
+
+
+def _above(window):
+    return "_NET_WM_STATE_ABOVE" in xtools.prop(window, "_NET_WM_STATE")
+
+
+def steps_back_while_box_shows(checks):
+    window = checks.ready_window()
+    assert xtools.poll(lambda: _above(window), 5), "the window is not on top to begin with"
+    xtools.keys(*["Tab"] * TABS_TO_INFO, "Return")
+    _box(INFO_CAPTION)
+    assert xtools.poll(lambda: not _above(window), 5), "the window stays on top while the box shows"
+    _close(window, INFO_CAPTION)
+    assert xtools.poll(lambda: _above(window), 5), "the window is not on top again after the box"
+
+
+def _memory_kib(pid, field):
+    with open(f"/proc/{pid}/status") as status:
+        return int(re.search(rf"^{field}:\s+(\d+)", status.read(), re.M).group(1))
+
+
+def _key_to_box(text):
+    """Seconds from Ctrl+Shift+V to the check's box for a clipboard text:
+    the box is looked for by its title, as one X client asks (xdotool)."""
+    xtools.set_clipboard(text)
+    time.sleep(0.3)
+    start = time.monotonic()
+    xtools.keys("ctrl+shift+v")
+    found = xtools.poll(lambda: xtools.run(["xdotool", "search", "--name", f"^{CHECK_CAPTION}$"], check=False).strip(),
+                        5, interval=0.002)
+    elapsed = time.monotonic() - start
+    assert found, "no box came up"
+    return elapsed
+
+
+def huge_clipboard_refused_at_once(checks):
+    """40 MB of text on the clipboard: the too-long box, with the process
+    not grown by the text at its peak (it was not taken over whole). The
+    time from the key to the box is a figure only, next to the same for a
+    short text (what the box itself and the probing take)."""
+    if checks.profile.name != "linux":
+        raise Skip("Wine takes an X selection over whole before the program sees it")
+    window = checks.ready_window()
+    pid = xtools.window_pid(window)
+    short = _key_to_box("no message here")
+    _close(window, CHECK_CAPTION)
+    before = _memory_kib(pid, "VmRSS")
+    huge = _key_to_box(("F0 41 10 42 12 40 00 7F 00 41 F7 " * 1300000)[:40 * 1000 * 1000])
+    after = _memory_kib(pid, "VmRSS")
+    peak = _memory_kib(pid, "VmHWM")
+    _close(window, CHECK_CAPTION)
+    checks.figures["Ctrl+Shift+V to the box: short text / 40 MB text"] = f"{short:.3f} s / {huge:.3f} s"
+    checks.figures["40 MB clipboard: RSS before / after / peak"] = f"{before} / {after} / {peak} KiB"
+    assert peak - before < 10 * 1024, f"the process grew by {peak - before} KiB at its peak"
+
+
+def clipboard_text_ends_at_nul(checks):
+    """An X clipboard text with a NUL in it is read up to the NUL: the
+    message before it fills the fields, GO gives its checksum, no box."""
+    window = checks.ready_window()
+    xtools.set_clipboard("F0 41 10 42 12 40 00 7F 00 41 F7\0 F0 41 zz")
+    xtools.keys("ctrl+shift+v")
+    time.sleep(0.5)
+    assert not xtools.windows_titled(CHECK_CAPTION), "a box came up for the message before the NUL"
+    xtools.keys("ctrl+Return")
+    expected = "F0 41 10 42 12 40 00 7F 00 41 F7"
+    got = xtools.wait_clipboard(expected)
+    assert got == expected, f"clipboard {got!r}, expected {expected!r}"
+    assert xtools.active_window() == window, "the window is not active"
+
+
+def latin1_only_clipboard(checks):
+    """A program that offers its text only as STRING (Latin-1), as older
+    ones do: the text is read all the same."""
+    window = checks.ready_window()
+    subprocess.run(["timeout", "5", "xclip", "-i", "-selection", "clipboard", "-t", "STRING"],
+                   input="F0 41 10 42 12 40 00 7F 00 7F F7".encode("latin-1"), timeout=6, check=True)
+    xtools.keys("ctrl+shift+v")
+    _box(CHECK_CAPTION)
+    _close(window, CHECK_CAPTION)
+    xtools.keys("ctrl+Return")
+    expected = "F0 41 10 42 12 40 00 7F 00 41 F7"
+    got = xtools.wait_clipboard(expected)
+    assert got == expected, f"clipboard {got!r}, expected the corrected {expected!r}"
+
+
+TABLE = [
+    ("Ctrl+C in the Info box copies caption, text and OK between lines of dashes", info_box_copy),
+    ("Ctrl+C in the check's box copies it the same way", check_box_copy),
+    ("while a box shows the window is not on top, and is on top again after", steps_back_while_box_shows),
+    ("a 40 MB clipboard text: the too-long box, no memory for the text", huge_clipboard_refused_at_once),
+    ("a clipboard text is read up to its first NUL", clipboard_text_ends_at_nul),
+    ("a clipboard text offered only as Latin-1 STRING is read", latin1_only_clipboard),
+]
+
+
+def rows(checks):
+    return [(name, lambda check=check: check(checks)) for name, check in TABLE]
+
+
+if __name__ == "__main__":
+    raise SystemExit(f"run through {os.path.join(os.path.dirname(__file__), 'e2e.py')}")

@@ -1,0 +1,88 @@
+// Copy while another program holds the clipboard open: nothing is copied,
+// a box says so, Copy stays enabled, and once the clipboard is free again
+// Copy copies. The other program is a helper process (tests/win32).
+#include <windows.h>
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "tests/window/driver.h"
+
+namespace korvane::test {
+namespace {
+
+constexpr char kMessage[] = "F0 41 10 42 12 40 00 7F 00 41 F7";
+
+// A helper process that holds the clipboard open until it is let go.
+class ClipboardHolder {
+public:
+    ClipboardHolder() {
+        const std::wstring tag = std::to_wstring(GetCurrentProcessId());
+        const std::wstring heldName = L"KorvaneClipboardHeld" + tag;
+        const std::wstring releaseName = L"KorvaneClipboardRelease" + tag;
+        held_ = CreateEventW(nullptr, TRUE, FALSE, heldName.c_str());
+        release_ = CreateEventW(nullptr, TRUE, FALSE, releaseName.c_str());
+        std::wstring command = L"\"" KORVANE_CLIPBOARD_HOLDER L"\" " + heldName + L" " + releaseName;
+        STARTUPINFOW si{};
+        si.cb = sizeof si;
+        started_ = CreateProcessW(nullptr, command.data(), nullptr, nullptr, FALSE, 0, nullptr, nullptr, &si, &pi_);
+    }
+    ~ClipboardHolder() {
+        Release();
+        CloseHandle(held_);
+        CloseHandle(release_);
+    }
+    ClipboardHolder(const ClipboardHolder&) = delete;
+    ClipboardHolder& operator=(const ClipboardHolder&) = delete;
+
+    bool Holding() const { return started_ && WaitForSingleObject(held_, 10000) == WAIT_OBJECT_0; }
+    // Lets go and waits for the helper to end; its exit status.
+    DWORD Release() {
+        if (!started_) return 99;
+        SetEvent(release_);
+        WaitForSingleObject(pi_.hProcess, 10000);
+        DWORD status = 99;
+        GetExitCodeProcess(pi_.hProcess, &status);
+        CloseHandle(pi_.hProcess);
+        CloseHandle(pi_.hThread);
+        started_ = false;
+        return status;
+    }
+
+private:
+    HANDLE held_ = nullptr;
+    HANDLE release_ = nullptr;
+    PROCESS_INFORMATION pi_{};
+    bool started_ = false;
+};
+
+TEST(CopyWhileClipboardHeld, SaysNothingWasCopiedAndCopiesOnTheNextPress) {
+    const std::unique_ptr<WindowDriver> driver = MakeDriver();
+    TForm1& form = driver->Form();
+    for (const char* b : {"40", "00", "7F", "00"}) {
+        driver->TypeText(b);
+        driver->PressKey(Key::Return);
+    }
+    driver->Click(*form.Button1);
+    ASSERT_EQ(form.Edit8->Text(), "41");
+    driver->SetClipboardText("before");
+    {
+        ClipboardHolder holder;
+        ASSERT_TRUE(holder.Holding());
+        const ModalBox box = driver->CloseModalOpenedBy([&] { driver->Click(*form.Button5); });
+        ASSERT_TRUE(box.found);
+        EXPECT_EQ(box.caption, "コピー");
+        EXPECT_EQ(box.text, "ほかのプログラムがクリップボードを使っているため、何もコピーしませんでした。\r\n"
+                            "もう一度 Copy を押してください。");
+        EXPECT_EQ(holder.Release(), 0u);
+    }
+    EXPECT_TRUE(form.Button5->Enabled());
+    EXPECT_EQ(driver->ClipboardText(), "before");
+    const ModalBox none = driver->CloseModalOpenedBy([&] { driver->Click(*form.Button5); });
+    EXPECT_FALSE(none.found);
+    EXPECT_EQ(driver->ClipboardText(), kMessage);
+}
+
+}  // namespace
+}  // namespace korvane::test
