@@ -59,6 +59,12 @@ def info_box_copy(checks):
     assert buttons == "OK   ", f"buttons {buttons!r}"
 
 
+def _two_buttons(buttons):
+    """The buttons line of a Yes/No box: two labels, each followed by three
+    blanks (the system's labels under Wine, Korvane's own on Qt)."""
+    return re.fullmatch(r"\S+   \S+   ", buttons) is not None
+
+
 def check_box_copy(checks):
     window = checks.ready_window()
     xtools.set_clipboard("F0 41 10 42 12 40 00 7F 00 7F F7")
@@ -68,8 +74,69 @@ def check_box_copy(checks):
     _close(window, CHECK_CAPTION)
     caption, text, buttons = _parts(copied)
     assert caption == CHECK_CAPTION, f"caption {caption!r}"
-    assert "正しくは 41" in text, f"text {text!r}"
+    assert "正しくは 41" in text and "GS Reset" in text, f"text {text!r}"
+    assert text.endswith("修正したテキストをクリップボードに入れますか?"), f"text {text!r}"
+    assert _two_buttons(buttons), f"buttons {buttons!r}"
+
+
+WRONG_LINE = "{ 0xf0, 0x41, 0x10, 0x42, 0x12, 0x40, 0x01, 0x30, 0x04, 0x00, 0xf7 }; // Hall 2\n\tnext line "
+MENDED_LINE = "{ 0xf0, 0x41, 0x10, 0x42, 0x12, 0x40, 0x01, 0x30, 0x04, 0x0b, 0xf7 }; // Hall 2\n\tnext line "
+
+
+def _answer_check_box(window, keys):
+    xtools.set_clipboard(WRONG_LINE)
+    xtools.keys("ctrl+shift+v")
+    _box(CHECK_CAPTION)
+    xtools.keys(*keys)
+    assert xtools.poll(lambda: not xtools.windows_titled(CHECK_CAPTION), 5), f"{keys} left the box open"
+    assert xtools.poll(lambda: xtools.active_window() == window, 5), "the window is not active again"
+
+
+def mend_on_yes(checks):
+    """A line of C with a wrong checksum: Enter (Yes) puts the same text
+    back with only the checksum mended, in its own notation and case."""
+    window = checks.ready_window()
+    _answer_check_box(window, ["Return"])
+    got = xtools.wait_clipboard(MENDED_LINE)
+    assert got == MENDED_LINE, f"after Yes the clipboard holds {got!r}"
+    xtools.keys("ctrl+shift+v")
+    time.sleep(0.5)
+    assert not xtools.windows_titled(CHECK_CAPTION), "the mended text still brings up a box"
+
+
+def keep_on_no(checks):
+    """No, by Tab then Enter or by its N accelerator, leaves the clipboard
+    as it was."""
+    window = checks.ready_window()
+    for keys in (["Tab", "Return"], ["n"]):
+        _answer_check_box(window, keys)
+        time.sleep(0.5)
+        got = xtools.clipboard()
+        assert got == WRONG_LINE, f"after No ({keys}) the clipboard holds {got!r}"
+
+
+def f1_box_copy(checks):
+    """F1 in a field: the box named パラメーター says what the fields do;
+    Ctrl+C copies it; Enter closes it and the fields are as they were."""
+    window = checks.ready_window()
+    for text in ["40", "01", "30"]:
+        xtools.type_text(text)
+        xtools.keys("Return")
+    xtools.type_text("04")
+    xtools.set_clipboard("before")
+    xtools.keys("F1")
+    _box("パラメーター")
+    copied = _copied("before")
+    _close(window, "パラメーター")
+    caption, text, buttons = _parts(copied)
+    assert caption == "パラメーター", f"caption {caption!r}"
+    assert text == ("F0 41 10 42 12 40 01 30 04 0B F7\nパラメーター: リバーブ・マクロ (REVERB MACRO)\n"
+                    "値: 04 = Hall 2"), f"text {text!r}"
     assert buttons == "OK   ", f"buttons {buttons!r}"
+    xtools.keys("ctrl+Return")
+    expected = "F0 41 10 42 12 40 01 30 04 0B F7"
+    got = xtools.wait_clipboard(expected)
+    assert got == expected, f"after F1, Ctrl+Enter copied {got!r}"
 
 
 def _above(window):
@@ -158,7 +225,10 @@ def latin1_only_clipboard(checks):
 
 TABLE = [
     ("Ctrl+C in the Info box copies caption, text and OK between lines of dashes", info_box_copy),
-    ("Ctrl+C in the check's box copies it the same way", check_box_copy),
+    ("Ctrl+C in the check's box copies it the same way, with Yes and No", check_box_copy),
+    ("Ctrl+Shift+V on a wrong line of C, Yes: the clipboard holds the mended line", mend_on_yes),
+    ("Ctrl+Shift+V on a wrong line of C, No (Tab Enter, N): the clipboard keeps it", keep_on_no),
+    ("F1 shows what the fields do; Ctrl+C copies it; the fields stay", f1_box_copy),
     ("while a box shows the window is not on top, and is on top again after", steps_back_while_box_shows),
     ("a 40 MB clipboard text: the too-long box, no memory for the text", huge_clipboard_refused_at_once),
     ("a clipboard text is read up to its first NUL", clipboard_text_ends_at_nul),
