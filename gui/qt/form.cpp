@@ -5,11 +5,13 @@
 #include <QImage>
 #include <QPixmap>
 #include <QScreen>
+#include <QTimer>
 #include <QWidget>
 #include <QtGui/qguiapplication_platform.h>
 #include <xcb/xcb.h>
 
 #include <algorithm>
+#include <array>
 #include <chrono>
 #include <cmath>
 #include <cstdlib>
@@ -40,12 +42,59 @@ QImage IconImage(const TIcon& icon) {
     return image;
 }
 
-xcb_atom_t Atom(xcb_connection_t* c, const char* name) {
-    xcb_intern_atom_reply_t* reply =
-        xcb_intern_atom_reply(c, xcb_intern_atom(c, 0, static_cast<uint16_t>(std::strlen(name)), name), nullptr);
-    const xcb_atom_t atom = reply ? reply->atom : xcb_atom_t{XCB_ATOM_NONE};
-    std::free(reply);
-    return atom;
+// The window's icon in every size it comes in. Before the first show the
+// window carries only the 32 px picture that its title bar and the task bar
+// show (made from the rows, nothing to decode); the other sizes are decoded
+// and handed to the window manager once the window has painted for the
+// first time, so that neither the decoding nor the larger pictures
+// (_NET_WM_ICON holds 350 KB of pixels with them) hold up its first
+// appearance. The PNG bytes are the program's constant data.
+class IconSizes final : public QObject {
+public:
+    IconSizes(QWidget* window, const TIcon& icon)
+        : QObject(window), window_(window), images_(icon.Images, icon.Images + icon.ImageCount) {
+        window_->installEventFilter(this);
+    }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (watched == window_ && event->type() == QEvent::Paint) {
+            window_->removeEventFilter(this);
+            // After the paint has reached the screen.
+            QTimer::singleShot(0, this, [this] { Complete(); });
+        }
+        return false;
+    }
+
+private:
+    void Complete() {
+        QIcon all = window_->windowIcon();
+        for (const TIconImage& image : images_) {
+            QPixmap size;
+            if (size.loadFromData(image.Data, static_cast<uint>(image.Length), "PNG")) all.addPixmap(size);
+        }
+        window_->setWindowIcon(all);
+        deleteLater();
+    }
+
+    QWidget* window_;
+    std::vector<TIconImage> images_;
+};
+
+// Atoms by name, asked for together: one round trip to the display.
+template <std::size_t N>
+std::array<xcb_atom_t, N> Atoms(xcb_connection_t* c, const std::array<const char*, N>& names) {
+    std::array<xcb_intern_atom_cookie_t, N> cookies{};
+    for (std::size_t i = 0; i < N; ++i) {
+        cookies[i] = xcb_intern_atom(c, 0, static_cast<uint16_t>(std::strlen(names[i])), names[i]);
+    }
+    std::array<xcb_atom_t, N> atoms{};
+    for (std::size_t i = 0; i < N; ++i) {
+        xcb_intern_atom_reply_t* reply = xcb_intern_atom_reply(c, cookies[i], nullptr);
+        atoms[i] = reply ? reply->atom : xcb_atom_t{XCB_ATOM_NONE};
+        std::free(reply);
+    }
+    return atoms;
 }
 
 // A window's 32-bit property of the given type as a list of numbers.
@@ -70,9 +119,9 @@ QMargins AnnouncedFrame(QWidget* window) {
     xcb_connection_t* c = x11 ? x11->connection() : nullptr;
     if (!c) return {};
     const xcb_window_t root = xcb_setup_roots_iterator(xcb_get_setup(c)).data->root;
-    const xcb_atom_t request = Atom(c, "_NET_REQUEST_FRAME_EXTENTS");
-    const xcb_atom_t extents = Atom(c, "_NET_FRAME_EXTENTS");
-    const std::vector<uint32_t> supported = Numbers(c, root, Atom(c, "_NET_SUPPORTED"), XCB_ATOM_ATOM);
+    const auto [request, extents, supportedAtom] =
+        Atoms<3>(c, {"_NET_REQUEST_FRAME_EXTENTS", "_NET_FRAME_EXTENTS", "_NET_SUPPORTED"});
+    const std::vector<uint32_t> supported = Numbers(c, root, supportedAtom, XCB_ATOM_ATOM);
     if (std::find(supported.begin(), supported.end(), request) == supported.end()) return {};
     xcb_client_message_event_t message{};
     message.response_type = XCB_CLIENT_MESSAGE;
@@ -82,14 +131,15 @@ QMargins AnnouncedFrame(QWidget* window) {
     xcb_send_event(c, 0, root, XCB_EVENT_MASK_SUBSTRUCTURE_REDIRECT | XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY,
                    reinterpret_cast<const char*>(&message));
     xcb_flush(c);
-    for (int tries = 0; tries < 100; ++tries) {
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::milliseconds(500);
+    while (std::chrono::steady_clock::now() < deadline) {
         const std::vector<uint32_t> v = Numbers(c, message.window, extents, XCB_ATOM_CARDINAL);
         if (v.size() == 4) {  // left, right, top, bottom in the screen's pixels; Qt counts scaled ones
             const double ratio = window->devicePixelRatioF();
             const auto scaled = [ratio](uint32_t n) { return static_cast<int>(std::lround(n / ratio)); };
             return QMargins(scaled(v[0]), scaled(v[2]), scaled(v[1]), scaled(v[3]));
         }
-        std::this_thread::sleep_for(std::chrono::milliseconds(5));
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
     }
     return {};
 }
@@ -123,14 +173,9 @@ public:
     }
 
     void SetIcon(const TIcon& icon) override {
-        QIcon all(QPixmap::fromImage(IconImage(icon)));
-        for (std::size_t i = 0; i < icon.ImageCount; ++i) {
-            QPixmap size;
-            if (size.loadFromData(icon.Images[i].Data, static_cast<uint>(icon.Images[i].Length), "PNG")) {
-                all.addPixmap(size);
-            }
-        }
-        window_->setWindowIcon(all);
+        delete sizes_;
+        window_->setWindowIcon(QIcon(QPixmap::fromImage(IconImage(icon))));
+        sizes_ = icon.ImageCount > 0 ? new IconSizes(window_, icon) : nullptr;
     }
 
     void SetStayOnTop(bool onTop) override { window_->setWindowFlag(Qt::WindowStaysOnTopHint, onTop); }
@@ -173,6 +218,7 @@ private:
                                               Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
                                               Qt::WindowCloseButtonHint;
     QWidget* window_;
+    QPointer<IconSizes> sizes_;  // the icon's other sizes until the first paint; a child of the window
     mutable QMargins announced_;  // the frame the window manager announced before the first show
 };
 
