@@ -81,21 +81,56 @@ private:
     std::vector<TIconImage> images_;
 };
 
-// Atoms by name, asked for together: one round trip to the display.
-template <std::size_t N>
-std::array<xcb_atom_t, N> Atoms(xcb_connection_t* c, const std::array<const char*, N>& names) {
-    std::array<xcb_intern_atom_cookie_t, N> cookies{};
-    for (std::size_t i = 0; i < N; ++i) {
-        cookies[i] = xcb_intern_atom(c, 0, static_cast<uint16_t>(std::strlen(names[i])), names[i]);
-    }
-    std::array<xcb_atom_t, N> atoms{};
-    for (std::size_t i = 0; i < N; ++i) {
-        xcb_intern_atom_reply_t* reply = xcb_intern_atom_reply(c, cookies[i], nullptr);
-        atoms[i] = reply ? reply->atom : xcb_atom_t{XCB_ATOM_NONE};
-        std::free(reply);
-    }
-    return atoms;
+xcb_connection_t* X11Connection() {
+    auto* x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
+    return x11 ? x11->connection() : nullptr;
 }
+
+// The atoms of the frame request, asked for together when the form is made
+// and read at its first show: their answers have come by then, and the
+// show waits for none of them.
+class FrameAtoms {
+public:
+    xcb_atom_t request = XCB_ATOM_NONE;    // _NET_REQUEST_FRAME_EXTENTS
+    xcb_atom_t extents = XCB_ATOM_NONE;    // _NET_FRAME_EXTENTS
+    xcb_atom_t supported = XCB_ATOM_NONE;  // _NET_SUPPORTED
+
+    FrameAtoms() : c_(X11Connection()) {
+        if (!c_) return;
+        static constexpr std::array<const char*, 3> kNames = {"_NET_REQUEST_FRAME_EXTENTS", "_NET_FRAME_EXTENTS",
+                                                              "_NET_SUPPORTED"};
+        for (std::size_t i = 0; i < kNames.size(); ++i) {
+            cookies_[i] = xcb_intern_atom(c_, 0, static_cast<uint16_t>(std::strlen(kNames[i])), kNames[i]);
+        }
+        xcb_flush(c_);
+        pending_ = true;
+    }
+    ~FrameAtoms() {
+        if (!pending_) return;
+        for (const xcb_intern_atom_cookie_t& cookie : cookies_) xcb_discard_reply(c_, cookie.sequence);
+    }
+    FrameAtoms(const FrameAtoms&) = delete;
+    FrameAtoms& operator=(const FrameAtoms&) = delete;
+
+    // The connection they were asked on, null on other displays.
+    xcb_connection_t* Connection() {
+        if (pending_) {
+            pending_ = false;
+            xcb_atom_t* atoms[] = {&request, &extents, &supported};
+            for (std::size_t i = 0; i < cookies_.size(); ++i) {
+                xcb_intern_atom_reply_t* reply = xcb_intern_atom_reply(c_, cookies_[i], nullptr);
+                *atoms[i] = reply ? reply->atom : xcb_atom_t{XCB_ATOM_NONE};
+                std::free(reply);
+            }
+        }
+        return c_;
+    }
+
+private:
+    xcb_connection_t* c_;
+    std::array<xcb_intern_atom_cookie_t, 3> cookies_{};
+    bool pending_ = false;
+};
 
 // A window's 32-bit property of the given type as a list of numbers.
 std::vector<uint32_t> Numbers(xcb_connection_t* c, xcb_window_t w, xcb_atom_t property, xcb_atom_t type) {
@@ -114,26 +149,23 @@ std::vector<uint32_t> Numbers(xcb_connection_t* c, xcb_window_t w, xcb_atom_t pr
 // before the window is mapped (_NET_REQUEST_FRAME_EXTENTS), so that the
 // first placement can count it. Nothing on other displays or where the
 // window manager offers no such answer; half a second at most.
-QMargins AnnouncedFrame(QWidget* window) {
-    auto* x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
-    xcb_connection_t* c = x11 ? x11->connection() : nullptr;
+QMargins AnnouncedFrame(QWidget* window, FrameAtoms& atoms) {
+    xcb_connection_t* c = atoms.Connection();
     if (!c) return {};
     const xcb_window_t root = xcb_setup_roots_iterator(xcb_get_setup(c)).data->root;
-    const auto [request, extents, supportedAtom] =
-        Atoms<3>(c, {"_NET_REQUEST_FRAME_EXTENTS", "_NET_FRAME_EXTENTS", "_NET_SUPPORTED"});
-    const std::vector<uint32_t> supported = Numbers(c, root, supportedAtom, XCB_ATOM_ATOM);
-    if (std::find(supported.begin(), supported.end(), request) == supported.end()) return {};
+    const std::vector<uint32_t> supported = Numbers(c, root, atoms.supported, XCB_ATOM_ATOM);
+    if (std::find(supported.begin(), supported.end(), atoms.request) == supported.end()) return {};
     xcb_client_message_event_t message{};
     message.response_type = XCB_CLIENT_MESSAGE;
     message.format = 32;
     message.window = static_cast<xcb_window_t>(window->winId());
-    message.type = request;
+    message.type = atoms.request;
     xcb_send_event(c, 0, root, XCB_EVENT_MASK_SUBSTRUCTURE_REDIRECT | XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY,
                    reinterpret_cast<const char*>(&message));
     xcb_flush(c);
     const auto deadline = std::chrono::steady_clock::now() + std::chrono::milliseconds(500);
     while (std::chrono::steady_clock::now() < deadline) {
-        const std::vector<uint32_t> v = Numbers(c, message.window, extents, XCB_ATOM_CARDINAL);
+        const std::vector<uint32_t> v = Numbers(c, message.window, atoms.extents, XCB_ATOM_CARDINAL);
         if (v.size() == 4) {  // left, right, top, bottom in the screen's pixels; Qt counts scaled ones
             const double ratio = window->devicePixelRatioF();
             const auto scaled = [ratio](uint32_t n) { return static_cast<int>(std::lround(n / ratio)); };
@@ -193,7 +225,7 @@ public:
     TRect FrameRect() const override {
         QRect r = window_->frameGeometry();
         if (!window_->isVisible() && r == window_->geometry()) {
-            announced_ = AnnouncedFrame(window_);
+            announced_ = AnnouncedFrame(window_, frameAtoms_);
             r = r.marginsAdded(announced_);
         }
         return {r.x(), r.y(), r.width(), r.height()};
@@ -219,6 +251,7 @@ private:
                                               Qt::WindowCloseButtonHint;
     QWidget* window_;
     QPointer<IconSizes> sizes_;  // the icon's other sizes until the first paint; a child of the window
+    mutable FrameAtoms frameAtoms_;
     mutable QMargins announced_;  // the frame the window manager announced before the first show
 };
 
