@@ -5,6 +5,11 @@ figure: "name: value unit (ratio x against baseline)".
 
 Usage: run.py --bench-dir build/bench --korvane build/linux/Korvane
               [--exe build/windows/Korvane.exe] [--pairs N] [--warmup N] [--quick]
+              [--other NAME=PATH ...]
+
+--other runs another build of Korvane (an earlier commit's, say) in the same
+rounds and prints its start-up and memory against the same floors, so that
+a change is measured before and after in one invocation.
 """
 import argparse
 import json
@@ -99,11 +104,15 @@ def linux_rows(bench, args):
                                              env=bench.with_runtime(bench.runtime_dir()))),
             ("one-field Qt", lambda: bench.run([os.path.join(b, "text_qt")],
                                                env=bench.with_runtime(bench.runtime_dir()))),
+            ("one-label Qt", lambda: bench.run([os.path.join(b, "label_qt")],
+                                               env=bench.with_runtime(bench.runtime_dir()))),
             ("Tk", lambda: bench.run([PYTHON, os.path.join(HERE, "tk_window.py")],
                                      env=bench.with_runtime(bench.runtime_dir()))),
             ("bare Xlib", lambda: bench.run([os.path.join(b, "bare_xlib")])),
             ("second Korvane", lambda: bench.run([args.korvane], until="exit", env=bench.with_runtime(held))),
         ]
+        for name, path in args.other:
+            subjects.append((name, lambda path=path: bench.run([path], env=bench.with_runtime(bench.runtime_dir()))))
         return interleave(bench, subjects, args.pairs, args.warmup)
     finally:
         holder.stdin.close()
@@ -191,14 +200,18 @@ class Report:
         return "\n".join(out)
 
 
-def linux_figures(report, r):
+def linux_figures(report, r, others):
     k = median_ms(r["Korvane"])
     report.figure("start-up Korvane", k, "ms", median_ms(r["minimal Qt"]), "minimal Qt window", 1.25)
     report.figure("start-up Korvane vs Tk", k, "ms", median_ms(r["Tk"]), "Tk window", 0.4)
+    report.figure("start-up Korvane vs one-label Qt", k, "ms", median_ms(r["one-label Qt"]), "one-label Qt window",
+                  1.0)
     report.figure("start-up Korvane vs one-field Qt", k, "ms", median_ms(r["one-field Qt"]), "one-field Qt window")
     report.figure("start-up Korvane vs Xlib", k, "ms", median_ms(r["bare Xlib"]), "bare Xlib window")
     report.figure("start-up minimal Qt", median_ms(r["minimal Qt"]), "ms", median_ms(r["bare Xlib"]),
                   "bare Xlib window")
+    report.figure("start-up one-label Qt", median_ms(r["one-label Qt"]), "ms", median_ms(r["minimal Qt"]),
+                  "minimal Qt window")
     report.figure("start-up one-field Qt", median_ms(r["one-field Qt"]), "ms", median_ms(r["minimal Qt"]),
                   "minimal Qt window")
     report.figure("second start refused", median_ms(r["second Korvane"]), "ms", k, "full start", 0.5)
@@ -206,9 +219,17 @@ def linux_figures(report, r):
                   "minimal Qt window", 1.15)
     report.figure("peak RSS one-field Qt", median_mib(r["one-field Qt"]), "MiB", median_mib(r["minimal Qt"]),
                   "minimal Qt window")
+    report.figure("peak RSS Korvane vs one-label Qt", median_mib(r["Korvane"]), "MiB",
+                  median_mib(r["one-label Qt"]), "one-label Qt window", 1.0)
     report.figure("peak RSS Korvane vs one-field Qt", median_mib(r["Korvane"]), "MiB",
                   median_mib(r["one-field Qt"]), "one-field Qt window")
     report.figure("peak RSS Korvane vs Tk", median_mib(r["Korvane"]), "MiB", median_mib(r["Tk"]), "Tk window")
+    for name in others:
+        report.figure(f"start-up {name} vs one-label Qt", median_ms(r[name]), "ms", median_ms(r["one-label Qt"]),
+                      "one-label Qt window")
+        report.figure(f"start-up Korvane vs {name}", k, "ms", median_ms(r[name]), name)
+        report.figure(f"peak RSS {name} vs one-label Qt", median_mib(r[name]), "MiB",
+                      median_mib(r["one-label Qt"]), "one-label Qt window")
 
 
 def windows_figures(report, args, bench):
@@ -261,7 +282,15 @@ def main():
     p.add_argument("--warmup", type=int, default=3)
     p.add_argument("--quick", action="store_true", help="few pairs: checks that everything runs")
     p.add_argument("--table", help="also write the table to this file")
+    p.add_argument("--other", action="append", default=[], metavar="NAME=PATH",
+                   help="another build of Korvane, run in the same rounds")
     args = p.parse_args()
+    try:
+        args.other = [tuple(o.split("=", 1)) for o in args.other]
+        if any(not name or not path or name == "Korvane" for name, path in args.other):
+            raise ValueError
+    except ValueError:
+        p.error("--other wants NAME=PATH, NAME not Korvane")
     if args.quick:
         args.pairs, args.warmup = 3, 1
     bench = Bench(args)
@@ -269,9 +298,10 @@ def main():
     try:
         # Snapshots, so that a rebuild during the run cannot pull a binary away.
         args.korvane = bench.snapshot(args.korvane)
+        args.other = [(name, bench.snapshot(path)) for name, path in args.other]
         if os.path.exists(args.exe):
             args.exe = bench.snapshot(args.exe)
-        linux_figures(report, linux_rows(bench, args))
+        linux_figures(report, linux_rows(bench, args), [name for name, _ in args.other])
         windows_figures(report, args, bench)
         core_figures(report, args)
     finally:
