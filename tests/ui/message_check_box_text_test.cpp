@@ -1,6 +1,7 @@
-// The box texts of the outcomes the message finder adds: begun messages
-// without F7, lists without F0, the 2 MiB limit and the closing question
-// of a text with a wrong checksum. Pure texts; no window.
+// What the message check's box says for each kind of outcome: begun
+// messages without F7, lists without F0, the messages named by the GS map,
+// several messages a line each, the 2 MiB limit and the closing question of
+// a text with a wrong checksum. Pure texts; no window.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -26,6 +27,21 @@ const std::string kAsk = "\r\n\r\n修正したテキストをクリップボー�
 const std::string kFilled = "バイトを欄に入れて GO を実行しました。Sum は正しいチェックサムです。";
 // What the address map says of 40 00 7F 00.
 const std::string kGsReset = "\r\n\r\nパラメーター: モード・セット (MODE SET)\r\n値: 00 = GS Reset";
+
+const std::string kReset = "40 00 7F モード・セット = GS Reset: ";
+
+// "・from 番目: line" to "・to 番目: line", each ending in CR LF but the last.
+std::string Numbered(int from, int to, const std::string& line) {
+    std::string text;
+    for (int n = from; n <= to; ++n) text += "・" + std::to_string(n) + " 番目: " + line + (n < to ? "\r\n" : "");
+    return text;
+}
+
+std::string Lines(int n, const std::string& line) {
+    std::string text;
+    for (int i = 0; i < n; ++i) text += line + "\n";
+    return text;
+}
 
 class MessageCheckBoxTextTest : public testing::TestWithParam<BoxTextCase> {};
 
@@ -86,6 +102,32 @@ INSTANTIATE_TEST_SUITE_P(
                     "F0 のないリストから読んだもの: 1 個\r\n\r\n3 行目で始まるメッセージに F7 がありません。" +
                         kAsk,
                     true, true, true},
+        BoxTextCase{"TwentyFourWrongOfTwentyFive",
+                "F0 41 10 42 12 40 00 7F 00 41 F7\n" + Lines(24, "F0 41 10 42 12 40 00 7F 00 00 F7"),
+                "データセット・メッセージが 25 個あります。\r\nチェックサムが正しいもの: 1 個\r\n"
+                "チェックサムが間違っているもの: 24 個\r\n"
+                "・1 番目: " + kReset + "チェックサム 41 は正しいです。\r\n" +
+                    Numbered(2, 20, kReset + "チェックサム 00 は間違いです。正しくは 41 です。") +
+                    "\r\nほか 5 個\r\n" + Numbered(21, 25, "00 → 正しくは 41") + kAsk,
+                    true, true, true},
+        BoxTextCase{"SeveralAllRight", Lines(3, "F0 41 10 42 12 40 00 7F 00 41 F7"),
+                "データセット・メッセージが 3 個あります。\r\nチェックサムが正しいもの: 3 個\r\n" +
+                    Numbered(1, 3, kReset + "チェックサム 41 は正しいです。"),
+                    true, false, false},
+        BoxTextCase{"FiveDataBytesRight", "F0 41 10 42 12 40 01 30 01 02 03 04 05 00 F7",
+                "このメッセージは欄に入りません。\r\n"
+                "・アドレス3バイトとデータ1～4バイトではありません (合わせて 8 バイト)。\r\n\r\n"
+                "チェックサム 00 は正しいです。\r\n\r\n"
+                "パラメーター: リバーブ・マクロ (REVERB MACRO)\r\n値: 01 = Room 2\r\n"
+                "このあとに続くパラメーター: 4 個",
+                    true, false, false},
+        BoxTextCase{"ModelAndNoData", "F0 41 10 45 12 10 01 00 6F F7",
+                "このメッセージは欄に入りません。\r\n・モデルIDが 42 ではありません (45)。\r\n"
+                "・アドレス3バイトとデータ1～4バイトではありません (合わせて 3 バイト)。\r\n\r\n"
+                "チェックサム 6F は正しいです。\r\n\r\n"
+                "パラメーター: ディスプレイ・ドット・データ（ページ1） (DISPLAYED DOT DATA PAGE 1)\r\n"
+                "注意: データがありません。",
+                    true, false, false},
         BoxTextCase{"TooLong", std::string(kMaxMessageText + 1, ' '),
                     "クリップボードのテキストが長すぎます (2 MiB まで)。", true, true, false},
         BoxTextCase{"HeaderOnly", "F0 41 10 42 12",

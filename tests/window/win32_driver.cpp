@@ -144,9 +144,9 @@ HWND ThreadWindowOfClass(const wchar_t* cls) {
     return search.second;
 }
 
-std::string ClipboardNow() {
+// The text of the clipboard, which the caller has opened; closes it.
+std::string TakeOpenClipboardText() {
     std::string text;
-    if (!OpenClipboard(nullptr)) return "(clipboard busy)";
     if (const HANDLE data = GetClipboardData(CF_UNICODETEXT)) {
         if (const auto* p = static_cast<const wchar_t*>(GlobalLock(data))) {
             text = Narrow(p);
@@ -155,6 +155,11 @@ std::string ClipboardNow() {
     }
     CloseClipboard();
     return text;
+}
+
+std::string ClipboardNow() {
+    if (!OpenClipboard(nullptr)) return "(clipboard busy)";
+    return TakeOpenClipboardText();
 }
 
 // Reads a message box: caption, text, icon, buttons from left to right.
@@ -306,15 +311,7 @@ public:
 
     std::string ClipboardText() override {
         if (!OpenClipboardPatiently()) return "(clipboard busy)";
-        std::string text;
-        if (const HANDLE data = GetClipboardData(CF_UNICODETEXT)) {
-            if (const auto* p = static_cast<const wchar_t*>(GlobalLock(data))) {
-                text = Narrow(p);
-                GlobalUnlock(data);
-            }
-        }
-        CloseClipboard();
-        return text;
+        return TakeOpenClipboardText();
     }
 
     ModalBox AnswerModalOpenedBy(const std::function<void()>& action, const BoxAnswer& answer) override {
