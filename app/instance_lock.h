@@ -29,7 +29,6 @@ public:
     InstanceLock(const InstanceLock&) = delete;
     InstanceLock& operator=(const InstanceLock&) = delete;
 
-    State Result() const { return state_; }
     bool AnotherCopyRuns() const { return state_ == State::HeldElsewhere; }
 
 private:

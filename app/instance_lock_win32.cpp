@@ -1,24 +1,15 @@
 // Windows: a named mutex, created in one step. Whether the name existed is
 // decided by the creation itself, so two copies started at once cannot
 // both run. The handle is held until the process ends.
-#include <windows.h>
-
 #include <string>
 
 #include "app/instance_lock.h"
+// windows.h too.
+#include "gui/win32/text.h"
 
 namespace korvane {
-namespace {
 
-std::wstring Widen(const std::string& s) {
-    std::wstring out(s.size() + 1, L'\0');
-    const int n = MultiByteToWideChar(CP_UTF8, 0, s.data(), static_cast<int>(s.size()), out.data(),
-                                      static_cast<int>(out.size()));
-    out.resize(static_cast<std::size_t>(n > 0 ? n : 0));
-    return out;
-}
-
-}  // namespace
+using gui::native::win32::Widen;
 
 InstanceLock::InstanceLock(const std::string& name) {
     const HANDLE mutex = CreateMutexW(nullptr, FALSE, Widen(name).c_str());

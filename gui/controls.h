@@ -97,9 +97,6 @@ public:
     // Keeps the input method away while the field has the focus.
     bool ImeDisabled() const { return imeDisabled_; }
     void SetImeDisabled(bool disabled);
-    // Select the whole text whenever the focus arrives other than by a click.
-    bool AutoSelect() const { return autoSelect_; }
-    void SetAutoSelect(bool autoSelect) { autoSelect_ = autoSelect; }
 
     void SelectAll();
     std::string SelText() const;
@@ -119,7 +116,6 @@ private:
     TCharCase charCase_ = TCharCase::Normal;
     bool readOnly_ = false;
     bool imeDisabled_ = false;
-    bool autoSelect_ = true;
 };
 
 class TButton : public TControl {
@@ -139,7 +135,6 @@ public:
 
     // Tells assistive technology that this label labels control.
     void AddLabelled(TControl& control);
-    const std::vector<TControl*>& Labelled() const { return labelled_; }
 
 private:
     native::Label& NativeLabel() const;

@@ -25,4 +25,11 @@ std::u16string WholeCharacters(std::u16string_view text, std::size_t limit) {
     return out;
 }
 
+std::u16string FieldText(std::u16string_view text, bool upperCase, int limit, UpperCaseFn toUpper) {
+    std::u16string out(text);
+    if (upperCase) toUpper(out);
+    if (limit > 0) out = WholeCharacters(out, static_cast<std::size_t>(limit));
+    return out;
+}
+
 }  // namespace gui

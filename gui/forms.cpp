@@ -52,6 +52,10 @@ TRect TForm::Scaled(const TRect& r) const {
             ScaleLength(r.Height, f)};
 }
 
+void TForm::Rescale() {
+    for (const auto& c : controls_) c->Native().SetBounds(Scaled(c->BoundsRect()));
+}
+
 bool TForm::Show() {
     if (!shown_) {
         // Centred on the whole desktop, frame included; never off its
@@ -123,7 +127,12 @@ void TForm::Announce(TControl& control, const std::string& text) {
 
 void TForm::FocusControlBy(TControl& control, TFocusReason reason) {
     if (!control.CanFocus()) return;
+    // The backend may see the move as it happens and report it; the move
+    // is reported once, here, after it.
+    const bool nested = movingFocus_;
+    movingFocus_ = true;
     control.Native().SetFocus(reason);
+    movingFocus_ = nested;
     native::InputFocus(control, reason);
 }
 

@@ -43,6 +43,9 @@ public:
     // The ratio of the font's height on this screen to its 96-dpi height.
     double ScaleFactor() const;
     TRect Scaled(const TRect& designRect) const;
+    // Places every control anew at ScaleFactor, for a backend whose screen
+    // resolution (and so the font's pixel height) has changed.
+    void Rescale();
 
     template <class T>
     T* Add(std::string name) {
@@ -64,6 +67,9 @@ public:
     // Moves the focus to control; an edit field selects its text unless
     // the reason is a mouse click.
     void FocusControlBy(TControl& control, TFocusReason reason);
+    // True while FocusControlBy moves the focus: the focus arrival that the
+    // backend reports meanwhile is not reported a second time.
+    bool MovingFocus() const { return movingFocus_; }
 
     // Tells a screen-reader user text at control, which has (or has just
     // been given) the focus, without moving the focus: the control's
@@ -87,6 +93,7 @@ private:
     TFont font_;
     bool showHint_ = false;
     bool shown_ = false;
+    bool movingFocus_ = false;
     TControl* announcer_ = nullptr;
 };
 

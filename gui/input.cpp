@@ -3,7 +3,7 @@
 // characters a field's OnKeyPress sees, select-all when the focus arrives
 // by the keyboard, the end of an announcement when the focus moves on, and
 // which controls may show their hint. The backends only report what
-// happened (gui/native.h).
+// happened and ask about hints (gui/native.h).
 #include "gui/forms.h"
 #include "gui/native.h"
 
@@ -73,17 +73,22 @@ bool InputKey(TControl& control, const TKeyEvent& key) {
 }
 
 void InputFocus(TControl& control, TFocusReason reason) {
+    // The form reports its own move itself, once it is made.
+    if (control.Owner().MovingFocus()) return;
     // What was announced at another control ends with the focus there.
     TControl* announcer = control.Owner().Announcer();
     if (announcer && announcer != &control) control.Owner().Announce(*announcer, "");
     if (control.Kind() != TControlKind::Edit || reason == TFocusReason::Mouse) return;
-    auto& edit = static_cast<TEdit&>(control);
-    if (edit.AutoSelect()) edit.SelectAll();
+    // A field's whole text is selected whenever the focus arrives other
+    // than by a click.
+    static_cast<TEdit&>(control).SelectAll();
 }
 
 void InputChange(TEdit& edit) {
     if (edit.OnChange) edit.OnChange(&edit);
 }
+
+void InputClick(TButton& button) { button.Click(); }
 
 bool HintMayShow(const TControl& control) {
     return control.Owner().ShowHint() && control.Visible() && control.Enabled() && !control.Hint().empty();

@@ -1,10 +1,17 @@
 // The contract between the form library and a native backend, in both
 // directions. Nothing here is part of what a program using the library sees.
 //
-// Shared code -> backend: thin wrappers of native windows (Control, Edit,
-// Form, App). They hold no behaviour of their own.
+// Shared code -> backend: wrappers of native windows (Control, Edit, Label,
+// Form, App). They decide none of the library's rules; what they do of
+// their own is what the native control needs to look and behave as the
+// library's control (a field's caret keys, a read-only field's colour, a
+// window that keeps its focused control while inactive), noted where it is.
 // Backend -> shared code: the Input* calls at the end, by which a backend
-// reports what the user did; focus rules, keys and hints are decided there.
+// reports what the user did, and HintMayShow, the one question it asks;
+// the focus rules, keys, clicks and hints are decided there. Beyond these a
+// backend reads its owner's settings (a field's limit, a control's name and
+// place) and, when the screen's resolution changes, has the form lay its
+// controls out anew (TForm::Rescale).
 #pragma once
 
 #include <memory>
@@ -124,12 +131,21 @@ std::unique_ptr<Form> CreateForm(TForm& owner);
 // rules used the key up (a focus move, a button press, a swallowed key): the
 // native control must then not see it, nor the character it would type.
 bool InputKey(TControl& control, const TKeyEvent& key);
-// control has received the focus by the user's or the system's doing, not
-// because the window came back to the front.
+// control has received the focus, not because the window came back to the
+// front. A backend reports every focus arrival it sees; one that the form
+// library itself makes (TForm::FocusControlBy) is reported once, by the
+// library, whatever the backend reports while it happens.
 void InputFocus(TControl& control, TFocusReason reason);
 // The text of a field has changed, typed, pasted or set by the program.
 void InputChange(TEdit& edit);
-// Whether the hint of control may show now.
+// The user clicked button (with the mouse, or with the native control's
+// own keys, such as Space).
+void InputClick(TButton& button);
+
+// What a backend asks the shared rules, changing nothing.
+
+// Whether the hint of control may show now: a backend asks before it lets
+// its native tooltip show.
 bool HintMayShow(const TControl& control);
 
 // What Ctrl+C in a message box copies, from what the box shows: its

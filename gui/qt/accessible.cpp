@@ -99,8 +99,6 @@ QAccessibleInterface* OurInterface(const QString&, QObject* object) {
 
 }  // namespace
 
-QWidget* WidgetOf(const Control& control) { return dynamic_cast<const WidgetHolder&>(control).Widget(); }
-
 void RenewAccessibility(QWidget* widget) {
     // The bridge keeps the first interface it made for a widget, possibly
     // before the widget was set up; the next question makes a fresh one.

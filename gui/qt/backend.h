@@ -1,5 +1,6 @@
 // Shared pieces of the Qt backend: text conversion and the hook that hands
 // a widget's events to the form library's rules (control.cpp, hints.cpp).
+// The control wrappers themselves are in control.h.
 #pragma once
 
 #include <QEvent>
@@ -30,6 +31,9 @@ bool SuppressHint(TControl& control, QEvent& event);
 void ReportFocusIn(TControl& control, const QFocusEvent& event);
 
 Qt::FocusReason ToQtReason(TFocusReason reason);
+
+// A typographic point is 1/72 inch: Qt keeps font sizes in points.
+inline constexpr double kPointsPerInch = 72.0;
 
 // The Qt font of a form's font: the installed ones of its families (font.cpp).
 QFont FormFont(const TFont& font);
@@ -64,65 +68,6 @@ public:
 void InstallAccessibility();
 // Forgets the bridge's interface of a widget whose kind of interface changed.
 void RenewAccessibility(QWidget* widget);
-
-// The widget behind a control, for relations between controls.
-class WidgetHolder {
-public:
-    virtual ~WidgetHolder() = default;
-    virtual QWidget* Widget() const = 0;
-};
-QWidget* WidgetOf(const Control& control);
-
-// The members every control wrapper has in common.
-template <class Base>
-class WidgetControl : public Base, public WidgetHolder {
-public:
-    explicit WidgetControl(QWidget* widget) : widget_(widget) {}
-    // The widget goes with its control: nothing of it may call back into a
-    // control that is gone (its validator, its events, the accessibility
-    // bridge), as it would while the form's window closes around it.
-    ~WidgetControl() override { delete widget_; }
-
-    QWidget* Widget() const override { return widget_; }
-    void SetBounds(const TRect& r) override { widget_->setGeometry(r.Left, r.Top, r.Width, r.Height); }
-    void SetEnabled(bool enabled) override { widget_->setEnabled(enabled); }
-    void SetVisible(bool visible) override {
-        // A hidden widget keeps its focus policy, and the accessibility
-        // bridge reports it focusable; a hidden control takes no focus.
-        if (!visible && widget_->focusPolicy() != Qt::NoFocus) {
-            shownPolicy_ = widget_->focusPolicy();
-            widget_->setFocusPolicy(Qt::NoFocus);
-        } else if (visible && shownPolicy_ != Qt::NoFocus) {
-            widget_->setFocusPolicy(shownPolicy_);
-        }
-        widget_->setVisible(visible);
-    }
-    void SetHint(const std::string& hint) override { widget_->setToolTip(ToQ(hint)); }
-    void SetAccessibleName(const std::string& name) override { widget_->setAccessibleName(ToQ(name)); }
-    void SetAccessibleDescription(const std::string& description) override {
-        widget_->setAccessibleDescription(ToQ(description));
-    }
-    void SetFocus(TFocusReason reason) override { widget_->setFocus(ToQtReason(reason)); }
-    bool Focused() const override { return widget_->hasFocus(); }
-
-protected:
-    QWidget* widget_;  // a child of the form's window, deleted with this wrapper
-    Qt::FocusPolicy shownPolicy_ = Qt::NoFocus;
-};
-
-// A control whose text is its widget's caption (a button, a label); H is
-// the hooked widget class made for it.
-template <class W, class Base = Control, class H = Hooked<W>>
-class CaptionControl : public WidgetControl<Base> {
-public:
-    CaptionControl(TControl& owner, QWidget* parent)
-        : WidgetControl<Base>(new H(owner, parent)), caption_(static_cast<H*>(this->widget_)) {}
-    std::string Text() const override { return FromQ(caption_->text()); }
-    void SetText(const std::string& text) override { caption_->setText(ToQ(text)); }
-
-protected:
-    H* caption_;
-};
 
 // The X11 clipboard when another program owns it (selection.cpp): asked
 // is false when the display is no X11 one or this program owns the

@@ -2,6 +2,7 @@
 #include <QPushButton>
 
 #include "gui/controls.h"
+#include "gui/native.h"
 #include "gui/qt/backend.h"
 #include "gui/qt/control.h"
 
@@ -14,7 +15,7 @@ public:
         // Draws the default-button frame while the button has the focus;
         // Enter itself is handled by the form.
         caption_->setAutoDefault(true);
-        QObject::connect(caption_, &QPushButton::clicked, [&owner] { owner.Click(); });
+        QObject::connect(caption_, &QPushButton::clicked, [&owner] { InputClick(owner); });
     }
 };
 

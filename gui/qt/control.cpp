@@ -1,10 +1,12 @@
-// What every Qt control shares: its key presses and focus arrivals go to
-// the form library's rules first.
+// What every Qt control shares (control.h): its key presses and focus
+// arrivals go to the form library's rules first; the widget behind a
+// control.
 #include <QKeyEvent>
 
 #include "gui/forms.h"
 #include "gui/native.h"
 #include "gui/qt/backend.h"
+#include "gui/qt/control.h"
 
 namespace gui::native::qt {
 namespace {
@@ -39,6 +41,8 @@ TKeyEvent ToKeyEvent(const QKeyEvent& e) {
 }
 
 }  // namespace
+
+QWidget* WidgetOf(const Control& control) { return dynamic_cast<const WidgetHolder&>(control).Widget(); }
 
 Qt::FocusReason ToQtReason(TFocusReason reason) {
     switch (reason) {

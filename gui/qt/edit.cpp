@@ -18,6 +18,12 @@ namespace {
 // QLineEdit's largest length, its "no limit".
 constexpr int kNoLimit = 32767;
 
+// Qt's capitals, those of its Unicode tables.
+void Capitals(std::u16string& text) {
+    const QString upper = QString::fromUtf16(text.data(), static_cast<qsizetype>(text.size())).toUpper();
+    text.assign(reinterpret_cast<const char16_t*>(upper.utf16()), static_cast<std::size_t>(upper.size()));
+}
+
 // Capitals and the length limit of the field: QLineEdit takes the
 // rewritten text from validate(), whether typed or pasted.
 class FieldValidator : public QValidator {
@@ -25,12 +31,11 @@ public:
     FieldValidator(const TEdit& field, QObject* parent) : QValidator(parent), field_(field) {}
 
     State validate(QString& input, int& pos) const override {
-        if (field_.CharCase() == TCharCase::UpperCase) input = input.toUpper();
         // QLineEdit's own cut can leave half a pair; the rule cuts whole.
-        const std::u16string whole = WholeCharacters(
+        const std::u16string text = FieldText(
             {reinterpret_cast<const char16_t*>(input.utf16()), static_cast<std::size_t>(input.size())},
-            static_cast<std::size_t>(std::max(field_.MaxLength(), 0)));
-        input = QString::fromUtf16(whole.data(), static_cast<qsizetype>(whole.size()));
+            field_.CharCase() == TCharCase::UpperCase, field_.MaxLength(), Capitals);
+        input = QString::fromUtf16(text.data(), static_cast<qsizetype>(text.size()));
         pos = std::min(pos, static_cast<int>(input.size()));
         return Acceptable;
     }

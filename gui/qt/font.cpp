@@ -8,7 +8,6 @@
 namespace gui::native::qt {
 namespace {
 
-constexpr double kPointsPerInch = 72.0;
 constexpr double kDesignDpi = 96.0;
 
 // The font's families that are installed, in the font's order. Qt meets a

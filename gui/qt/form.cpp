@@ -27,7 +27,6 @@
 namespace gui::native::qt {
 namespace {
 
-constexpr double kPointsPerInch = 72.0;
 
 QImage IconImage(const TIcon& icon) {
     QImage image(TIcon::Size, TIcon::Size, QImage::Format_ARGB32);

@@ -1,12 +1,11 @@
 // The Win32 application object behind TApplication: common controls, the
-// message loop and the message box; and the report of a failed call.
+// message loop and the message box.
 // backend.h first: it brings windows.h in without its MessageBox macro.
 #include "gui/win32/backend.h"
 
 #include <commctrl.h>
 
 #include <algorithm>
-#include <cstdio>
 #include <string>
 #include <utility>
 #include <vector>
@@ -17,25 +16,7 @@
 
 namespace gui::native::win32 {
 
-void LogLastError(const char* call) {
-    const DWORD error = GetLastError();
-    wchar_t* buffer = nullptr;
-    FormatMessageW(FORMAT_MESSAGE_ALLOCATE_BUFFER | FORMAT_MESSAGE_FROM_SYSTEM | FORMAT_MESSAGE_IGNORE_INSERTS,
-                   nullptr, error, 0, reinterpret_cast<wchar_t*>(&buffer), 0, nullptr);
-    std::string reason = buffer ? Narrow(buffer) : std::string();
-    if (buffer) LocalFree(buffer);
-    while (!reason.empty() && (reason.back() == '\n' || reason.back() == '\r')) reason.pop_back();
-    const std::string line = std::string("Korvane: ") + call + " failed, error " + std::to_string(error) + ": " +
-                             reason + "\n";
-    OutputDebugStringW(Widen(line).c_str());
-    std::fputs(line.c_str(), stderr);
-}
-
 namespace {
-
-void SetTopmost(HWND hwnd, bool onTop) {
-    SetWindowPos(hwnd, onTop ? HWND_TOPMOST : HWND_NOTOPMOST, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
-}
 
 std::wstring ClassOf(HWND hwnd) {
     wchar_t name[64] = {};

@@ -1,30 +1,27 @@
 // Shared pieces of the Win32 backend: UTF-8 <-> UTF-16 at the API boundary
-// (text.cpp), the report of a failed call, what a control needs of its form
+// (text.h), the report of a failed call, what a control needs of its form
 // and how the focus is moving.
 #pragma once
 
-#include <windows.h>
-// The form library has a MessageBox of its own; windows.h would rename it.
-#undef MessageBox
-
 #include <string>
-#include <string_view>
 
 #include "gui/controls.h"
+// windows.h, without its MessageBox macro; Widen, Narrow, WindowText.
+#include "gui/win32/text.h"
 
 namespace gui::native::win32 {
-
-std::wstring Widen(std::string_view utf8);
-std::string Narrow(std::wstring_view utf16);
-std::wstring WindowText(HWND hwnd);
 
 // Puts text on the clipboard, owned by owner; false when the clipboard
 // could not be had for a moment or the system refused the text (clipboard.cpp).
 bool WriteClipboardText(HWND owner, const std::wstring& text);
 
 // Writes which call failed and the system's reason for it (GetLastError)
-// to the debugger's output and to stderr.
+// to the debugger's output and to stderr (last_error.cpp).
 void LogLastError(const char* call);
+
+// Puts a top-level window in the topmost band, or takes it out, changing
+// neither its place, its size nor the active window (form.cpp).
+void SetTopmost(HWND hwnd, bool onTop);
 
 // The two fonts of a form, normal and bold (font.cpp).
 class FormFonts {
@@ -66,13 +63,11 @@ protected:
 };
 
 // How the focus is moving, so that a control that receives it knows what
-// to report. There is one GUI thread, so one state for all forms. A move
-// that the form library makes itself is reported by FocusControlBy, not by
-// the control; the focus given back when the form is activated again is
-// not reported at all; the focus a click gives is reported as a mouse
-// focus, which leaves the field's text unselected.
+// to report. There is one GUI thread, so one state for all forms. The
+// focus given back when the form is activated again is not reported at
+// all; the focus a click gives is reported as a mouse focus, which leaves
+// the field's text unselected.
 struct FocusTracking {
-    bool ownMove = false;
     bool restoring = false;
     bool mouseDown = false;
 };

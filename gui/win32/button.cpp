@@ -15,7 +15,7 @@ public:
     Win32Button(TButton& owner, FormWindow& form) : ChildControl(owner, form, kButton), button_(owner) {}
 
     void OnCommand(WORD code) override {
-        if (code == BN_CLICKED) button_.Click();
+        if (code == BN_CLICKED) InputClick(button_);
     }
 
 private:

@@ -1,6 +1,6 @@
-// The child window behind every Win32 control (control.h): creation, the
+// The Win32 control wrapper (control.h): the child window's creation, the
 // hook that gives keys and focus to the form library's rules first, and
-// what the Control interface sets.
+// the Control interface over it.
 #include "gui/win32/control.h"
 
 #include "gui/forms.h"
@@ -41,7 +41,7 @@ bool CharGoesWithKey(WPARAM vk) { return vk == VK_TAB || vk == VK_RETURN || vk =
 }  // namespace
 
 ChildWindow::ChildWindow(TControl& owner, FormWindow& form, const Kind& kind)
-    : owner_(owner), form_(form), kind_(kind), style_(WS_CHILD | WS_VISIBLE | WS_CLIPSIBLINGS | kind.style) {}
+    : style_(WS_CHILD | WS_VISIBLE | WS_CLIPSIBLINGS | kind.style), owner_(owner), form_(form), kind_(kind) {}
 
 ChildWindow::~ChildWindow() {
     if (!IsWindow(hwnd_)) return;
@@ -77,61 +77,6 @@ void ChildWindow::ApplyFont() {
 void ChildWindow::OnCommand(WORD) {}
 HBRUSH ChildWindow::OnColor(HDC) { return nullptr; }
 LRESULT ChildWindow::OnNotify(NMHDR& notice) { return AnswerHintNotice(notice, *this); }
-
-void ChildWindow::Place(const TRect& r) {
-    if (!hwnd_) {
-        bounds_ = r;
-        return;
-    }
-    SetWindowPos(hwnd_, nullptr, r.Left, r.Top, r.Width, r.Height, SWP_NOZORDER | SWP_NOACTIVATE);
-}
-
-std::string ChildWindow::CurrentText() const { return Narrow(hwnd_ ? WindowText(hwnd_) : text_); }
-
-void ChildWindow::PutText(const std::string& text) {
-    if (!hwnd_) {
-        text_ = Widen(text);
-        return;
-    }
-    SetWindowTextW(hwnd_, Widen(text).c_str());
-}
-
-void ChildWindow::Enable(bool enabled) {
-    if (!hwnd_) return SetStyle(WS_DISABLED, !enabled);
-    EnableWindow(hwnd_, enabled);
-}
-
-void ChildWindow::Show(bool visible) {
-    if (!hwnd_) return SetStyle(WS_VISIBLE, visible);
-    ShowWindow(hwnd_, visible ? SW_SHOWNA : SW_HIDE);
-}
-
-void ChildWindow::PutAccessibleName(const std::string& name) {
-    accessibleName_ = Widen(name);
-    if (hwnd_) NotifyWinEvent(EVENT_OBJECT_NAMECHANGE, hwnd_, OBJID_CLIENT, CHILDID_SELF);
-}
-
-void ChildWindow::PutAccessibleDescription(const std::string& description) {
-    accessibleDescription_ = Widen(description);
-    if (hwnd_) NotifyWinEvent(EVENT_OBJECT_DESCRIPTIONCHANGE, hwnd_, OBJID_CLIENT, CHILDID_SELF);
-}
-
-void ChildWindow::TakeFocus() {
-    // A minimized or inactive window gets the focus back when it is
-    // activated; taking it now would activate the window.
-    const HWND hwnd = CreateIfNeeded();
-    if (!hwnd) return;
-    const HWND top = GetAncestor(hwnd, GA_ROOT);
-    if (IsIconic(top) || GetActiveWindow() != top) {
-        SetPropW(top, kSavedFocus, hwnd);
-        return;
-    }
-    FocusTracking& f = Focus();
-    const bool was = f.ownMove;
-    f.ownMove = true;
-    ::SetFocus(hwnd);
-    f.ownMove = was;
-}
 
 void ChildWindow::SendCharPastRules(TChar ch) {
     const HWND hwnd = CreateIfNeeded();
@@ -169,11 +114,12 @@ bool ChildWindow::OnChar(WPARAM ch) {
     return InputKey(owner_, {TKey::Other, ModsNow(), static_cast<TChar>(ch)});
 }
 
-void ChildWindow::ReportFocusIn() {
+LRESULT ChildWindow::OnSetFocus(UINT msg, WPARAM wp, LPARAM lp) {
+    const LRESULT r = CallOriginalProc(msg, wp, lp);
     OnFocusIn();
     const FocusTracking& f = Focus();
-    if (f.ownMove || f.restoring) return;
-    InputFocus(owner_, f.mouseDown ? TFocusReason::Mouse : TFocusReason::Other);
+    if (!f.restoring) InputFocus(owner_, f.mouseDown ? TFocusReason::Mouse : TFocusReason::Other);
+    return r;
 }
 
 LRESULT ChildWindow::OnClick(UINT msg, WPARAM wp, LPARAM lp) {
@@ -185,39 +131,38 @@ LRESULT ChildWindow::OnClick(UINT msg, WPARAM wp, LPARAM lp) {
 }
 
 // The last message: the control's own procedure cleans up.
-void ChildWindow::Unhook() {
+LRESULT ChildWindow::OnNcDestroy(UINT msg, WPARAM wp, LPARAM lp) {
+    const WNDPROC original = originalProc_;
+    const HWND hwnd = hwnd_;
     SetWindowLongPtrW(hwnd_, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(originalProc_));
     SetWindowLongPtrW(hwnd_, GWLP_USERDATA, 0);
+    return CallWindowProcW(original, hwnd, msg, wp, lp);
+}
+
+// Alt+Enter goes to the rules too (it does nothing there rather than
+// beep); every other Alt key is the system's.
+bool ChildWindow::OnKeyMessage(UINT msg, WPARAM wp) {
+    switch (msg) {
+        case WM_KEYDOWN: return OnKeyDown(wp);
+        case WM_CHAR: return OnChar(wp);
+        case WM_SYSKEYDOWN: return wp == VK_RETURN && OnKeyDown(wp);
+        case WM_SYSCHAR: return wp == L'\r' && OnChar(wp);
+        default: return false;
+    }
 }
 
 LRESULT ChildWindow::HandleMessage(UINT msg, WPARAM wp, LPARAM lp) {
     switch (msg) {
         case WM_GETDLGCODE: return DLGC_WANTALLKEYS | CallOriginalProc(msg, wp, lp);
         case WM_KEYDOWN:
-            if (OnKeyDown(wp)) return 0;
-            break;
         case WM_CHAR:
-            if (OnChar(wp)) return 0;
-            break;
-        // Alt+Enter goes to the rules too (it does nothing there rather than
-        // beep); every other Alt key is the system's.
         case WM_SYSKEYDOWN:
-            if (wp == VK_RETURN && OnKeyDown(wp)) return 0;
-            break;
         case WM_SYSCHAR:
-            if (wp == L'\r' && OnChar(wp)) return 0;
+            if (OnKeyMessage(msg, wp)) return 0;
             break;
-        case WM_SETFOCUS: {
-            const LRESULT r = CallOriginalProc(msg, wp, lp);
-            ReportFocusIn();
-            return r;
-        }
+        case WM_SETFOCUS: return OnSetFocus(msg, wp, lp);
         case WM_KILLFOCUS: OnFocusOut(); break;
-        case WM_MOUSEMOVE: {
-            const MSG move{hwnd_, msg, wp, lp, static_cast<DWORD>(GetMessageTime()), {}};
-            form_.PointerMoved(move);
-            break;
-        }
+        case WM_MOUSEMOVE: form_.PointerMoved({hwnd_, msg, wp, lp, static_cast<DWORD>(GetMessageTime()), {}}); break;
         case WM_LBUTTONDOWN:
         case WM_LBUTTONDBLCLK: return OnClick(msg, wp, lp);
         case WM_GETOBJECT: {
@@ -225,12 +170,7 @@ LRESULT ChildWindow::HandleMessage(UINT msg, WPARAM wp, LPARAM lp) {
             if (AnswerGetObject(*this, wp, lp, answer)) return answer;
             break;
         }
-        case WM_NCDESTROY: {
-            const WNDPROC original = originalProc_;
-            const HWND hwnd = hwnd_;
-            Unhook();
-            return CallWindowProcW(original, hwnd, msg, wp, lp);
-        }
+        case WM_NCDESTROY: return OnNcDestroy(msg, wp, lp);
         default: break;
     }
     return CallOriginalProc(msg, wp, lp);
@@ -259,5 +199,68 @@ FocusTracking& Focus() {
     static FocusTracking tracking;
     return tracking;
 }
+
+template <class Base>
+void ChildControl<Base>::SetBounds(const TRect& r) {
+    if (!hwnd_) {
+        bounds_ = r;
+        return;
+    }
+    SetWindowPos(hwnd_, nullptr, r.Left, r.Top, r.Width, r.Height, SWP_NOZORDER | SWP_NOACTIVATE);
+}
+
+template <class Base>
+std::string ChildControl<Base>::Text() const {
+    return Narrow(hwnd_ ? WindowText(hwnd_) : text_);
+}
+
+template <class Base>
+void ChildControl<Base>::SetText(const std::string& text) {
+    if (!hwnd_) {
+        text_ = Widen(text);
+        return;
+    }
+    SetWindowTextW(hwnd_, Widen(text).c_str());
+}
+
+template <class Base>
+void ChildControl<Base>::SetEnabled(bool enabled) {
+    if (!hwnd_) return SetStyle(WS_DISABLED, !enabled);
+    EnableWindow(hwnd_, enabled);
+}
+
+template <class Base>
+void ChildControl<Base>::SetVisible(bool visible) {
+    if (!hwnd_) return SetStyle(WS_VISIBLE, visible);
+    ShowWindow(hwnd_, visible ? SW_SHOWNA : SW_HIDE);
+}
+
+template <class Base>
+void ChildControl<Base>::SetAccessibleName(const std::string& name) {
+    accessibleName_ = Widen(name);
+    if (hwnd_) NotifyWinEvent(EVENT_OBJECT_NAMECHANGE, hwnd_, OBJID_CLIENT, CHILDID_SELF);
+}
+
+template <class Base>
+void ChildControl<Base>::SetAccessibleDescription(const std::string& description) {
+    accessibleDescription_ = Widen(description);
+    if (hwnd_) NotifyWinEvent(EVENT_OBJECT_DESCRIPTIONCHANGE, hwnd_, OBJID_CLIENT, CHILDID_SELF);
+}
+
+template <class Base>
+void ChildControl<Base>::SetFocus(TFocusReason) {
+    const HWND hwnd = CreateIfNeeded();
+    if (!hwnd) return;
+    const HWND top = GetAncestor(hwnd, GA_ROOT);
+    if (IsIconic(top) || GetActiveWindow() != top) {
+        SetPropW(top, kSavedFocus, hwnd);
+        return;
+    }
+    ::SetFocus(hwnd);
+}
+
+template class ChildControl<Control>;
+template class ChildControl<Edit>;
+template class ChildControl<Label>;
 
 }  // namespace gui::native::win32

@@ -1,6 +1,7 @@
-// The child window behind every Win32 control: made when first needed,
-// hooked so that keys and focus pass the form library's rules first, and
-// answering the notifications its form passes on. One file per control
+// The Win32 control wrapper: the child window behind every control (made
+// when first needed, hooked so that keys and focus pass the form library's
+// rules first, answering the notifications its form passes on) and
+// ChildControl, the native Control interface over it. One file per control
 // (edit.cpp, button.cpp, label.cpp) adds what that control does itself.
 #pragma once
 
@@ -64,65 +65,63 @@ protected:
     void SetStyle(DWORD bit, bool on) { style_ = on ? style_ | bit : style_ & ~bit; }
     bool Made() const { return hwnd_ != nullptr; }
 
-    // The Control interface, for ChildControl.
-    void Place(const TRect& r);
-    std::string CurrentText() const;
-    void PutText(const std::string& text);
-    void Enable(bool enabled);
-    void Show(bool visible);
-    void PutHint(const std::string& hint) { hint_ = Widen(hint); }
-    // Kept for MSAA clients, who are told of a change by an event.
-    void PutAccessibleName(const std::string& name);
-    void PutAccessibleDescription(const std::string& description);
-    void TakeFocus();
-    bool HasFocus() const { return hwnd_ && GetFocus() == hwnd_; }
-
     // Sends ch to the control as a typed character that the key rules do
     // not see a second time.
     void SendCharPastRules(TChar ch);
+
+    // What the window is made with, and what the wrapper keeps of its own.
+    DWORD style_;
+    HWND hwnd_ = nullptr;
+    TRect bounds_{};
+    std::wstring text_;
+    std::wstring hint_;
+    // Kept for MSAA clients, who are told of a change by an event.
+    std::wstring accessibleName_;
+    std::wstring accessibleDescription_;
 
 private:
     static LRESULT CALLBACK HookProc(HWND hwnd, UINT msg, WPARAM wp, LPARAM lp);
     LRESULT HandleMessage(UINT msg, WPARAM wp, LPARAM lp);
     LRESULT CallOriginalProc(UINT msg, WPARAM wp, LPARAM lp) const;
+    // The messages the hook answers itself; true: the key is used up.
+    bool OnKeyMessage(UINT msg, WPARAM wp);
     bool OnKeyDown(WPARAM vk);
     bool OnChar(WPARAM ch);
-    void ReportFocusIn();
+    LRESULT OnSetFocus(UINT msg, WPARAM wp, LPARAM lp);
     LRESULT OnClick(UINT msg, WPARAM wp, LPARAM lp);
-    void Unhook();
+    LRESULT OnNcDestroy(UINT msg, WPARAM wp, LPARAM lp);
 
     TControl& owner_;
     FormWindow& form_;
     Kind kind_;
-    DWORD style_;
-    HWND hwnd_ = nullptr;
     WNDPROC originalProc_ = nullptr;
-    TRect bounds_{};
-    std::wstring text_;
-    std::wstring hint_;
-    std::wstring accessibleName_;
-    std::wstring accessibleDescription_;
     bool swallowChar_ = false;  // the key's WM_CHAR is already handled
     bool pastRules_ = false;    // SendCharPastRules: the character goes to the control
 };
 
-// The native Control interface of a child window; Base is Control or Edit.
+// The control's wrapper: the native Control interface of a child window;
+// Base is Control, Edit or Label (control.cpp makes the three).
 template <class Base>
 class ChildControl : public Base, public ChildWindow {
 public:
     using ChildWindow::ChildWindow;
 
-    void SetBounds(const TRect& r) override { Place(r); }
-    std::string Text() const override { return CurrentText(); }
-    void SetText(const std::string& text) override { PutText(text); }
-    void SetEnabled(bool enabled) override { Enable(enabled); }
-    void SetVisible(bool visible) override { Show(visible); }
-    void SetHint(const std::string& hint) override { PutHint(hint); }
-    void SetAccessibleName(const std::string& name) override { PutAccessibleName(name); }
-    void SetAccessibleDescription(const std::string& description) override { PutAccessibleDescription(description); }
-    void SetFocus(TFocusReason) override { TakeFocus(); }
-    bool Focused() const override { return HasFocus(); }
+    void SetBounds(const TRect& r) override;
+    std::string Text() const override;
+    void SetText(const std::string& text) override;
+    void SetEnabled(bool enabled) override;
+    void SetVisible(bool visible) override;
+    void SetHint(const std::string& hint) override { hint_ = Widen(hint); }
+    void SetAccessibleName(const std::string& name) override;
+    void SetAccessibleDescription(const std::string& description) override;
+    // A minimized or inactive window gets the focus back when it is
+    // activated; taking it now would activate the window.
+    void SetFocus(TFocusReason reason) override;
+    bool Focused() const override { return hwnd_ && GetFocus() == hwnd_; }
 };
+extern template class ChildControl<Control>;
+extern template class ChildControl<Edit>;
+extern template class ChildControl<Label>;
 
 // The child window wrapper of a control, and of a window (null for none).
 ChildWindow& ChildWindowOf(const TControl& control);

@@ -17,10 +17,11 @@ namespace {
 // The system's capitals (the C library's towupper knows only ASCII), and
 // the one small letter of Latin-1 that the system's tables keep small, the
 // micro sign, as the capital Greek mu that Unicode gives it.
-void ToCapitals(std::wstring& text) {
+void Capitals(std::u16string& text) {
+    static_assert(sizeof(wchar_t) == sizeof(char16_t), "UTF-16 wchar_t");
     if (text.empty()) return;
-    CharUpperBuffW(text.data(), static_cast<DWORD>(text.size()));
-    std::replace(text.begin(), text.end(), L'\u00B5', L'\u039C');
+    CharUpperBuffW(reinterpret_cast<wchar_t*>(text.data()), static_cast<DWORD>(text.size()));
+    std::replace(text.begin(), text.end(), u'\u00B5', u'\u039C');
 }
 
 constexpr ChildWindow::Kind kEdit{L"EDIT", WS_TABSTOP | ES_LEFT | ES_AUTOHSCROLL, WS_EX_CLIENTEDGE, false};
@@ -29,6 +30,9 @@ class Win32Edit final : public ChildControl<Edit> {
 public:
     Win32Edit(TEdit& owner, FormWindow& form) : ChildControl(owner, form, kEdit), field_(owner) {}
 
+    // The one place of the field's settings: before the window is made as
+    // its styles; once it is made (Configure), on every change and when the
+    // focus comes (OnFocusIn), what the window does not have yet.
     void ApplySettings() override {
         const bool upper = field_.CharCase() == TCharCase::UpperCase;
         if (!Made()) {
@@ -38,10 +42,18 @@ public:
         }
         const HWND hwnd = Window();
         const LONG_PTR style = GetWindowLongPtrW(hwnd, GWL_STYLE);
-        SetWindowLongPtrW(hwnd, GWL_STYLE, upper ? style | ES_UPPERCASE : style & ~ES_UPPERCASE);
-        SendMessageW(hwnd, EM_SETREADONLY, field_.ReadOnly(), 0);
-        SendMessageW(hwnd, EM_SETLIMITTEXT, static_cast<WPARAM>(std::max(field_.MaxLength(), 0)), 0);
-        ImmAssociateContextEx(hwnd, nullptr, field_.ImeDisabled() ? 0 : IACE_DEFAULT);
+        const LONG_PTR wanted = upper ? style | ES_UPPERCASE : style & ~ES_UPPERCASE;
+        if (wanted != style) SetWindowLongPtrW(hwnd, GWL_STYLE, wanted);
+        if (((style & ES_READONLY) != 0) != field_.ReadOnly()) {
+            SendMessageW(hwnd, EM_SETREADONLY, field_.ReadOnly(), 0);
+        }
+        const int limit = std::max(field_.MaxLength(), 0);
+        if (limit != limit_) SendMessageW(hwnd, EM_SETLIMITTEXT, static_cast<WPARAM>(limit), 0);
+        limit_ = limit;
+        if (field_.ImeDisabled() != imeOff_) {
+            ImmAssociateContextEx(hwnd, nullptr, field_.ImeDisabled() ? 0 : IACE_DEFAULT);
+            imeOff_ = field_.ImeDisabled();
+        }
     }
     void SelectAll() override {
         if (const HWND hwnd = CreateIfNeeded()) SendMessageW(hwnd, EM_SETSEL, 0, -1);
@@ -69,20 +81,20 @@ public:
     }
 
 private:
-    void Configure() override {
-        if (field_.MaxLength() > 0) {
-            SendMessageW(Window(), EM_SETLIMITTEXT, static_cast<WPARAM>(field_.MaxLength()), 0);
-        }
-        if (field_.ImeDisabled()) ImmAssociateContextEx(Window(), nullptr, 0);
-    }
+    void Configure() override { ApplySettings(); }
     // The input method may come back with the focus.
     void OnFocusIn() override {
-        if (field_.ImeDisabled()) ImmAssociateContextEx(Window(), nullptr, 0);
+        if (field_.ImeDisabled()) imeOff_ = false;
+        ApplySettings();
     }
     bool EnforceFieldRules();
 
     TEdit& field_;
     bool fixing_ = false;  // the text is being rewritten by EnforceFieldRules
+    // What the window was last given: its limit (0: the control's own)
+    // and whether its input method context was taken away.
+    int limit_ = 0;
+    bool imeOff_ = false;
 };
 
 std::string Win32Edit::SelText() const {
@@ -106,13 +118,10 @@ bool Win32Edit::EnforceFieldRules() {
     if (fixing_) return false;
     const HWND hwnd = Window();
     const std::wstring text = WindowText(hwnd);
-    std::wstring fixed = text;
-    if (field_.CharCase() == TCharCase::UpperCase) ToCapitals(fixed);
-    if (field_.MaxLength() > 0) {
-        const std::u16string whole = WholeCharacters(std::u16string(fixed.begin(), fixed.end()),
-                                                     static_cast<std::size_t>(field_.MaxLength()));
-        fixed.assign(whole.begin(), whole.end());
-    }
+    const std::u16string rewritten = FieldText(std::u16string(text.begin(), text.end()),
+                                               field_.CharCase() == TCharCase::UpperCase, field_.MaxLength(),
+                                               Capitals);
+    const std::wstring fixed(rewritten.begin(), rewritten.end());
     if (fixed == text) return false;
     fixing_ = true;
     SetWindowTextW(hwnd, fixed.c_str());

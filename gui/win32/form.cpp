@@ -13,6 +13,7 @@
 #include "gui/forms.h"
 #include "gui/native.h"
 #include "gui/win32/control.h"
+#include "gui/win32/dpi.h"
 #include "gui/win32/hints.h"
 
 namespace gui::native::win32 {
@@ -21,37 +22,10 @@ namespace {
 constexpr wchar_t kClassName[] = L"Korvane";
 constexpr DWORD kStyle = WS_OVERLAPPED | WS_CAPTION | WS_SYSMENU | WS_MINIMIZEBOX | WS_CLIPCHILDREN;
 constexpr DWORD kExStyle = 0;
-constexpr int kDesignDpi = 96;
-// Windows 8.1's message, which older headers lack.
-constexpr UINT kWmDpiChanged = 0x02E0;
 // The system's standard arrow cursor (IDC_ARROW, a pointer in the headers).
 constexpr WORD kArrowCursor = 32512;
 // The program's icon in its resources.
 constexpr WORD kIconResource = 1;
-
-// Per-monitor DPI functions of Windows 10; looked up so that the program
-// still starts where they are missing.
-UINT DpiOf(HWND hwnd) {
-    using Fn = UINT(WINAPI*)(HWND);
-    static const auto fn = reinterpret_cast<Fn>(
-        reinterpret_cast<void*>(GetProcAddress(GetModuleHandleW(L"user32.dll"), "GetDpiForWindow")));
-    if (fn && hwnd) {
-        if (const UINT dpi = fn(hwnd)) return dpi;
-    }
-    const HDC dc = GetDC(nullptr);
-    const int dpi = GetDeviceCaps(dc, LOGPIXELSY);
-    ReleaseDC(nullptr, dc);
-    return dpi > 0 ? static_cast<UINT>(dpi) : kDesignDpi;
-}
-
-RECT OuterRect(int width, int height, UINT dpi) {
-    using Fn = BOOL(WINAPI*)(LPRECT, DWORD, BOOL, DWORD, UINT);
-    static const auto fn = reinterpret_cast<Fn>(
-        reinterpret_cast<void*>(GetProcAddress(GetModuleHandleW(L"user32.dll"), "AdjustWindowRectExForDpi")));
-    RECT r{0, 0, width, height};
-    if (!fn || !fn(&r, kStyle, FALSE, kExStyle, dpi)) AdjustWindowRectEx(&r, kStyle, FALSE, kExStyle);
-    return r;
-}
 
 // The icon's rows as a colour icon: black and white pixels with their alpha,
 // and the AND mask (1: transparent). Black and white as it is, it is still
@@ -94,8 +68,6 @@ HICON ResourceIcon(int widthMetric, int heightMetric) {
                                          GetSystemMetrics(widthMetric), GetSystemMetrics(heightMetric), LR_SHARED));
 }
 
-int Scale(int length, UINT to, UINT from) { return MulDiv(length, static_cast<int>(to), static_cast<int>(from)); }
-
 class Win32Form final : public Form, public FormWindow {
 public:
     explicit Win32Form(TForm& owner) : owner_(owner) {
@@ -131,7 +103,7 @@ public:
     void SetClientSize(int width, int height) override {
         clientWidth_ = width;
         clientHeight_ = height;
-        const RECT r = OuterRect(width, height, dpi_);
+        const RECT r = OuterRect(width, height, kStyle, kExStyle, dpi_);
         SetWindowPos(hwnd_, nullptr, 0, 0, r.right - r.left, r.bottom - r.top,
                      SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
     }
@@ -218,10 +190,7 @@ private:
         return (si.dwFlags & STARTF_USESHOWWINDOW) ? si.wShowWindow : SW_SHOWNORMAL;
     }
 
-    void ApplyStayOnTop() {
-        SetWindowPos(hwnd_, onTop_ ? HWND_TOPMOST : HWND_NOTOPMOST, 0, 0, 0, 0,
-                     SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
-    }
+    void ApplyStayOnTop() { SetTopmost(hwnd_, onTop_); }
 
     int FontHeight() const { return -Scale(fontHeight_, dpi_, kDesignDpi); }
 
@@ -230,13 +199,11 @@ private:
         const UINT old = dpi_;
         dpi_ = dpi;
         fonts_.Make(FontHeight());
-        for (const auto& c : owner_.Controls()) {
-            ChildWindowOf(*c).ApplyFont();
-            c->Native().SetBounds(owner_.Scaled(c->BoundsRect()));
-        }
-        const RECT r = OuterRect(Scale(clientWidth_, dpi, old), Scale(clientHeight_, dpi, old), dpi);
+        for (const auto& c : owner_.Controls()) ChildWindowOf(*c).ApplyFont();
+        owner_.Rescale();
         clientWidth_ = Scale(clientWidth_, dpi, old);
         clientHeight_ = Scale(clientHeight_, dpi, old);
+        const RECT r = OuterRect(clientWidth_, clientHeight_, kStyle, kExStyle, dpi);
         SetWindowPos(hwnd_, nullptr, suggested.left, suggested.top, r.right - r.left, r.bottom - r.top,
                      SWP_NOZORDER | SWP_NOACTIVATE);
     }
@@ -325,6 +292,10 @@ private:
 };
 
 }  // namespace
+
+void SetTopmost(HWND hwnd, bool onTop) {
+    SetWindowPos(hwnd, onTop ? HWND_TOPMOST : HWND_NOTOPMOST, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
+}
 
 HWND WindowOf(const TForm& form) { return static_cast<const Win32Form&>(form.Native()).Handle(); }
 

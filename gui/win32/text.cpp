@@ -1,6 +1,6 @@
-// Text at the Win32 API boundary: the form library speaks UTF-8, the
-// system UTF-16.
-#include "gui/win32/backend.h"
+// Text at the Win32 API boundary: the program speaks UTF-8, the system
+// UTF-16.
+#include "gui/win32/text.h"
 
 namespace gui::native::win32 {
 
