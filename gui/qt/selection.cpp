@@ -18,17 +18,13 @@
 #include <memory>
 
 #include "gui/qt/backend.h"
+#include "gui/qt/x11.h"
 
 namespace gui::native::qt {
 namespace {
 
 // Long enough for a slow owner; counted anew after every piece.
 constexpr int kPatienceMs = 3000;
-
-xcb_connection_t* Connection() {
-    auto* x11 = qGuiApp ? qGuiApp->nativeInterface<QNativeInterface::QX11Application>() : nullptr;
-    return x11 ? x11->connection() : nullptr;
-}
 
 struct FreeReply {
     void operator()(void* p) const { std::free(p); }
@@ -190,7 +186,7 @@ private:
 }  // namespace
 
 SelectionRead ReadForeignClipboard(std::size_t limit) {
-    xcb_connection_t* c = Connection();
+    xcb_connection_t* c = X11Connection();
     if (!c) return {};
     const xcb_window_t owner = ClipboardOwner(c);
     if (OwnWindow(c, owner)) return {};
@@ -200,7 +196,7 @@ SelectionRead ReadForeignClipboard(std::size_t limit) {
 }
 
 bool OwnsClipboardSelection() {
-    xcb_connection_t* c = Connection();
+    xcb_connection_t* c = X11Connection();
     return !c || OwnWindow(c, ClipboardOwner(c));
 }
 
