@@ -170,6 +170,11 @@ LRESULT ChildWindow::HandleMessage(UINT msg, WPARAM wp, LPARAM lp) {
             if (AnswerGetObject(*this, wp, lp, answer)) return answer;
             break;
         }
+        case WM_PAINT: {
+            const LRESULT painted = CallOriginalProc(msg, wp, lp);
+            OnPainted();
+            return painted;
+        }
         case WM_NCDESTROY: return OnNcDestroy(msg, wp, lp);
         default: break;
     }

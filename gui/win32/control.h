@@ -61,6 +61,8 @@ protected:
     // The control has just received or lost the keyboard focus.
     virtual void OnFocusIn() {}
     virtual void OnFocusOut() {}
+    // The system's control has just painted itself.
+    virtual void OnPainted() {}
     // A style bit, before the window is made.
     void SetStyle(DWORD bit, bool on) { style_ = on ? style_ | bit : style_ & ~bit; }
     bool Made() const { return hwnd_ != nullptr; }

@@ -1,6 +1,9 @@
 // The labels as the shown window draws them: bold, that is with clearly more
 // ink than the same text drawn in the normal weight of the form's font,
-// whatever face the font mapper put behind the name.
+// whatever face the font mapper put behind the name. Windows' bold of a face
+// without a bold style thickens every stroke by a pixel, which doubles a
+// thin stroke; Wine's own adds about a fifth at 12 px, which reads as the
+// normal weight.
 #include "gui/win32/backend.h"
 
 #include <gtest/gtest.h>
@@ -91,7 +94,7 @@ TEST(LabelWeight, LabelsDrawnBolderThanTheirTextInTheNormalWeight) {
         std::printf("%s: ink %.1f as shown, %.1f in the normal weight (x%.2f)\n", label->Name().c_str(), bold, thin,
                     thin > 0 ? bold / thin : 0.0);
         EXPECT_GT(thin, 5.0) << label->Name() << ": no text drawn in the normal weight";
-        EXPECT_GT(bold, thin * 1.1) << label->Name() << " is drawn no bolder than the normal weight";
+        EXPECT_GT(bold, thin * 1.4) << label->Name() << " is drawn no bolder than the normal weight";
     }
 }
 
