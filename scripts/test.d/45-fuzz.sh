@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
-# Fuzzes the message check (core/message_check.cpp) for a bounded time with
-# libFuzzer, AddressSanitizer and UndefinedBehaviorSanitizer (clang,
-# build/fuzz), seeded with the texts of its case table; the target checks
+# Fuzzes the message finder, check and mend (core/message_*.cpp) for a
+# bounded time with libFuzzer, AddressSanitizer and
+# UndefinedBehaviorSanitizer (clang, build/fuzz), seeded with the texts of
+# its case table; the target checks
 # the verdict's invariants. Prints the number of runs. A failing input is
 # kept in artifacts/.
 set -uo pipefail
