@@ -2,9 +2,8 @@
 # Fuzzes the message finder, check and mend (core/message_*.cpp) for a
 # bounded time with libFuzzer, AddressSanitizer and
 # UndefinedBehaviorSanitizer (clang, build/fuzz), seeded with the texts of
-# its case table; the target checks
-# the verdict's invariants. Prints the number of runs. A failing input is
-# kept in artifacts/.
+# its case table; the target checks the verdict's invariants. Prints the
+# number of runs. A failing input is kept in artifacts/.
 set -uo pipefail
 cd "$(dirname "$0")/../.."
 scripts/setup.sh linux
