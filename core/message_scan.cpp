@@ -148,15 +148,19 @@ private:
     }
 
     // A word of digits only: a decimal byte where the message is read so
-    // (and a decimal 240 may start one), else an unmarked hex run.
+    // (and a decimal 240 may start one), else an unmarked hex run. A run
+    // that is no decimal byte ends a decimal or 0x message and is read as
+    // hex, as a run with hex letters is: mending a checksum's letters away
+    // (0F to 40) must not change how the run around it reads.
     void Number(std::size_t i, std::size_t end) {
         const std::size_t length = end - i;
         int value = 0;
         for (std::size_t j = i; j < end && j < i + 4; ++j) value = value * 10 + (text_[j] - '0');
         const bool decimal = reader_.Active() ? reader_.ReadingMode() != Mode::Hex
                                               : length == 3 && value == kExclusiveStart;
-        if (decimal) {
-            if (length > 3 || value > 0xFF) return reader_.Break();
+        if (decimal && (length > 3 || value > 0xFF)) {
+            reader_.Break();
+        } else if (decimal) {
             ScannedToken token;
             token.Offset = i;
             token.Length = length;

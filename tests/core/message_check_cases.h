@@ -96,6 +96,10 @@ inline const std::vector<MessageTextCase>& MessageTextCases() {
         {"UnframedWithF7", "41 10 42 12 40 00 7F 00 41 F7", "fill 40 00 7F 00 - - - given 41 right 41 without F0"},
         {"UnframedOverLines", "{0x41, 0x10, 0x42,\n 0x12, 0x40, 0x00, // address\n 0x7F, 0x00, 0x41}",
          "fill 40 00 7F 00 - - - given 41 right 41 without F0 F7"},
+        // Mending the run's 0F to 40 leaves digits only: the run must still
+        // end the 0x list and read as hex, not vanish as a long decimal.
+        {"ZeroXListThenRunWithLetterChecksum", "0x41, 0x10, 0x42, 0x12, 6 66 18 41104212400F",
+         "several 2 wrong 2 #1 12>38 #2 0F>40 unframed 2"},
         {"UnframedLines", "41 10 42 12 40 00 7F 00 41\n41 10 42 12 40 01 30 00 0F", "several 2 wrong 0 unframed 2"},
         {"UnframedEighty", "41 10 42 12 40 00 00 40 80", "fill 40 00 00 40 - - - given 80 right 00 without F0 F7"},
         {"UnframedTooShort", "{0x41, 0x10, 0x42, 0x12, 0x40}", "no message"},
