@@ -1,6 +1,7 @@
-// The characters of a text as the message finder sees them: byte tokens
+// The characters of a text as the message reader sees them: byte tokens
 // in their notations, the separators allowed between the tokens of one
-// message, casts and comments. Used by core/message_scan.cpp only.
+// message, casts and comments. Used by the reading's character pass
+// (core/message_scan.cpp).
 #pragma once
 
 #include <cstddef>
@@ -8,33 +9,9 @@
 #include <cstdint>
 #include <string_view>
 
+#include "core/notation.h"
+
 namespace korvane {
-
-// How a byte token is written.
-enum class ByteNotation : std::uint8_t {
-    Plain,       // F0, f0, or a pair within a run (F0411042)
-    ZeroX,       // 0xF0, 0XF0
-    Dollar,      // $F0
-    Hash,        // #F0
-    BackslashX,  // \xF0
-    AmpersandH,  // &HF0, &hF0
-    SuffixH,     // F0h, F0H
-    Decimal,     // 240
-    Mixed,       // of a message: its tokens are not all written alike
-};
-
-// Characters of the mark before the two hex digits of a token (0 for a
-// suffix, an unmarked or a decimal token).
-inline std::size_t MarkLength(ByteNotation notation) {
-    switch (notation) {
-        case ByteNotation::ZeroX:
-        case ByteNotation::BackslashX:
-        case ByteNotation::AmpersandH: return 2;
-        case ByteNotation::Dollar:
-        case ByteNotation::Hash: return 1;
-        default: return 0;
-    }
-}
 
 // One byte token: where it stands (its marks included) and its value.
 struct ScannedToken {
@@ -44,14 +21,16 @@ struct ScannedToken {
     ByteNotation Notation = ByteNotation::Plain;
     bool Lower = false;  // its hex digits hold a letter a-f
     bool Upper = false;  // ... a letter A-F
+    bool Slot = false;   // a name standing for a byte (#VL, (_CH), ch): no value
 };
 
 // What one character may begin.
 enum class CharKind : std::uint8_t {
     Word,       // a letter, digit, _, $, \, & or #: part of a word
-    Blank,      // blank, tab, CR, an opening bracket, a quote, a backtick
+    Blank,      // blank, tab, <, a quote, a backtick
     Comma,
-    Newline,
+    Newline,    // LF or CR: CR LF is one line break
+    Open,       // { or [: may open a checksum range
     Close,      // a closing bracket: ends a list written without F0
     OpenParen,  // an opening bracket or the start of a cast
     Slash,      // a comment when followed by / or *
@@ -73,10 +52,12 @@ constexpr std::array<CharKind, 256> MakeKinds() {
         for (char c : chars) kinds[static_cast<unsigned char>(c)] = kind;
     };
     set("_$\\&", CharKind::Word);
-    set(" \t\r\v\f[{<'\"`", CharKind::Blank);
+    set(" \t\v\f<'\"`", CharKind::Blank);
+    set("[{", CharKind::Open);
     set(")]}>", CharKind::Close);
     kinds[','] = CharKind::Comma;
     kinds['\n'] = CharKind::Newline;
+    kinds['\r'] = CharKind::Newline;
     kinds['('] = CharKind::OpenParen;
     kinds['/'] = CharKind::Slash;
     kinds[';'] = CharKind::Semicolon;

@@ -27,9 +27,9 @@ int DecimalValue(std::string_view decimal) {
 
 }  // namespace
 
-std::string FormatHexByte(int value) {
-    static constexpr char kDigits[] = "0123456789ABCDEF";
-    return {kDigits[(value >> 4) & 0xF], kDigits[value & 0xF]};
+std::string FormatHexByte(int value, bool lower) {
+    const char* digits = lower ? "0123456789abcdef" : "0123456789ABCDEF";
+    return {digits[(value >> 4) & 0xF], digits[value & 0xF]};
 }
 
 std::string CheckByteText(std::string_view text) {

@@ -17,8 +17,8 @@ inline constexpr std::string_view kNG = "NG";
 // otherwise the byte's value in decimal ("7F" -> "127", "0A" -> "10").
 std::string CheckByteText(std::string_view text);
 
-// A byte 00-FF as two upper-case hex digits.
-std::string FormatHexByte(int value);
+// A byte 00-FF as two hex digits, upper case unless lower.
+std::string FormatHexByte(int value, bool lower = false);
 
 struct CheckSumResult {
     std::string Text;  // "NG" or two upper-case hex digits 00-7F

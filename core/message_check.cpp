@@ -1,63 +1,60 @@
 #include "core/message_check.h"
 
-#include "core/data_set.h"
-#include "core/message_scan.h"
+#include <span>
+
+#include "core/gs_name.h"
 
 namespace korvane {
 namespace {
 
-constexpr int kAddressBytes = 3;  // the body of a fillable message: address...
-constexpr int kMaxDataBytes = 4;  // ...and 1-4 data bytes
+constexpr int kFieldDevice = 0x10;  // TODO(merge): data_set.h's, once the naming's flags have their own names
+constexpr int kFieldModel = 0x42;
+constexpr std::size_t kAddressBytes = 3;  // the body of a fillable message: address...
+constexpr std::size_t kMaxDataBytes = 4;  // ...and 1-4 data bytes
 
-// Counts what the verdict needs as the messages are found.
-class CheckSink final : public MessageSink {
-public:
-    CheckSink(std::string_view text, MessageCheck& check) : lines_(text), check_(check) {}
+// What the map says of a message whose checksum cannot catch it: bytes in
+// the wrong order add up the same.
+constexpr unsigned kMapWarnings = kGsUnknown | kGsInside | kGsRange | kGsRunUnknown;
 
-    void Message(const ScannedMessage& m) override {
-        const int number = ++check_.Count;
-        if (m.NoStart) ++check_.Unframed;
-        if (number == 1) First(m);
-        if (m.Given != m.Right) {
-            if (check_.Listed < kListedWrong) {
-                check_.Wrong[static_cast<std::size_t>(check_.Listed++)] = {number, m.Given, m.Right};
-            }
-            ++check_.WrongCount;
-        }
-    }
+unsigned UnfitOf(const ReadMessage& m) {
+    if (m.Kind != ExclusiveKind::RolandDataSet) return kUnfitKind;
+    if (m.Template) return kUnfitTemplate;
+    const bool fits = m.BodySize > kAddressBytes && m.BodySize <= kAddressBytes + kMaxDataBytes;
+    return (m.Device != kFieldDevice ? kUnfitDevice : 0) | (m.ModelSize != 1 || m.Model != kFieldModel ? kUnfitModel : 0) |
+           (fits ? 0 : kUnfitLength);
+}
 
-    void Unended(std::size_t offset) override {
-        if (check_.UnendedListed < kListedWrong) {
-            check_.UnendedLines[static_cast<std::size_t>(check_.UnendedListed++)] = lines_.LineOf(offset);
-        }
-        ++check_.UnendedCount;
-    }
-
-private:
-    void First(const ScannedMessage& m) {
-        const int bodyLength = static_cast<int>(m.ChecksumIndex - m.BodyBegin);
-        check_.Device = m.Device;
-        check_.Model = m.Model;
-        check_.BodyLength = bodyLength;
-        check_.Given = m.Given;
-        check_.Right = m.Right;
-        check_.NoStart = m.NoStart;
-        check_.NoEnd = m.NoEnd;
-        const bool fits = bodyLength > kAddressBytes && bodyLength <= kAddressBytes + kMaxDataBytes;
-        check_.Unfit = (m.Device != kGsDevice ? kUnfitDevice : 0) | (m.Model != kGsModel ? kUnfitModel : 0) |
-                       (fits ? 0 : kUnfitLength);
-        if (check_.Unfit != 0) return;
-        for (int i = 0; i < bodyLength; ++i) {
-            const std::size_t at = m.BodyBegin + static_cast<std::size_t>(i);
-            check_.Fields[static_cast<std::size_t>(i)] = FormatHexByte(m.Tokens[at].Value);
-        }
-    }
-
-    LineCounter lines_;
-    MessageCheck& check_;
-};
+std::span<const std::uint8_t> Body(const ReadMessage& m) {
+    return std::span<const std::uint8_t>(m.Bytes).subspan(m.BodyBegin, m.BodySize);
+}
 
 }  // namespace
+
+const ReadMessage* MessageCheck::Subject() const {
+    if (Kind == MessageCheckKind::Fillable) return &Reading.DataSet;
+    if (Kind == MessageCheckKind::Unfillable && !Reading.Messages.empty()) return &Reading.Messages.front();
+    return nullptr;
+}
+
+MessageCheck JudgeReading(MessageReading reading) {
+    MessageCheck check;
+    check.Reading = std::move(reading);
+    const MessageReading& r = check.Reading;
+    if (r.Count == 0) {
+        check.Kind = r.UnendedCount > 0 ? MessageCheckKind::Unended : MessageCheckKind::NoMessage;
+    } else if (r.DataSets == 1 && UnfitOf(r.DataSet) == 0) {
+        check.Kind = MessageCheckKind::Fillable;
+        const ReadMessage& m = r.DataSet;
+        for (std::size_t i = 0; i < m.BodySize; ++i) check.Fields[i] = FormatHexByte(m.Bytes[m.BodyBegin + i]);
+        check.MapWarns = (NameGsMessage(m.Device, m.Model, Body(m)).Warnings & kMapWarnings) != 0;
+    } else if (r.Count == 1) {
+        check.Kind = MessageCheckKind::Unfillable;
+        check.Unfit = UnfitOf(r.Messages.front());
+    } else {
+        check.Kind = MessageCheckKind::Several;
+    }
+    return check;
+}
 
 MessageCheck CheckExclusiveText(std::string_view text) {
     MessageCheck check;
@@ -66,17 +63,7 @@ MessageCheck CheckExclusiveText(std::string_view text) {
         check.Kind = MessageCheckKind::TooLong;
         return check;
     }
-    CheckSink sink(text, check);
-    ScanMessages(text, sink);
-    if (check.Count == 0) {
-        check.Kind = check.UnendedCount > 0 ? MessageCheckKind::Unended : MessageCheckKind::NoMessage;
-    } else if (check.Count > 1) {
-        check.Kind = MessageCheckKind::Several;
-        check.Fields = {};
-    } else {
-        check.Kind = check.Unfit == 0 ? MessageCheckKind::Fillable : MessageCheckKind::Unfillable;
-    }
-    return check;
+    return JudgeReading(ReadExclusiveText(text));
 }
 
 }  // namespace korvane

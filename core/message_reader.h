@@ -1,166 +1,139 @@
-// The message finder's reading of byte tokens into messages, the part of
-// its one pass that knows what a data-set message is. Internal to
-// core/message_scan.cpp.
+// The reading's part that knows what a System Exclusive message is: takes
+// the byte tokens, the names standing for bytes and the breaks between
+// them from the character pass (core/message_scan.cpp) and hands each
+// message, and each one begun but not ended, to a sink. Internal to the
+// reading.
 #pragma once
 
+#include <array>
 #include <cstddef>
 
 #include "core/byte_tokens.h"
-#include "core/data_set.h"
-#include "core/message_scan.h"
+#include "core/message_read.h"
 
 namespace korvane {
 namespace scan {
 
-inline constexpr std::size_t kBodyPlace = 5;   // F0 41 <device> <model> 12, then the body
-inline constexpr std::size_t kBegunPlace = 6;  // the header and at least one more byte
-inline constexpr std::size_t kEndPlace = 7;    // the first place F7 may stand
-inline constexpr int kHighByte = 0x80;
-
 // How the tokens of the message being read are written: a message that
-// starts with a decimal 240 is decimal throughout; in one that starts with
-// a 0x mark, an unmarked number is decimal, as C and its kin read it.
+// starts with a decimal 240 (or 65 without F0) is decimal throughout; in
+// one that starts with a 0x mark, an unmarked number is decimal, as C and
+// its kin read it.
 enum class Mode { Hex, ZeroX, Decimal };
 
-// Takes the byte tokens and the breaks between them, and finds the
-// messages: places count from F0 at 0, also for a message without F0.
+// How many of the last tokens the reader holds: a list without F0 that
+// meets a new 41 <device> <model> 12 ends before it, with the byte before
+// as its checksum.
+inline constexpr std::size_t kHeld = 5;
+
+// A message as the reader builds it: places count from F0 at 0, also for
+// a message without F0.
+struct Draft {
+    ReadMessage Message;  // Bytes, Slots, Kept, NoStart, NoEnd, Notation so far
+    std::size_t Offset = 0;   // of its first token
+    std::size_t Places = 0;   // F0 and the bytes so far
+    int Sum = 0;              // of the bytes after F0, modulo 128
+    std::size_t LastSlot = 0;    // the place of the newest name, 0 for none
+    std::size_t SlotBefore = 0;  // ... of the one before it
+    bool Lower = false;       // hex letters a-f in the bytes before the held ones
+    bool Upper = false;
+    std::array<ScannedToken, kHeld> Held{};  // the last tokens, the newest at Places - 1
+    std::array<std::size_t, kHeld> HeldPlace{};  // their places; 0 for none
+    // A checksum range: its first place and the place after it (0 while open).
+    char RangeOpen = 0;
+    std::size_t RangeBegin = 0;
+    std::size_t RangeEnd = 0;
+    int SumAtRangeEnd = 0;
+
+    const ScannedToken& Last() const { return Held[(Places - 1) % kHeld]; }
+    const ScannedToken& Back(std::size_t n) const { return Held[(Places - 1 - n) % kHeld]; }
+    // Whether a name may stand in places [begin, end) (true when unsure).
+    bool SlotIn(std::size_t begin, std::size_t end) const {
+        if (LastSlot == 0) return false;
+        if (LastSlot < end) return LastSlot >= begin;
+        return SlotBefore != 0 && SlotBefore >= begin;
+    }
+};
+
+// The final byte of a message as the text holds it, for the mend.
+struct FinalToken {
+    ScannedToken Token;
+    bool Lower = false;  // the case a mended checksum is written in
+};
+
+class MessageSink {
+public:
+    virtual void Message(const ReadMessage& message, const FinalToken& last, std::size_t offset) = 0;
+    // A Roland or XG message begun and at least one byte after its header,
+    // then no F7: the offset of its F0.
+    virtual void Unended(std::size_t offset) = 0;
+
+protected:
+    ~MessageSink() = default;
+};
+
+// The place of Roland's command: the model ID runs over its leading 00
+// bytes (at most four bytes in all) from place 3.
+inline std::size_t RolandCommandPlace(const ReadMessage& m) {
+    std::size_t p = 3;
+    while (p < 6 && p + 1 < m.Kept && m.Bytes[p] == 0 && !m.Slots[p]) ++p;
+    return p + 1;
+}
+
+// What the finished draft is; false when it is no message at all.
+bool Classify(const Draft& draft, ReadMessage& message);
+
 class MessageReader {
 public:
-    explicit MessageReader(MessageSink& sink) : sink_(sink) { message_.Tokens.reserve(64); }
+    explicit MessageReader(MessageSink& sink) : sink_(&sink) {}
+    void SetSink(MessageSink& sink) { sink_ = &sink; }
 
     bool Active() const { return active_; }
     Mode ReadingMode() const { return mode_; }
+    std::size_t Offset() const { return draft_.Offset; }
+    // No byte token since the last break: a list without F0 may begin.
+    bool ListMayStart() const { return !active_ && listStart_; }
+    // Whether a name may stand for the next byte, or the last one turn
+    // out to be part of an expression.
+    bool TakesSlot() const;
+    bool LastTakesSlot() const;
+    // A list without F0 that a line break would end now with a wrong
+    // checksum, where the list might go on over the break.
+    bool ListWouldEndWrong() const;
 
-    void Feed(const ScannedToken& token) {
-        comma_ = false;
-        if (!active_) {
-            Start(token);
-            listStart_ = false;
-            return;
-        }
-        if (token.Value == kExclusiveStart) {
-            Break();
-            Start(token);
-            listStart_ = false;
-            return;
-        }
-        if (pending_) {
-            if (token.Value == kExclusiveEnd && place_ >= kEndPlace) return Complete(token, false);
-            return Reset();
-        }
-        if (!Takes(token)) return Reset();
-        if (token.Value == kExclusiveEnd) return Complete(token, false);
-        pending_ = token.Value >= kHighByte;
-        Add(token);
-    }
-
+    void Feed(const ScannedToken& token);
+    void LastToSlot();
     // Something that is no byte token and may not stand inside a message.
-    void Break() {
-        if (active_ && message_.NoStart) {
-            CompleteList();
-        } else if (active_) {
-            if (place_ >= kBegunPlace) sink_.Unended(message_.Tokens.front().Offset);
-            Reset();
-        }
-        listStart_ = true;
-    }
-
+    void Break();
     // A closing bracket, or a line break after no comma: the end of a list.
-    void ListEnd() {
-        if (active_ && message_.NoStart) CompleteList();
-        if (!active_) listStart_ = true;
-    }
-
+    void ListEnd();
     void Newline() {
         if (!comma_) ListEnd();
     }
-
     void Comma() { comma_ = true; }
+    void Open(char bracket);
+    void Close(char bracket);
 
 private:
-    void Start(const ScannedToken& token) {
-        if (token.Value == kExclusiveStart) {
-            place_ = 1;
-            message_.NoStart = false;
-        } else if (token.Value == kRolandId && listStart_ && token.Notation != ByteNotation::Decimal) {
-            place_ = 2;
-            message_.NoStart = true;
-        } else {
-            return;
-        }
-        mode_ = token.Notation == ByteNotation::Decimal ? Mode::Decimal
-                : token.Notation == ByteNotation::ZeroX ? Mode::ZeroX
-                                                        : Mode::Hex;
-        active_ = true;
-        pending_ = false;
-        sum_ = 0;
-        message_.Tokens.clear();
-        Keep(token);
-    }
+    void Start(const ScannedToken& token);
+    bool HeaderTakes(const ScannedToken& token) const;
+    void Add(const ScannedToken& token);
+    void SplitAtHeader();
+    void Complete(const ScannedToken* end);
+    void CompleteList();
+    void Reset() { active_ = false; }
+    std::size_t CommandPlace() const;
 
-    // Whether token may stand at the current place.
-    bool Takes(const ScannedToken& token) {
-        const int v = token.Value;
-        switch (place_) {
-            case 1: return v == kRolandId;
-            case 2: message_.Device = v; return v < kHighByte;
-            case 3: message_.Model = v; return v < kHighByte;
-            case 4: return v == kDataSetCommand;
-            default: return v != kExclusiveEnd || place_ >= kEndPlace;
-        }
-    }
-
-    void Add(const ScannedToken& token) {
-        if (place_ >= kBodyPlace) sum_ = (sum_ + token.Value) % kChecksumModulus;
-        ++place_;
-        Keep(token);
-    }
-
-    // Copied field by field: the token was just written the same way, and
-    // a copy as a whole reads it back wider than it was written.
-    void Keep(const ScannedToken& token) {
-        ScannedToken& kept = message_.Tokens.emplace_back();
-        kept.Offset = token.Offset;
-        kept.Length = token.Length;
-        kept.Value = token.Value;
-        kept.Notation = token.Notation;
-        kept.Lower = token.Lower;
-        kept.Upper = token.Upper;
-    }
-
-    void Complete(const ScannedToken& end, bool listEnded) {
-        const std::size_t tokens = message_.Tokens.size();
-        message_.NoEnd = listEnded;
-        message_.BodyBegin = message_.NoStart ? kBodyPlace - 1 : kBodyPlace;
-        message_.ChecksumIndex = tokens - 1;
-        message_.Given = message_.Tokens.back().Value;
-        const int body = ((sum_ - message_.Given) % kChecksumModulus + kChecksumModulus) % kChecksumModulus;
-        message_.Right = RolandChecksum(body);
-        if (!listEnded) Keep(end);
-        sink_.Message(message_);
-        Reset();
-    }
-
-    // A message without F0 ends with its list.
-    void CompleteList() {
-        if (place_ >= kEndPlace) return Complete(message_.Tokens.back(), true);
-        Reset();
-    }
-
-    void Reset() {
-        active_ = false;
-        pending_ = false;
-    }
-
-    MessageSink& sink_;
-    ScannedMessage message_;
+    MessageSink* sink_;
+    Draft draft_;
     bool active_ = false;
     bool pending_ = false;    // the last byte was 80 or more: only F7 or the list's end may follow
-    bool listStart_ = true;   // no byte token since the last break: a list may begin
+    bool listStart_ = true;
     bool comma_ = false;      // a comma since the last byte token
+    bool decimalList_ = false;  // a decimal list without F0: commas between all its numbers
+    bool oddWidth_ = false;     // ... and one number at least not of two digits
+    int depth_ = 0;             // brackets open inside the message, a range's aside
+    bool grouped_ = false;      // a bracket opened before the body: brackets group, no range
     Mode mode_ = Mode::Hex;
-    std::size_t place_ = 0;   // the place of the next token
-    int sum_ = 0;             // of the body and checksum so far, modulo 128
 };
 
 }  // namespace scan

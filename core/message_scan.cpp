@@ -1,6 +1,9 @@
 #include "core/message_scan.h"
 
-#include "core/message_reader.h"
+#include <algorithm>
+
+#include "core/byte_names.h"
+#include "core/data_set.h"
 
 namespace korvane {
 namespace {
@@ -8,34 +11,59 @@ namespace {
 using scan::MessageReader;
 using scan::Mode;
 
-// The character-level pass: words, separators, casts and comments.
+// How far a list without F0 is read on over a line break to see whether
+// it then ends whole and right.
+constexpr std::size_t kProbeLength = 512;
+
+// Tells whether the message being read ends right when read on.
+class ProbeSink final : public scan::MessageSink {
+public:
+    explicit ProbeSink(std::size_t offset) : offset_(offset) {}
+    void Message(const ReadMessage& m, const scan::FinalToken&, std::size_t offset) override {
+        if (done_) return;
+        done_ = true;
+        right_ = offset == offset_ && m.HasChecksum && m.RightKnown && !m.Wrong();
+    }
+    void Unended(std::size_t) override { done_ = true; }
+    bool Done() const { return done_; }
+    bool Right() const { return right_; }
+
+private:
+    std::size_t offset_;
+    bool done_ = false;
+    bool right_ = false;
+};
+
 class TextReader {
 public:
-    TextReader(std::string_view text, MessageSink& sink) : text_(text), reader_(sink) {}
+    TextReader(std::string_view text, scan::MessageSink& sink) : text_(text), reader_(sink) {}
+    // A probe: reads on from where reader stands, and probes no further.
+    TextReader(std::string_view text, const MessageReader& reader, scan::MessageSink& sink)
+        : text_(text), reader_(reader), probes_(false) {
+        reader_.SetSink(sink);
+    }
 
     void Run() {
-        const std::size_t n = text_.size();
         std::size_t i = 0;
-        while (i < n) i = Step(i);
+        while (i < text_.size()) i = Step(i);
         reader_.Break();
     }
 
 private:
     std::size_t Step(std::size_t i) {
+        const char c = text_[i];
         const char next = i + 1 < text_.size() ? text_[i + 1] : '\0';
-        switch (KindOf(text_[i])) {
+        switch (KindOf(c)) {
             case CharKind::Blank: {
                 std::size_t j = i + 1;
                 while (j < text_.size() && KindOf(text_[j]) == CharKind::Blank) ++j;
                 return j;
             }
-            case CharKind::Comma: reader_.Comma(); return i + 1;
-            case CharKind::Newline: reader_.Newline(); return i + 1;
-            case CharKind::Close: reader_.ListEnd(); return i + 1;
-            case CharKind::OpenParen: {
-                const std::size_t cast = CastEnd(text_, i);
-                return cast != 0 ? cast : i + 1;
-            }
+            case CharKind::Comma: expression_ = false; reader_.Comma(); return i + 1;
+            case CharKind::Newline: return LineBreak(i);
+            case CharKind::Open: expression_ = false; reader_.Open(c); return i + 1;
+            case CharKind::Close: expression_ = false; reader_.Close(c); return i + 1;
+            case CharKind::OpenParen: return Group(i, i);
             case CharKind::Slash:
                 if (next == '/') return LineComment(i, 2);
                 if (next == '*') return BlockComment(i);
@@ -47,31 +75,105 @@ private:
             case CharKind::Hash:
                 if (HashComment(text_, i)) return LineComment(i, 1);
                 return Word(i);
-            case CharKind::Word: return Word(i);
-            case CharKind::Other: break;
+            case CharKind::Word:
+                if (IsOperatorAt(text_, i)) break;
+                return Word(i);
+            case CharKind::Other:
+                if (c == '%' && next == '(') return Group(i, i + 1);
+                break;
         }
-        reader_.Break();
+        if (IsOperatorAt(text_, i) && reader_.LastTakesSlot()) {
+            // The byte or name before is an operand: the expression stands for one byte.
+            reader_.LastToSlot();
+            expression_ = true;
+            return i + 1;
+        }
+        Break();
         return i + 1;
+    }
+
+    void Break() {
+        expression_ = false;
+        reader_.Break();
+    }
+
+    // CR LF is one break. A list without F0 that would end wrong here is
+    // read on when it then ends whole and right.
+    std::size_t LineBreak(std::size_t i) {
+        const std::size_t end = text_[i] == '\r' && i + 1 < text_.size() && text_[i + 1] == '\n' ? i + 2 : i + 1;
+        expression_ = false;
+        if (probes_ && reader_.ListWouldEndWrong() && ContinuesRight(end)) return end;
+        reader_.Newline();
+        return end;
+    }
+
+    bool ContinuesRight(std::size_t from) {
+        ProbeSink probe(reader_.Offset());
+        const std::size_t stop = std::min(text_.size(), from + kProbeLength);
+        TextReader ahead(text_.substr(0, stop), reader_, probe);
+        std::size_t j = from;
+        while (j < stop && !probe.Done() && ahead.reader_.Active()) j = ahead.Step(j);
+        if (!probe.Done() && ahead.reader_.Active() && stop == text_.size()) ahead.reader_.Break();
+        return probe.Right();
     }
 
     // Inside a message a comment is skipped; elsewhere its text is read
     // like any other, after its mark.
     std::size_t LineComment(std::size_t i, std::size_t mark) {
         if (!reader_.Active()) {
-            reader_.Break();
+            Break();
             return i + mark;
         }
-        const std::size_t end = text_.find('\n', i + mark);
+        const std::size_t end = text_.find_first_of("\r\n", i + mark);
         return end == std::string_view::npos ? text_.size() : end;
     }
 
     std::size_t BlockComment(std::size_t i) {
         if (!reader_.Active()) {
-            reader_.Break();
+            Break();
             return i + 2;
         }
         const std::size_t end = text_.find("*/", i + 2);
         return end == std::string_view::npos ? text_.size() : end + 2;
+    }
+
+    // At ( or %(: a cast is skipped; a group holding a name stands for one
+    // byte where a name may stand; any other ( is a bracket between bytes.
+    std::size_t Group(std::size_t i, std::size_t paren) {
+        if (i == paren) {
+            const std::size_t cast = CastEnd(text_, i);
+            if (cast != 0) return cast;
+        }
+        const std::size_t end = reader_.Active() ? NameGroupEnd(text_, paren) : 0;
+        if (end != 0 && expression_) {
+            expression_ = false;
+            return end;
+        }
+        if (end != 0 && reader_.TakesSlot() && NameNeighbourAt(text_, end)) {
+            Name(i, end);
+            return end;
+        }
+        if (i != paren) Break();
+        return i + 1;
+    }
+
+    void Name(std::size_t begin, std::size_t end) {
+        ScannedToken name;
+        name.Offset = begin;
+        name.Length = end - begin;
+        name.Slot = true;
+        reader_.Feed(name);
+    }
+
+    // A word standing where a byte may: a name, or an expression's operand.
+    bool NameWord(std::size_t i, std::size_t end) {
+        if (expression_) {
+            expression_ = false;
+            return true;
+        }
+        if (!reader_.TakesSlot() || !IsNameWord(text_, i, end) || !NameNeighbourAt(text_, end)) return false;
+        Name(i, end);
+        return true;
     }
 
     // The word at i: most often one token, two hex digits bare or after 0x.
@@ -79,7 +181,7 @@ private:
         const std::size_t n = text_.size();
         const bool zeroX = text_[i] == '0' && i + 1 < n && (text_[i + 1] == 'x' || text_[i + 1] == 'X');
         const std::size_t at = zeroX ? i + 2 : i;
-        if (at + 2 > n) return Words(i);
+        if (expression_ || at + 2 > n) return Words(i);
         const char a = text_[at];
         const char b = text_[at + 1];
         const int high = Hex(a);
@@ -94,7 +196,7 @@ private:
         token.Notation = zeroX ? ByteNotation::ZeroX : ByteNotation::Plain;
         token.Lower = a >= 'a' || b >= 'a';
         token.Upper = (a >= 'A' && a <= 'F') || (b >= 'A' && b <= 'F');
-        if (!zeroX && a <= '9' && b <= '9' && (reader_.Active() ? reader_.ReadingMode() != Mode::Hex : false)) {
+        if (!zeroX && a <= '9' && b <= '9' && DecimalHere((a - '0') * 10 + (b - '0'))) {
             token.Value = (a - '0') * 10 + (b - '0');  // a decimal number of two digits
             token.Notation = ByteNotation::Decimal;
             reader_.Feed(token);
@@ -104,37 +206,44 @@ private:
         return at + 2;
     }
 
+    // Whether a number of digits only is decimal here: it is in a message
+    // read so, and 240 (or 65 where a list may begin) starts one.
+    bool DecimalHere(int value) const {
+        if (reader_.Active()) return reader_.ReadingMode() != Mode::Hex;
+        return value == kExclusiveStart || (value == kRolandId && reader_.ListMayStart());
+    }
+
     // Hands the word's tokens on: a decimal message takes no hex token; one
     // written with 0x marks no unmarked hex, which would read as decimal
     // once its letters were mended away. Such a token ends the message and
     // may start another.
     void FeedWord(const ScannedToken& token, bool unmarked) {
         const Mode mode = reader_.ReadingMode();
-        if (reader_.Active() && (mode == Mode::Decimal || (mode == Mode::ZeroX && unmarked))) reader_.Break();
+        if (reader_.Active() && (mode == Mode::Decimal || (mode == Mode::ZeroX && unmarked))) Break();
         reader_.Feed(token);
     }
 
     std::size_t Words(std::size_t i) {
         bool digitsOnly = false;
         const std::size_t end = WordEnd(text_, i, digitsOnly);
+        if (NameWord(i, end)) return end;
         const char c = text_[i];
         if (Hex(c) < 0 && c != '$' && c != '#' && c != '\\' && c != '&') {
-            reader_.Break();  // a word such as a name: no token starts so
+            Break();  // a word such as a name: no token starts so
             return end;
         }
         if (digitsOnly) {
             Number(i, end);
             return end;
         }
-        WordTokens check(text_, i, end);
-        ScannedToken token;
-        bool unmarked = false;
-        while (check.Next(token)) unmarked = unmarked || token.Notation == ByteNotation::Plain;
-        if (check.Failed()) {
-            reader_.Break();
+        if (!IsByteWord(text_, i, end)) {
+            Break();
             return end;
         }
         WordTokens tokens(text_, i, end);
+        ScannedToken token;
+        bool unmarked = false;
+        for (WordTokens check(text_, i, end); check.Next(token);) unmarked = unmarked || token.Notation == ByteNotation::Plain;
         bool first = true;
         while (tokens.Next(token)) {
             if (first) {
@@ -159,7 +268,7 @@ private:
         const bool decimal = reader_.Active() ? reader_.ReadingMode() != Mode::Hex
                                               : length == 3 && value == kExclusiveStart;
         if (decimal && (length > 3 || value > 0xFF)) {
-            reader_.Break();
+            Break();
         } else if (decimal) {
             ScannedToken token;
             token.Offset = i;
@@ -168,7 +277,7 @@ private:
             token.Notation = ByteNotation::Decimal;
             return reader_.Feed(token);
         }
-        if (length % 2 != 0) return reader_.Break();
+        if (length % 2 != 0) return Break();
         WordTokens tokens(text_, i, end);
         ScannedToken token;
         while (tokens.Next(token)) reader_.Feed(token);
@@ -176,26 +285,21 @@ private:
 
     std::string_view text_;
     MessageReader reader_;
+    bool probes_ = true;
+    bool expression_ = false;  // an operator came: the next operand is part of the name before it
 };
 
 }  // namespace
 
-bool LowerCaseLetters(const ScannedMessage& message) {
-    bool lower = false;
-    bool upper = false;
-    for (std::size_t i = 0; i < message.Tokens.size(); ++i) {
-        if (i == message.ChecksumIndex) continue;
-        lower = lower || message.Tokens[i].Lower;
-        upper = upper || message.Tokens[i].Upper;
-    }
-    return lower && !upper;
-}
-
 int LineCounter::LineOf(std::size_t offset) {
-    for (; counted_ < offset; ++counted_) line_ += text_[counted_] == '\n' ? 1 : 0;
+    for (; counted_ < offset; ++counted_) {
+        const char c = text_[counted_];
+        const bool crlf = c == '\r' && counted_ + 1 < text_.size() && text_[counted_ + 1] == '\n';
+        line_ += (c == '\n' || (c == '\r' && !crlf)) ? 1 : 0;
+    }
     return line_;
 }
 
-void ScanMessages(std::string_view text, MessageSink& sink) { TextReader(text, sink).Run(); }
+void ScanMessages(std::string_view text, scan::MessageSink& sink) { TextReader(text, sink).Run(); }
 
 }  // namespace korvane

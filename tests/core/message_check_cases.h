@@ -12,9 +12,12 @@ struct MessageTextCase {
     const char* name;
     std::string text;
     // "no text", "too long", "no message", "none" (only begun messages);
-    // "fill <Edit1..Edit7, - for empty> given <checksum> right <checksum> [without F0 [F7]]";
-    // "unfit [device D] [model M] [body N] given G right R [without F0 [F7]]";
-    // "several <count> wrong <count> [#<number> <given>><right>...] [unframed <count>]";
+    // "fill <Edit1..Edit7, - for empty> <checksum> [without F0 [F7]] [warn W] [map-warns] [among <count>]";
+    // "unfit [device D] [model M] [body N] <checksum> [without F0 [F7]]";
+    // "<dt1|rq1|xg|xg-bulk|universal|other|template> <checksum> [warn W]" for one message of another kind;
+    // "several <count> wrong <count> [#<number> <given>><right>...] [datasets D] [ranges R]
+    //  [templates T] [warned W] [unframed U]";
+    // where <checksum> is "[range] [given G] [right R]": the text's, and the right one where it can be known;
     // then " unended <count> at <line>..." when messages were begun without F7.
     const char* verdict;
 };
@@ -86,8 +89,8 @@ inline const std::vector<MessageTextCase>& MessageTextCases() {
          "fill 40 00 04 7F - - - given 3D right 3D"},
         {"TableRow", "| GS Reset | F0 41 10 42 12 40 00 7F 00 41 F7 | resets the module |",
          "fill 40 00 7F 00 - - - given 41 right 41"},
-        {"OtherSysExAround", "F0 7E 7F 09 01 F7 F0 41 10 42 12 40 00 7F 00 41 F7 F0 43 10 4C 00 00 7E 00 F7",
-         "fill 40 00 7F 00 - - - given 41 right 41"},
+        {"SetupBlock", "F0 7E 7F 09 01 F7 F0 41 10 42 12 40 00 7F 00 41 F7 F0 43 10 4C 00 00 7E 00 F7",
+         "fill 40 00 7F 00 - - - given 41 right 41 among 3"},
         {"LineNumbers", "10 F0 41 10 42 12 40 00 7F 00 41 F7\n20 F0 41 10 42 12 40 01 30 01 02 03 04 05 F7",
          "several 2 wrong 0"},
         // Lists without F0, as MIDI libraries store them.
@@ -104,7 +107,23 @@ inline const std::vector<MessageTextCase>& MessageTextCases() {
         {"UnframedEighty", "41 10 42 12 40 00 00 40 80", "fill 40 00 00 40 - - - given 80 right 00 without F0 F7"},
         {"UnframedTooShort", "{0x41, 0x10, 0x42, 0x12, 0x40}", "no message"},
         {"UnframedAfterOtherBytes", "{0x00, 0x41, 0x10, 0x42, 0x12, 0x40, 0x00, 0x7F, 0x00, 0x41}", "no message"},
-        {"UnframedDecimalNotRead", "65, 16, 66, 18, 64, 0, 127, 0, 65", "no message"},
+        {"UnframedDecimal", "65, 16, 66, 18, 64, 0, 127, 0, 65", "fill 40 00 7F 00 - - - given 41 right 41 without F0 F7"},
+        {"UnframedDecimalWithF7", "Data=new byte[] {65,16,66,18,64,0,127,0,65,247} }",
+         "fill 40 00 7F 00 - - - given 41 right 41 without F0"},
+        {"UnframedDecimalNeedsCommas", "65 16 66 18 64 0 127 0 65", "no message"},
+        {"UnframedTwoDigitsOnlyIsHex", "65, 16, 66, 18, 64, 10, 27, 10, 65", "no message"},
+        // Line breaks of every kind; lists that meet or wrap.
+        {"CrLinesUnframed", "41 10 42 12 40 00 7F 00 41\r41 10 42 12 40 01 30 00 0F\r", "several 2 wrong 0 unframed 2"},
+        {"CrEndsLineComment", "F0 41 10 42 12 // GS\r40 00 7F 00 41 F7", "fill 40 00 7F 00 - - - given 41 right 41"},
+        {"CrLineNumbers", "a\rb\r\nF0 41 10 42 12 40 00", "none unended 1 at 3"},
+        {"ListsJoinedByAComma",
+         "{0x41, 0x10, 0x42, 0x12, 0x40, 0x00, 0x7F, 0x00, 0x41,\n 0x41, 0x10, 0x42, 0x12, 0x40, 0x01, 0x30, 0x00, 0x0F}",
+         "several 2 wrong 0 unframed 2"},
+        {"ListWrappedBeforeChecksum", "<data>41 10 42 12 40 00 7f 00\n41</data>",
+         "fill 40 00 7F 00 - - - given 41 right 41 without F0 F7"},
+        {"ListWrappedWrongStaysOneLine", "41 10 42 12 40 00 7F 00\n7F", "unfit body 3 given 00 right 41 without F0 F7"},
+        {"ListsAfterF7OnOneLine", "41 10 42 12 40 00 7F 00 42 F7 41 10 42 12 40 00 7F 00 42 F7",
+         "several 2 wrong 2 #1 42>41 #2 42>41 unframed 2"},
         // Begun, not ended.
         {"BegunThenWords", "F0 41 10 42 12 40 00 7F 00 41 and so on", "none unended 1 at 1"},
         {"BegunOnThirdLine", "GS reset:\r\n\r\nF0 41 10 42 12 40 00\r\n", "none unended 1 at 3"},
@@ -115,11 +134,48 @@ inline const std::vector<MessageTextCase>& MessageTextCases() {
         {"HeaderOnlyIsNotBegun", "F0 41 10 42 12 and more", "no message"},
         // Look-alikes.
         {"DataRequestInCode", "{0xF0, 0x41, 0x10, 0x42, 0x11, 0x40, 0x00, 0x7F, 0x00, 0x00, 0x00, 0x01, 0x40, 0xF7}",
-         "no message"},
+         "rq1 given 40 right 40 warn dt1-meant"},
         {"InsideAWord", "msg_F0_41_10_42_12_40_00_7F_00_41_F7", "no message"},
         {"RunInsideAWord", "GF04110421240007F0041F7", "no message"},
-        {"Template", "$F0,$41,(DeviceNumber),$42,$12,$40,$00,$7F,$00,$41,$F7", "no message"},
-        {"ExpressionInsteadOfByte", "0xF0, 0x41, dev, 0x42, 0x12, 0x40, 0x00, 0x7F, 0x00, 0x41, 0xF7", "no message"},
+        {"NameInsideAWordIsNone", "F0 41 10 42 12 40 00 7F 00 41 and so on", "none unended 1 at 1"},
+        // Checksum ranges: the program adds the checksum after the bracket.
+        {"MmlRange", "SysEx$=f0,41,10,42,12,{40,00,7f,00},f7;", "fill 40 00 7F 00 - - - range right 41"},
+        {"SequencerRange", "@SYSEX F0H 41H 10H 42H 12H [ 40H 00H 7FH 00H ] F7H", "fill 40 00 7F 00 - - - range right 41"},
+        {"RangeThenAByte", "SysEx$=f0,41,10,42,12,{40,00,7f,00},41,f7;",
+         "fill 40 00 7F 00 - - - range right 41 warn second-checksum"},
+        {"RangeEndingInItsChecksum", "@SYSEX F0H 41H 10H 42H 12H [ 40H 00H 7FH 00H 41H ] F7H",
+         "fill 40 00 7F 00 41 - - range right 00 warn second-checksum"},
+        {"RangeOfARequest", "@SYSEX F0H 41H 10H 42H 11H [ 40H 00H 7FH 00H 00H 01H ] F7H", "rq1 range right 40"},
+        {"GroupsAreNoRange", "F0 {41 10 42 12} {40 00 7F} {00 41} F7", "fill 40 00 7F 00 - - - given 41 right 41"},
+        {"GroupsAfterTheCommand", "F0 41 10 42 12 {40 00 7F} {00 41} F7", "fill 40 00 7F 00 - - - given 41 right 41"},
+        {"UnclosedRangeIsNone", "F0 41 10 42 12 {40 00 7F 00 41 F7", "fill 40 00 7F 00 - - - given 41 right 41"},
+        // Templates: names stand for bytes.
+        {"SequencerTemplate", "<Data>@SYSEX F0H 41H 10H 42H 12H [ 40H 01H 30H #VL ] F7H</Data>", "template range"},
+        {"MmlTemplate", "SysEx=$F0,$41,(DeviceNumber),$42,$12,{$40,(_CH),$15,(_D)},$F7;", "template range"},
+        {"MmlPercentTemplate", "SysEx$=F0,41,10,42,12,{40,%(Part),15,%(Value)},F7;", "template range"},
+        {"DeviceName", "$F0,$41,(DeviceNumber),$42,$12,$40,$00,$7F,$00,$41,$F7", "template given 41 right 41"},
+        {"IdentifierDevice", "0xF0, 0x41, dev, 0x42, 0x12, 0x40, 0x00, 0x7F, 0x00, 0x41, 0xF7", "template given 41 right 41"},
+        {"ExpressionInCode", "{0xF0, 0x41, 0x10, 0x42, 0x12, 0x40, 0x10 | ch, 0x15, value, 0x00, 0xF7}", "template given 00"},
+        {"ChecksumName", "F0 41 10 42 12 40 00 7F 00 cs F7", "template right 41"},
+        {"DocumentTemplate", "F0 41 <dev> 42 12 40 00 7F 00 SUM F7", "template right 41"},
+        {"WordsAfterABegunOne", "F0 41 10 42 12 40 00 7F 00 41 is the reset", "none unended 1 at 1"},
+        // Every message of a setup block.
+        {"SetupBlockOfEveryKind",
+         "F0 7E 7F 09 01 F7\nF0 7E 7F 09 03 F7\nF0 7F 7F 04 01 00 7F F7\nF0 41 10 42 11 40 00 7F 00 00 01 40 F7\n"
+         "F0 43 10 4C 00 00 7E 00 F7\nF0 43 00 4C 00 02 00 00 00 01 02 7B F7\nF0 44 01 02 03 F7",
+         "several 7 wrong 0 datasets 0"},
+        {"SetupBlockTwoDataSets", "F0 7E 7F 09 01 F7 F0 41 10 42 12 40 00 7F 00 41 F7 F0 41 10 42 12 40 01 30 00 00 F7",
+         "several 3 wrong 1 #3 00>0F datasets 2"},
+        {"RequestRight", "F0 41 10 42 11 40 00 7F 00 00 01 40 F7", "rq1 given 40 right 40"},
+        {"RequestWrong", "F0 41 10 42 11 40 00 7F 00 00 01 00 F7", "rq1 given 00 right 40"},
+        {"RequestMeantDataSet", "F0 41 10 42 11 40 01 3A 5A 2B F7", "rq1 given 2B right 2B warn dt1-meant"},
+        {"XgParameter", "F0 43 10 4C 00 00 7E 00 F7", "xg"},
+        {"XgBulkRight", "F0 43 00 4C 00 02 00 00 00 01 02 7B F7", "xg-bulk given 7B right 7B"},
+        {"XgBulkWrong", "F0 43 00 4C 00 02 00 00 00 01 02 00 F7", "xg-bulk given 00 right 7B"},
+        {"XgDeviceZeroIsNoBulk", "F0 43 00 4C 00 00 7E 00 F7", "xg-bulk warn bulk-count"},
+        {"LongModelId", "F0 41 10 00 48 12 01 00 00 00 7F F7", "unfit model 00 48 given 7F right 7F"},
+        {"OtherMaker", "F0 44 01 02 03 F7", "other"},
+        {"SwappedAddressAddsUpTheSame", "F0 41 10 42 12 40 7F 00 00 41 F7", "fill 40 7F 00 00 - - - given 41 right 41 map-warns"},
         // Wrong checksums of a message the fields can hold.
         {"WrongChecksum", "F0 41 10 42 12 40 00 7F 00 7F F7", "fill 40 00 7F 00 - - - given 7F right 41"},
         {"OffByOne", "F0 41 10 42 12 40 01 30 01 02 03 04 06 F7", "fill 40 01 30 01 02 03 04 given 06 right 05"},
@@ -149,9 +205,7 @@ inline const std::vector<MessageTextCase>& MessageTextCases() {
         {"F0AsChecksum", "F0 41 10 42 12 40 00 7F 00 F0 F7", "none unended 1 at 1"},
         {"EmptyBody", "F0 41 10 42 12 41 F7", "no message"},
         {"OnlyHeader", "F0 41 10 42 12 F7", "no message"},
-        {"NotRoland", "F0 43 10 4C 00 00 7E 00 F7", "no message"},
-        {"RequestNotDataSet", "F0 41 10 42 11 40 00 7F 00 00 00 01 40 F7", "no message"},
-        {"UniversalSysEx", "F0 7E 7F 09 01 F7", "no message"},
+        {"UniversalSysEx", "F0 7E 7F 09 01 F7", "universal"},
         {"Words", "GS reset: F0 41 10 42 12 40 00 7F 00 41 F7", "fill 40 00 7F 00 - - - given 41 right 41"},
         {"TrailingJunk", "F0 41 10 42 12 40 00 7F 00 41 F7 !", "fill 40 00 7F 00 - - - given 41 right 41"},
         {"OddRun", "F0 41 10 42 12 40 0 7F 00 41 F7", "none unended 1 at 1"},

@@ -9,26 +9,68 @@
 namespace korvane {
 namespace {
 
-// How the first message stood, and the begun messages without F7.
-std::string Frame(const MessageCheck& c) {
-    if (!c.NoStart) return {};
-    return c.NoEnd ? " without F0 F7" : " without F0";
+// How the one message stood, and the begun messages without F7.
+std::string Frame(const ReadMessage& m) {
+    if (!m.NoStart) return {};
+    return m.NoEnd ? " without F0 F7" : " without F0";
 }
 
-std::string Unended(const MessageCheck& c) {
-    if (c.UnendedCount == 0) return {};
-    std::string s = " unended ";
-    s += std::to_string(c.UnendedCount);
-    s += " at";
-    for (int i = 0; i < c.UnendedListed; ++i) {
-        s += ' ';
-        s += std::to_string(c.UnendedLines[static_cast<std::size_t>(i)]);
+std::string Unended(const MessageReading& r) {
+    if (r.UnendedCount == 0) return {};
+    std::string s = " unended " + std::to_string(r.UnendedCount) + " at";
+    for (int line : r.UnendedLines) s += " " + std::to_string(line);
+    return s;
+}
+
+std::string Hex(int v) { return FormatHexByte(v); }
+
+// The checksum: the text's and the right one; a range's the program adds.
+std::string Checksum(const ReadMessage& m) {
+    std::string s;
+    if (m.Range) s += " range";
+    if (m.HasChecksum) s += " given " + Hex(m.Given);
+    if (m.RightKnown) s += " right " + Hex(m.Right);
+    return s;
+}
+
+std::string Warnings(const ReadMessage& m) {
+    std::string s;
+    if (m.Warnings & kRequestForDataSet) s += " warn dt1-meant";
+    if (m.Warnings & kBulkCount) s += " warn bulk-count";
+    if (m.Warnings & kSecondChecksum) s += " warn second-checksum";
+    return s;
+}
+
+const char* KindName(const ReadMessage& m) {
+    if (m.Template) return "template";
+    switch (m.Kind) {
+        case ExclusiveKind::RolandDataSet: return "dt1";
+        case ExclusiveKind::RolandRequest: return "rq1";
+        case ExclusiveKind::XgParameter: return "xg";
+        case ExclusiveKind::XgBulk: return "xg-bulk";
+        case ExclusiveKind::Universal: return "universal";
+        case ExclusiveKind::Other: return "other";
     }
+    return "?";
+}
+
+std::string Several(const MessageCheck& c) {
+    const MessageReading& r = c.Reading;
+    std::string s = "several " + std::to_string(r.Count) + " wrong " + std::to_string(r.WrongCount);
+    for (std::size_t i = 0; i < r.Mends.size() && i < 10; ++i) {
+        const ChecksumMend& w = r.Mends[i];
+        s += " #" + std::to_string(w.Number) + " " + Hex(w.Given) + ">" + Hex(w.Right);
+    }
+    if (r.DataSets != r.Count) s += " datasets " + std::to_string(r.DataSets);
+    if (r.Ranges > 0) s += " ranges " + std::to_string(r.Ranges);
+    if (r.Templates > 0) s += " templates " + std::to_string(r.Templates);
+    if (r.Warned > 0) s += " warned " + std::to_string(r.Warned);
+    if (r.Unframed > 0) s += " unframed " + std::to_string(r.Unframed);
     return s;
 }
 
 std::string Verdict(const MessageCheck& c) {
-    auto hex = [](int v) { return FormatHexByte(v); };
+    const ReadMessage* m = c.Subject();
     switch (c.Kind) {
         case MessageCheckKind::NoText: return "no text";
         case MessageCheckKind::TooLong: return "too long";
@@ -37,35 +79,26 @@ std::string Verdict(const MessageCheck& c) {
         case MessageCheckKind::Fillable: {
             std::string s = "fill";
             for (const std::string& f : c.Fields) s += " " + (f.empty() ? std::string("-") : f);
-            return s + " given " + hex(c.Given) + " right " + hex(c.Right) + Frame(c);
-        }
-        case MessageCheckKind::Unfillable: {
-            std::string s = "unfit";
-            if (c.Unfit & kUnfitDevice) s += " device " + hex(c.Device);
-            if (c.Unfit & kUnfitModel) s += " model " + hex(c.Model);
-            if (c.Unfit & kUnfitLength) s += " body " + std::to_string(c.BodyLength);
-            return s + " given " + hex(c.Given) + " right " + hex(c.Right) + Frame(c);
-        }
-        case MessageCheckKind::Several: {
-            std::string s = "several " + std::to_string(c.Count) + " wrong " + std::to_string(c.WrongCount);
-            for (int i = 0; i < c.Listed; ++i) {
-                const WrongChecksum& w = c.Wrong[static_cast<std::size_t>(i)];
-                s += " #" + std::to_string(w.Number) + " " + hex(w.Given) + ">" + hex(w.Right);
-            }
-            if (c.Unframed > 0) {
-                s += " unframed ";
-                s += std::to_string(c.Unframed);
-            }
+            s += Checksum(*m) + Frame(*m) + Warnings(*m);
+            if (c.MapWarns) s += " map-warns";
+            if (c.Reading.Count > 1) s += " among " + std::to_string(c.Reading.Count);
             return s;
         }
+        case MessageCheckKind::Unfillable: {
+            if (c.Unfit & (kUnfitKind | kUnfitTemplate)) return KindName(*m) + Checksum(*m) + Frame(*m) + Warnings(*m);
+            std::string s = "unfit";
+            if (c.Unfit & kUnfitDevice) s += " device " + Hex(m->Device);
+            if (c.Unfit & kUnfitModel) s += " model " + (m->ModelSize == 1 ? Hex(m->Model) : "00 " + Hex(m->Model));
+            if (c.Unfit & kUnfitLength) s += " body " + std::to_string(m->BodySize);
+            return s + Checksum(*m) + Frame(*m) + Warnings(*m);
+        }
+        case MessageCheckKind::Several: return Several(c);
     }
     return "?";
 }
 
 // The verdict in one line, so that a case states all of it.
-std::string Describe(const MessageCheck& c) {
-    return Verdict(c) + Unended(c);
-}
+std::string Describe(const MessageCheck& c) { return Verdict(c) + Unended(c.Reading); }
 
 class CheckExclusiveTextTest : public testing::TestWithParam<MessageTextCase> {};
 
@@ -102,9 +135,9 @@ TEST(CheckExclusiveTextTest, ReadsUpTo2MiBAndRefusesMore) {
     const int messages = static_cast<int>(kMaxMessageText / (kRight.size() + 1));
     const MessageCheck c = CheckExclusiveText(full);
     EXPECT_EQ(c.Kind, MessageCheckKind::Several);
-    EXPECT_EQ(c.Count, messages);
-    ASSERT_EQ(c.WrongCount, 1);
-    EXPECT_EQ(c.Wrong[0].Number, messages);
+    EXPECT_EQ(c.Reading.Count, messages);
+    ASSERT_EQ(c.Reading.WrongCount, 1);
+    EXPECT_EQ(c.Reading.Mends[0].Number, messages);
     EXPECT_EQ(CheckExclusiveText(full + " ").Kind, MessageCheckKind::TooLong);
     EXPECT_EQ(CheckExclusiveText(std::string(10 * kMaxMessageText, 'F')).Kind, MessageCheckKind::TooLong);
 }
@@ -115,7 +148,7 @@ TEST(CheckExclusiveTextTest, FilledFieldsGiveTheRightChecksum) {
         if (v.Kind != MessageCheckKind::Fillable) continue;
         const CheckSumResult sum = CalcCheckSum(v.Fields);
         EXPECT_TRUE(sum.Success) << c.name;
-        EXPECT_EQ(sum.Text, FormatHexByte(v.Right)) << c.name;
+        EXPECT_EQ(sum.Text, FormatHexByte(v.Subject()->Right)) << c.name;
     }
 }
 

@@ -5,7 +5,7 @@
 #include <string>
 
 #include "core/message_check.h"
-#include "core/message_find.h"
+#include "core/message_read.h"
 #include "tests/core/message_check_cases.h"
 
 namespace korvane {
@@ -63,9 +63,25 @@ INSTANTIATE_TEST_SUITE_P(
                  "reverb: f0 41 10 42 12 40 01 30 02 00 f7 and F0 41 10 42 12 40 01",
                  "GS reset F0 41 10 42 12 40 00 7F 00 41 F7, then F0 41 10 42 12 40 00 7F 00 41 F7\n"
                  "reverb: f0 41 10 42 12 40 01 30 02 0d f7 and F0 41 10 42 12 40 01"},
+        MendCase{"NoOtherLettersKeepsTheChecksumsCase", "0x41, 0x10, 0x42, 0x12, 0x40, 0x00, 0x00, 0x01, 0x3e",
+                 "0x41, 0x10, 0x42, 0x12, 0x40, 0x00, 0x00, 0x01, 0x3f"},
+        MendCase{"CrLinesMendOnlyTheWrongOne", "41 10 42 12 40 00 7F 00 41\r41 10 42 12 40 01 30 00 00\r",
+                 "41 10 42 12 40 00 7F 00 41\r41 10 42 12 40 01 30 00 0F\r"},
+        MendCase{"WrappedListIsRight", "<data>41 10 42 12 40 00 7f 00\n41</data>", "<data>41 10 42 12 40 00 7f 00\n41</data>"},
+        MendCase{"ListsJoinedByAComma", "0x41, 0x10, 0x42, 0x12, 0x40, 0x00, 0x7F, 0x00, 0x41,\n 0x41, 0x10, 0x42, 0x12, 0x40, 0x01, 0x30, 0x00, 0x00",
+                 "0x41, 0x10, 0x42, 0x12, 0x40, 0x00, 0x7F, 0x00, 0x41,\n 0x41, 0x10, 0x42, 0x12, 0x40, 0x01, 0x30, 0x00, 0x0F"},
+        MendCase{"BothListsOnALine", "41 10 42 12 40 00 7F 00 42 F7 41 10 42 12 40 00 7F 00 42 F7",
+                 "41 10 42 12 40 00 7F 00 41 F7 41 10 42 12 40 00 7F 00 41 F7"},
+        MendCase{"RangeNeverWritten", "SysEx$=f0,41,10,42,12,{40,00,7f,00},f7;", "SysEx$=f0,41,10,42,12,{40,00,7f,00},f7;"},
+        MendCase{"RangeWithASecondChecksum", "@SYSEX F0H 41H 10H 42H 12H [ 40H 00H 7FH 00H ] 00H F7H",
+                 "@SYSEX F0H 41H 10H 42H 12H [ 40H 00H 7FH 00H ] 00H F7H"},
+        MendCase{"TemplateNeverWritten", "$F0,$41,(DeviceNumber),$42,$12,$40,$00,$7F,$00,$00,$F7",
+                 "$F0,$41,(DeviceNumber),$42,$12,$40,$00,$7F,$00,$00,$F7"},
+        MendCase{"RequestAndBulk", "F0 41 10 42 11 40 00 7F 00 00 01 00 F7 F0 43 00 4C 00 02 00 00 00 01 02 00 F7",
+                 "F0 41 10 42 11 40 00 7F 00 00 01 40 F7 F0 43 00 4C 00 02 00 00 00 01 02 7B F7"},
         MendCase{"NothingWrong", "{ 0xF0, 0x41, 0x10, 0x42, 0x12, 0x40, 0x00, 0x7F, 0x00, 0x41, 0xF7 }",
                  "{ 0xF0, 0x41, 0x10, 0x42, 0x12, 0x40, 0x00, 0x7F, 0x00, 0x41, 0xF7 }"},
-        MendCase{"NoMessage", "F0 41 10 42 11 40 00 7F 00 00 F7", "F0 41 10 42 11 40 00 7F 00 00 F7"},
+        MendCase{"NoMessage", "F0 41 10 42 13 40 00 7F 00 00 F7", "F0 41 10 42 13 40 00 7F 00 00 F7"},
         MendCase{"Empty", "", ""}),
     [](const testing::TestParamInfo<MendCase>& p) { return p.param.name; });
 
@@ -73,20 +89,25 @@ INSTANTIATE_TEST_SUITE_P(
 // with a wrong checksum, and a text with none wrong comes back as it was.
 TEST(MendExclusiveTextTest, MendedCasesCheckRight) {
     for (const MessageTextCase& c : MessageTextCases()) {
-        const std::vector<FoundMessage> before = FindExclusiveMessages(c.text);
-        const std::string mended = MendExclusiveText(c.text);
-        const std::vector<FoundMessage> after = FindExclusiveMessages(mended);
-        ASSERT_EQ(after.size(), before.size()) << c.name;
-        bool wrong = false;
-        for (std::size_t i = 0; i < before.size(); ++i) {
-            EXPECT_EQ(after[i].Body, before[i].Body) << c.name;
-            EXPECT_EQ(after[i].Given, after[i].Right) << c.name;
-            wrong = wrong || before[i].Given != before[i].Right;
+        const MessageReading before = ReadExclusiveText(c.text);
+        const std::string mended = MendExclusiveText(c.text, before);
+        const MessageReading after = ReadExclusiveText(mended);
+        ASSERT_EQ(after.Count, before.Count) << c.name;
+        ASSERT_EQ(after.Messages.size(), before.Messages.size()) << c.name;
+        for (std::size_t i = 0; i < before.Messages.size(); ++i) {
+            const ReadMessage& b = before.Messages[i];
+            const ReadMessage& a = after.Messages[i];
+            EXPECT_EQ(a.Kind, b.Kind) << c.name;
+            EXPECT_EQ(a.BodySize, b.BodySize) << c.name;
+            EXPECT_EQ(a.Right, b.Right) << c.name;
+            EXPECT_EQ(a.Range, b.Range) << c.name;
+            EXPECT_EQ(a.Template, b.Template) << c.name;
+            EXPECT_FALSE(a.Wrong()) << c.name;
         }
-        if (!wrong) {
+        EXPECT_EQ(after.WrongCount, 0) << c.name;
+        if (before.WrongCount == 0) {
             EXPECT_EQ(mended, c.text) << c.name;
         }
-        EXPECT_EQ(CheckExclusiveText(mended).WrongCount, 0) << c.name;
     }
 }
 

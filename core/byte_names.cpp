@@ -1,0 +1,97 @@
+#include "core/byte_names.h"
+
+#include <algorithm>
+
+#include "core/byte_tokens.h"
+
+namespace korvane {
+namespace {
+
+constexpr std::size_t kGroupLength = 64;  // the longest group read as one name
+constexpr std::size_t kLookAhead = 256;   // how far past blanks a name's neighbour is sought
+
+bool Identifier(char c) { return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || c == '_'; }
+
+bool IdentifierOrDigit(char c) { return Identifier(c) || (c >= '0' && c <= '9'); }
+
+// Whether the word's first byte is F0 (240): the next message, not a neighbour.
+bool StartsMessage(std::string_view text, std::size_t begin, std::size_t end, bool digitsOnly) {
+    if (digitsOnly) return text.substr(begin, end - begin) == "240";
+    WordTokens tokens(text, begin, end);
+    ScannedToken token;
+    return tokens.Next(token) && token.Value == 0xF0;
+}
+
+}  // namespace
+
+bool IsByteWord(std::string_view text, std::size_t begin, std::size_t end) {
+    bool digitsOnly = true;
+    for (std::size_t i = begin; i < end; ++i) digitsOnly = digitsOnly && text[i] >= '0' && text[i] <= '9';
+    if (digitsOnly) return end > begin;
+    WordTokens tokens(text, begin, end);
+    ScannedToken token;
+    bool any = false;
+    while (tokens.Next(token)) any = true;
+    return any && !tokens.Failed();
+}
+
+bool IsNameWord(std::string_view text, std::size_t begin, std::size_t end) {
+    if (end <= begin) return false;
+    const std::size_t first = text[begin] == '#' ? begin + 1 : begin;
+    if (first >= end || !(text[begin] == '#' ? IdentifierOrDigit(text[first]) : Identifier(text[first]))) return false;
+    for (std::size_t i = first; i < end; ++i) {
+        if (!IdentifierOrDigit(text[i])) return false;
+    }
+    return !IsByteWord(text, begin, end);
+}
+
+bool IsOperatorAt(std::string_view text, std::size_t i) {
+    const char c = text[i];
+    if (c == '|' || c == '+' || c == '*' || c == '^') return true;
+    const char next = i + 1 < text.size() ? text[i + 1] : '\0';
+    return c == '&' && next != 'H' && next != 'h';
+}
+
+std::size_t NameGroupEnd(std::string_view text, std::size_t i) {
+    const std::size_t limit = std::min(text.size(), i + kGroupLength);
+    int depth = 0;
+    bool name = false;
+    for (std::size_t j = i; j < limit; ++j) {
+        const char c = text[j];
+        if (c == '\n' || c == '\r') return 0;
+        if (c == '(') ++depth;
+        if (c == ')' && --depth == 0) return name ? j + 1 : 0;
+        if (KindOf(c) != CharKind::Word) continue;
+        bool digitsOnly = false;
+        const std::size_t end = WordEnd(text, j, digitsOnly);
+        name = name || (!digitsOnly && !IsByteWord(text, j, end));
+        j = end - 1;
+    }
+    return 0;
+}
+
+bool NameNeighbourAt(std::string_view text, std::size_t j) {
+    const std::size_t limit = std::min(text.size(), j + kLookAhead);
+    for (; j < limit; ++j) {
+        const char c = text[j];
+        switch (KindOf(c)) {
+            case CharKind::Blank:
+            case CharKind::Comma:
+            case CharKind::Newline:
+            case CharKind::Open:
+            case CharKind::Close: continue;
+            case CharKind::OpenParen: return true;
+            case CharKind::Hash: return !HashComment(text, j);
+            case CharKind::Word: {
+                if (IsOperatorAt(text, j)) return true;
+                bool digitsOnly = false;
+                const std::size_t end = WordEnd(text, j, digitsOnly);
+                return IsByteWord(text, j, end) && !StartsMessage(text, j, end, digitsOnly);
+            }
+            default: return IsOperatorAt(text, j) || (c == '%' && j + 1 < text.size() && text[j + 1] == '(');
+        }
+    }
+    return false;
+}
+
+}  // namespace korvane

@@ -1,0 +1,147 @@
+// The one reading of a text for System Exclusive messages: every F0 … F7
+// message wherever it stands (a line of code, a sequencer or MML line, a
+// document, a setup block), what each one is, and every wrong checksum the
+// text holds, in one pass, linear in the text's length. What is kept does
+// not grow with the text: the first messages whole, counts, and the place
+// of each wrong checksum. The verdict (core/message_check.h), the box and
+// the mend (core/message_mend.h) are all computed from this one result.
+#pragma once
+
+#include <array>
+#include <bitset>
+#include <cstddef>
+#include <cstdint>
+#include <string_view>
+#include <vector>
+
+#include "core/notation.h"
+
+namespace korvane {
+
+// How many of a message's bytes are kept, from F0 on: enough for the box to
+// name any one parameter of the GS map (the longest, 64 bytes of dot data).
+inline constexpr std::size_t kKeptBytes = 96;
+// How many messages are kept whole, in the text's order.
+inline constexpr std::size_t kKeptMessages = 20;
+// How many begun messages without F7 are listed by their lines.
+inline constexpr int kListedUnended = 10;
+
+enum class ExclusiveKind : std::uint8_t {
+    RolandDataSet,  // 41 <device> <model> 12 <address and data> <checksum>: DT1
+    RolandRequest,  // 41 <device> <model> 11 <address> <size> <checksum>: RQ1
+    XgParameter,    // 43 1n 4C <address> <data>, no checksum
+    XgBulk,         // 43 0n 4C <count> <address> <data> <checksum>
+    Universal,      // 7E or 7F <device> <sub-IDs> ...
+    Other,          // any other maker's
+};
+
+// Messages known by name beside their kind.
+enum class KnownMessage : std::uint8_t {
+    None,
+    GmSystemOn,
+    GmSystemOff,
+    Gm2SystemOn,
+    XgSystemOn,
+    MasterVolume,
+    MasterBalance,
+    MasterFineTuning,
+    MasterCoarseTuning,
+    IdentityRequest,
+};
+
+// Faults a message shows beside its checksum (flags).
+enum ReadWarning : unsigned {
+    // Command 11 with a body that is no request (address, size, checksum)
+    // but that ends in the data set's right checksum: 12 (DT1) was meant.
+    kRequestForDataSet = 1,
+    // 43 0n 4C whose count does not match its length: no bulk dump (a
+    // parameter change wants 1n).
+    kBulkCount = 2,
+    // A checksum range with a byte between its closing bracket and F7, or
+    // whose last bytes already end in their own right checksum: the
+    // program's checksum would be a second one.
+    kSecondChecksum = 4,
+};
+
+struct ReadMessage {
+    ExclusiveKind Kind = ExclusiveKind::Other;
+    KnownMessage Known = KnownMessage::None;
+    int Number = 0;      // its place among the text's messages, from 1
+    int Line = 0;        // the line its first byte stands on, from 1
+    std::size_t Size = 0;  // its bytes from F0 to F7, both counted even where the text leaves them out
+    // Its first bytes from F0 on (F0 even where it stood without); the
+    // places of names standing for bytes (a template's slots) are marked.
+    std::array<std::uint8_t, kKeptBytes> Bytes{};
+    std::bitset<kKeptBytes> Slots;
+    std::size_t Kept = 0;
+    // Roland's: the device, the model ID (one byte, or a longer one that
+    // begins with 00, as one number), the command; the body (address and
+    // data, or address and size) is Bytes[BodyBegin, BodyBegin + BodySize).
+    int Device = 0;
+    int Model = 0;
+    int ModelSize = 1;
+    std::size_t BodyBegin = 0;
+    std::size_t BodySize = 0;
+    // The checksum: Given is the byte the text holds (HasChecksum), Right
+    // the byte that makes the summed bytes a multiple of 128 (RightKnown:
+    // every summed byte is written out).
+    bool HasChecksum = false;
+    bool RightKnown = false;
+    int Given = 0;
+    int Right = 0;
+    bool Range = false;     // its body stands in { } or [ ]: the program adds the checksum after it
+    bool Template = false;  // a name stands for one of its bytes, the checksum's included
+    bool ChecksumSlot = false;  // ... for the checksum
+    bool NoStart = false;   // read from a list that begins 41 <device> <model> 12 (65, … 18) without F0
+    bool NoEnd = false;     // ... that ended without F7
+    ByteNotation Notation = ByteNotation::Plain;  // the one all its bytes share, or Mixed
+    unsigned Warnings = 0;  // ReadWarning flags
+
+    // A checksum the text holds and that is wrong.
+    bool Wrong() const { return HasChecksum && RightKnown && !Template && Given != Right; }
+    // A Roland data set whose bytes are all written out (a range's too).
+    bool PlainDataSet() const { return Kind == ExclusiveKind::RolandDataSet && !Template; }
+};
+
+// A wrong checksum's digits in the text, and what they become.
+struct ChecksumMend {
+    std::size_t Offset = 0;  // of its digits, after any mark
+    std::uint8_t Length = 0;  // of its digits
+    std::uint8_t Given = 0;
+    std::uint8_t Right = 0;
+    bool Decimal = false;
+    bool Lower = false;  // hex digits in lower case
+    int Number = 0;      // the message's place among the text's messages
+};
+
+struct MessageReading {
+    std::vector<ReadMessage> Messages;  // the first kKeptMessages, whole
+    int Count = 0;       // System Exclusive messages in the text
+    int DataSets = 0;    // of them, Roland data sets (templates included)
+    int Checked = 0;     // messages whose checksum the text holds and that can be checked
+    int WrongCount = 0;  // of those, wrong: Mends has every one
+    int Ranges = 0;      // messages whose checksum the program adds
+    int Templates = 0;
+    int Unframed = 0;    // read from a list without F0
+    int Warned = 0;      // messages with ReadWarning flags
+    std::vector<ChecksumMend> Mends;  // in the text's order
+    // The one plain data set when the text holds exactly one (DataSets 1).
+    ReadMessage DataSet;
+    // Begun messages without F7, and the lines where the first ones start.
+    int UnendedCount = 0;
+    std::vector<int> UnendedLines;  // at most kListedUnended
+};
+
+// Reads the whole text once. Bytes are tokens standing on their own: two
+// hex digits, bare or marked (0x, $, #, \x, &H before, h/H after), runs
+// of an even number of bare digits written together; decimal 0-255 in a
+// message that starts with 240, or with 65 in a list without F0 (commas
+// between its numbers, one at least not of two digits), and unmarked
+// numbers in one that starts with 0xF0. Between them: blanks, line breaks
+// (LF, CR LF or CR), commas, brackets, quotes, casts to a byte type, and
+// comments (/* */, //, "# ", ; and -- to the end of the line). A name may
+// stand for one byte (#VL, (_CH), %(v), an identifier or an expression
+// such as 0x10 | ch); anything else ends the reading of a message.
+MessageReading ReadExclusiveText(std::string_view text);
+
+}  // namespace korvane

@@ -1,0 +1,255 @@
+#include "core/message_reader.h"
+
+#include "core/data_set.h"
+
+namespace korvane {
+namespace scan {
+namespace {
+
+constexpr int kHighByte = 0x80;
+constexpr std::size_t kMakerPlace = 1;
+constexpr std::size_t kModelPlace = 3;
+constexpr std::size_t kListCommandPlace = 4;  // 41 <device> <model> 12 without F0
+constexpr std::size_t kListEndPlace = 7;      // ... and a body byte and a checksum at least
+
+bool Is(const ScannedToken& t, int value) { return !t.Slot && t.Value == value; }
+
+bool IsCommand(int value) { return value == kDataSetCommand || value == kRequestCommand; }
+
+}  // namespace
+
+std::size_t MessageReader::CommandPlace() const { return RolandCommandPlace(draft_.Message); }
+
+bool MessageReader::TakesSlot() const {
+    if (!active_ || pending_) return false;
+    const std::size_t p = draft_.Places;
+    if (p <= kMakerPlace) return false;
+    if (draft_.Message.NoStart) return p != kListCommandPlace;
+    return draft_.Message.Bytes[kMakerPlace] != kRolandId || p <= kModelPlace || p != CommandPlace();
+}
+
+bool MessageReader::LastTakesSlot() const {
+    if (!active_ || comma_ || draft_.Places <= kMakerPlace + 1) return false;
+    const std::size_t p = draft_.Places - 1;
+    if (draft_.Message.NoStart) return p != kListCommandPlace;
+    return draft_.Message.Bytes[kMakerPlace] != kRolandId || p < kModelPlace || p != CommandPlace();
+}
+
+bool MessageReader::ListWouldEndWrong() const {
+    if (!active_ || !draft_.Message.NoStart || comma_ || draft_.Places < kListEndPlace) return false;
+    ReadMessage m;
+    return Classify(draft_, m) && m.Wrong();
+}
+
+void MessageReader::Start(const ScannedToken& t) {
+    const bool framed = Is(t, kExclusiveStart);
+    const bool list = !framed && Is(t, kRolandId) && listStart_;
+    if (!framed && !list) return;
+    draft_ = Draft{};
+    draft_.Offset = t.Offset;
+    draft_.Places = 1;
+    draft_.Message.Bytes[0] = static_cast<std::uint8_t>(kExclusiveStart);
+    draft_.Message.Kept = 1;
+    draft_.Message.NoStart = list;
+    draft_.Message.Notation = t.Notation;
+    mode_ = t.Notation == ByteNotation::Decimal ? Mode::Decimal
+            : t.Notation == ByteNotation::ZeroX ? Mode::ZeroX
+                                                : Mode::Hex;
+    active_ = true;
+    pending_ = false;
+    depth_ = 0;
+    grouped_ = false;
+    decimalList_ = list && t.Notation == ByteNotation::Decimal;
+    oddWidth_ = t.Length != 2;
+    if (framed) {
+        draft_.Lower = t.Lower;
+        draft_.Upper = t.Upper;
+    } else {
+        Add(t);
+    }
+}
+
+void MessageReader::Feed(const ScannedToken& t) {
+    const bool comma = comma_;
+    comma_ = false;
+    if (!active_ || Is(t, kExclusiveStart)) {
+        if (active_) Break();
+        Start(t);
+        listStart_ = false;
+        return;
+    }
+    if (pending_ || Is(t, kExclusiveEnd)) return Is(t, kExclusiveEnd) ? Complete(&t) : Reset();
+    if ((decimalList_ && !comma) || !HeaderTakes(t)) return Reset();
+    oddWidth_ = oddWidth_ || t.Length != 2;
+    pending_ = !t.Slot && t.Value >= kHighByte;
+    Add(t);
+    if (draft_.Message.NoStart) SplitAtHeader();
+}
+
+// The fixed bytes: a maker ID written out, and Roland's command; without
+// F0 the header is 41 <device> <model> 12 with a one-byte model.
+bool MessageReader::HeaderTakes(const ScannedToken& t) const {
+    const std::size_t p = draft_.Places;
+    if (p == kMakerPlace) return !t.Slot;
+    if (draft_.Message.NoStart) return p != kListCommandPlace || Is(t, kDataSetCommand);
+    if (draft_.Message.Bytes[kMakerPlace] != kRolandId || p <= kModelPlace) return true;
+    return p != CommandPlace() || !t.Slot;
+}
+
+void MessageReader::Add(const ScannedToken& t) {
+    Draft& d = draft_;
+    ReadMessage& m = d.Message;
+    const std::size_t p = d.Places;
+    const std::size_t at = p % kHeld;
+    // The token this one replaces in the ring is no checksum any more.
+    if (d.HeldPlace[at] != 0) {
+        d.Lower = d.Lower || d.Held[at].Lower;
+        d.Upper = d.Upper || d.Held[at].Upper;
+    }
+    d.Held[at] = t;
+    d.HeldPlace[at] = p;
+    if (p < kKeptBytes) {
+        m.Bytes[p] = static_cast<std::uint8_t>(t.Slot ? 0 : t.Value);
+        m.Slots[p] = t.Slot;
+        m.Kept = p + 1;
+    }
+    if (t.Slot) {
+        d.SlotBefore = d.LastSlot;
+        d.LastSlot = p;
+    } else {
+        d.Sum = (d.Sum + t.Value) % kChecksumModulus;
+        if (t.Notation != m.Notation) m.Notation = ByteNotation::Mixed;
+    }
+    d.Places = p + 1;
+}
+
+void MessageReader::LastToSlot() {
+    Draft& d = draft_;
+    const std::size_t p = d.Places - 1;
+    ScannedToken& t = d.Held[p % kHeld];
+    if (t.Slot) return;
+    d.Sum = ((d.Sum - t.Value) % kChecksumModulus + kChecksumModulus) % kChecksumModulus;
+    t.Slot = true;
+    t.Lower = t.Upper = false;
+    if (p < kKeptBytes) {
+        d.Message.Bytes[p] = 0;
+        d.Message.Slots[p] = true;
+    }
+    d.SlotBefore = d.LastSlot;
+    d.LastSlot = p;
+    pending_ = false;
+}
+
+// A list without F0 meets 41 <device> <model> 12 where a body byte should
+// stand: the list ended before it, and a new one begins there.
+void MessageReader::SplitAtHeader() {
+    Draft& d = draft_;
+    if (d.Places < kListEndPlace + 4) return;
+    const ScannedToken header[] = {d.Back(3), d.Back(2), d.Back(1), d.Back(0)};
+    for (const ScannedToken& t : header) {
+        if (t.Slot) return;
+    }
+    if (header[0].Value != kRolandId || header[1].Value >= kHighByte || header[2].Value >= kHighByte ||
+        header[3].Value != kDataSetCommand) {
+        return;
+    }
+    int sum = d.Sum;
+    for (const ScannedToken& t : header) sum -= t.Value;
+    d.Sum = (sum % kChecksumModulus + kChecksumModulus) % kChecksumModulus;
+    d.Places -= 4;
+    if (d.Message.Kept > d.Places) d.Message.Kept = d.Places;
+    const bool comma = comma_;
+    Complete(nullptr);
+    listStart_ = true;
+    Start(header[0]);
+    for (int i = 1; i < 4; ++i) Add(header[i]);
+    listStart_ = false;
+    comma_ = comma;
+}
+
+void MessageReader::Break() {
+    if (active_ && draft_.Message.NoStart) {
+        CompleteList();
+    } else if (active_) {
+        const ReadMessage& m = draft_.Message;
+        const int maker = m.Bytes[kMakerPlace];
+        const bool roland = maker == kRolandId && draft_.Places > CommandPlace() + 1 &&
+                            CommandPlace() < m.Kept && IsCommand(m.Bytes[CommandPlace()]);
+        const bool xg = maker == kYamahaId && draft_.Places > 5 && m.Bytes[3] == kXgModel;
+        if ((roland || xg) && draft_.LastSlot == 0) sink_->Unended(draft_.Offset);
+        Reset();
+    }
+    listStart_ = true;
+}
+
+void MessageReader::ListEnd() {
+    if (active_ && draft_.Message.NoStart) CompleteList();
+    if (!active_) listStart_ = true;
+}
+
+void MessageReader::CompleteList() {
+    if (draft_.Places >= kListEndPlace && (!decimalList_ || oddWidth_)) return Complete(nullptr);
+    Reset();
+}
+
+// { or [ right after Roland's command opens a range whose checksum the
+// program adds; a bracket before the body, or a second group after the
+// range, only groups the message's bytes.
+void MessageReader::Open(char bracket) {
+    if (!active_ || draft_.Message.NoStart) return;
+    Draft& d = draft_;
+    const bool roland = d.Message.Bytes[kMakerPlace] == kRolandId && d.Places > kModelPlace + 1;
+    if (d.RangeOpen != 0 && d.RangeEnd != 0) {
+        d.RangeOpen = 0;
+        grouped_ = true;
+    } else if (d.RangeOpen == 0 && !grouped_ && depth_ == 0 && roland && d.Places == CommandPlace() + 1 &&
+               IsCommand(d.Message.Bytes[CommandPlace()])) {
+        d.RangeOpen = bracket;
+        d.RangeBegin = d.Places;
+        return;
+    } else if (d.RangeOpen == 0 && (!roland || d.Places <= CommandPlace())) {
+        grouped_ = true;
+    }
+    ++depth_;
+}
+
+void MessageReader::Close(char bracket) {
+    if (!active_ || draft_.Message.NoStart) return ListEnd();
+    if (bracket != '}' && bracket != ']') return;
+    if (depth_ > 0) {
+        --depth_;
+        return;
+    }
+    Draft& d = draft_;
+    const char opening = bracket == '}' ? '{' : '[';
+    if (d.RangeOpen == opening && d.RangeEnd == 0 && d.Places > d.RangeBegin) {
+        d.RangeEnd = d.Places;
+        d.SumAtRangeEnd = d.Sum;
+    }
+}
+
+void MessageReader::Complete(const ScannedToken* end) {
+    Draft& d = draft_;
+    d.Message.NoEnd = end == nullptr;
+    if (d.RangeEnd == 0) d.RangeOpen = 0;
+    ReadMessage m;
+    if (Classify(d, m)) {
+        // The letters of every token but the final byte decide the case of a
+        // mended checksum; with none, the final byte's own.
+        bool lower = d.Lower || (end && end->Lower);
+        bool upper = d.Upper || (end && end->Upper);
+        for (std::size_t i = 0; i < kHeld; ++i) {
+            if (d.HeldPlace[i] == 0 || d.HeldPlace[i] >= d.Places - 1) continue;
+            lower = lower || d.Held[i].Lower;
+            upper = upper || d.Held[i].Upper;
+        }
+        const ScannedToken& last = d.Last();
+        const bool letters = lower || upper;
+        sink_->Message(m, {last, letters ? lower && !upper : last.Lower && !last.Upper}, d.Offset);
+    }
+    Reset();
+    if (end) listStart_ = true;
+}
+
+}  // namespace scan
+}  // namespace korvane
