@@ -6,7 +6,6 @@
 
 #include "core/checksum.h"
 #include "core/message_check.h"
-#include "core/message_find.h"
 #include "core/message_mend.h"
 #include "gui/clipboard.h"
 #include "ui/icon.h"
@@ -263,17 +262,13 @@ void TForm1::CheckClipboardMessage() {
         Button1->Click();
     }
     if (!korvane::MessageCheckShowsBox(check)) return;
-    const std::vector<korvane::FoundMessage> messages =
-        check.Kind == korvane::MessageCheckKind::TooLong ? std::vector<korvane::FoundMessage>{}
-                                                         : korvane::FindExclusiveMessages(text);
     const unsigned icon = korvane::MessageCheckWarns(check) ? gui::mbIconWarning : gui::mbIconInformation;
     // A wrong checksum makes the box a question: Yes puts the text back
     // with only the wrong checksums mended; nothing is written otherwise.
     const bool ask = korvane::MessageCheckAsksToMend(check);
-    const int answer = gui::Application->MessageBox(korvane::MessageCheckText(check, messages),
-                                                    korvane::kMessageCheckCaption,
+    const int answer = gui::Application->MessageBox(korvane::MessageCheckText(check), korvane::kMessageCheckCaption,
                                                     gui::mbTaskModal | icon | (ask ? gui::mbYesNo : gui::mbOK));
-    if (ask && answer == gui::idYes && !gui::SetClipboardText(korvane::MendExclusiveText(text))) {
+    if (ask && answer == gui::idYes && !gui::SetClipboardText(korvane::MendExclusiveText(text, check.Reading))) {
         ReportClipboardBusy("Ctrl+Shift+V");
     }
     Edit1->SetFocus();

@@ -3,106 +3,119 @@
 #include <algorithm>
 
 #include "core/gs_text.h"
+#include "ui/message_line.h"
 
 namespace korvane {
 namespace {
 
 constexpr char kBreak[] = "\r\n";
+constexpr int kListedWrong = 10;  // wrong checksums listed after the named messages
 
 std::string Count(int n) { return std::to_string(n) + " 個"; }
 
-// The checksum line of one message.
-std::string ChecksumLine(int given, int right) {
-    if (given == right) return "チェックサム " + FormatHexByte(right) + " は正しいです。";
-    return "チェックサム " + FormatHexByte(given) + " は間違いです。正しくは " + FormatHexByte(right) + " です。";
-}
-
-std::string WrongFillable(const MessageCheck& c) {
-    return ChecksumLine(c.Given, c.Right) + kBreak + kBreak +
-           "バイトを欄に入れて GO を実行しました。Sum は正しいチェックサムです。";
-}
-
-std::string Unfillable(const MessageCheck& c) {
-    std::string text = "このメッセージは欄に入りません。";
-    if (c.Unfit & kUnfitDevice) {
-        text += kBreak + ("・デバイスIDが 10 ではありません (" + FormatHexByte(c.Device) + ")。");
+std::string Paragraphs(std::initializer_list<std::string> parts) {
+    std::string text;
+    for (const std::string& p : parts) {
+        if (p.empty()) continue;
+        if (!text.empty()) text += std::string(kBreak) + kBreak;
+        text += p;
     }
-    if (c.Unfit & kUnfitModel) {
-        text += kBreak + ("・モデルIDが 42 ではありません (" + FormatHexByte(c.Model) + ")。");
-    }
-    if (c.Unfit & kUnfitLength) {
-        text += kBreak + ("・アドレス3バイトとデータ1～4バイトではありません (合わせて " +
-                          std::to_string(c.BodyLength) + " バイト)。");
-    }
-    return text + kBreak + kBreak + ChecksumLine(c.Given, c.Right);
+    return text;
 }
 
 // How the one message stood, when it stood without F0.
-std::string Frame(const MessageCheck& c) {
-    if (!c.NoStart) return {};
-    return std::string(c.NoEnd ? "F0 と F7 のないリストをメッセージとして読みました。" : "F0 のないリストをメッセージとして読みました。") +
-           kBreak + kBreak;
+std::string Frame(const ReadMessage& m) {
+    if (!m.NoStart) return {};
+    return m.NoEnd ? "F0 と F7 のないリストをメッセージとして読みました。" : "F0 のないリストをメッセージとして読みました。";
+}
+
+std::string Naming(const ReadMessage& m) { return GsNamingText(m.Device, m.Model, MessageBody(m)); }
+
+std::string Filled(const ReadMessage& m) {
+    const std::string filled = m.Range ? "バイトを欄に入れて GO を実行しました。Sum はプログラムが付けるチェックサムです。"
+                                       : "バイトを欄に入れて GO を実行しました。Sum は正しいチェックサムです。";
+    const std::string warnings = MessageWarnings(m);
+    return ChecksumSentence(m) + (warnings.empty() ? "" : kBreak + warnings) + kBreak + kBreak + filled;
+}
+
+std::string Unfillable(const MessageCheck& c) {
+    const ReadMessage& m = *c.Subject();
+    if (c.Unfit & (kUnfitKind | kUnfitTemplate)) return Paragraphs({Frame(m), MessageKindText(m)});
+    std::string text = "このメッセージは欄に入りません。";
+    if (c.Unfit & kUnfitDevice) text += kBreak + ("・デバイスIDが 10 ではありません (" + FormatHexByte(m.Device) + ")。");
+    if (c.Unfit & kUnfitModel) {
+        text += kBreak + ("・モデルIDが 42 ではありません (" +
+                          (m.ModelSize == 1 ? FormatHexByte(m.Model) : "00 " + FormatHexByte(m.Model)) + ")。");
+    }
+    if (c.Unfit & kUnfitLength) {
+        text += kBreak + ("・アドレス3バイトとデータ1～4バイトではありません (合わせて " + std::to_string(m.BodySize) + " バイト)。");
+    }
+    const std::string warnings = MessageWarnings(m);
+    return Paragraphs({Frame(m), text, ChecksumSentence(m) + (warnings.empty() ? "" : kBreak + warnings),
+                       m.ModelSize == 1 ? Naming(m) : ""});
 }
 
 // The begun messages without F7, by the line they start on.
-std::string Unended(const MessageCheck& c) {
-    if (c.UnendedCount == 1) return std::to_string(c.UnendedLines[0]) + " 行目で始まるメッセージに F7 がありません。";
-    std::string text = "F7 がありません: " + Count(c.UnendedCount);
-    for (int i = 0; i < c.UnendedListed; ++i) {
-        text += kBreak + ("・" + std::to_string(c.UnendedLines[static_cast<std::size_t>(i)]) + " 行目で始まるもの");
-    }
-    if (c.UnendedCount > c.UnendedListed) text += kBreak + ("ほか " + Count(c.UnendedCount - c.UnendedListed));
+std::string Unended(const MessageReading& r) {
+    if (r.UnendedCount == 0) return {};
+    if (r.UnendedCount == 1) return std::to_string(r.UnendedLines[0]) + " 行目で始まるメッセージに F7 がありません。";
+    std::string text = "F7 がありません: " + Count(r.UnendedCount);
+    for (int line : r.UnendedLines) text += kBreak + ("・" + std::to_string(line) + " 行目で始まるもの");
+    const int listed = static_cast<int>(r.UnendedLines.size());
+    if (r.UnendedCount > listed) text += kBreak + ("ほか " + Count(r.UnendedCount - listed));
     return text;
 }
 
-// What the one message does, by the address map.
-std::string Naming(std::span<const FoundMessage> messages) {
-    if (messages.empty()) return {};
-    const FoundMessage& m = messages.front();
-    return kBreak + std::string(kBreak) + GsNamingText(m.Device, m.Model, m.Body);
+// The counts of a text of several messages.
+std::string Counts(const MessageReading& r) {
+    std::string text = "システム・エクスクルーシブ・メッセージが " + Count(r.Count) + "あります";
+    text += r.DataSets == r.Count ? " (すべて Roland のデータセット)。" : " (Roland のデータセット " + Count(r.DataSets) + ")。";
+    if (r.Checked > 0) text += kBreak + ("チェックサムが正しいもの: " + Count(r.Checked - r.WrongCount));
+    if (r.WrongCount > 0) text += kBreak + ("チェックサムが間違っているもの: " + Count(r.WrongCount));
+    if (r.Ranges > 0) text += kBreak + ("チェックサムをプログラムが付けるもの: " + Count(r.Ranges));
+    if (r.Templates > 0) text += kBreak + ("テンプレート: " + Count(r.Templates));
+    if (r.Warned > 0) text += kBreak + ("注意のあるもの: " + Count(r.Warned));
+    return text;
 }
 
 // A line for each of the first messages, then the wrong ones after them.
-std::string Several(const MessageCheck& c, std::span<const FoundMessage> messages) {
-    std::string text = "データセット・メッセージが " + Count(c.Count) + "あります。" + kBreak +
-                       "チェックサムが正しいもの: " + Count(c.Count - c.WrongCount);
-    if (c.WrongCount > 0) text += kBreak + ("チェックサムが間違っているもの: " + Count(c.WrongCount));
-    const std::size_t named = std::min(messages.size(), static_cast<std::size_t>(kNamedMessages));
+std::string Several(const MessageReading& r) {
+    std::string text = Counts(r);
+    const std::size_t named = std::min(r.Messages.size(), static_cast<std::size_t>(kNamedMessages));
     for (std::size_t i = 0; i < named; ++i) {
-        const FoundMessage& m = messages[i];
-        text += kBreak + ("・" + std::to_string(i + 1) + " 番目: " +
-                          GsMessageLine(m.Device, m.Model, m.Body, m.Given, m.Right));
+        const ReadMessage& m = r.Messages[i];
+        text += kBreak + ("・" + std::to_string(m.Number) + " 番目: " + MessageLine(m));
     }
-    if (static_cast<int>(named) >= c.Count) return text;
-    text += kBreak + ("ほか " + Count(c.Count - static_cast<int>(named)));
-    // The wrong checksums among those not named, the first few of them.
-    int listed = 0;
-    for (std::size_t i = named; i < messages.size() && listed < kListedWrong; ++i) {
-        const FoundMessage& m = messages[i];
-        if (m.Given == m.Right) continue;
-        ++listed;
-        text += kBreak + ("・" + std::to_string(i + 1) + " 番目: " + FormatHexByte(m.Given) + " → 正しくは " +
-                          FormatHexByte(m.Right));
+    if (static_cast<int>(named) < r.Count) {
+        text += kBreak + ("ほか " + Count(r.Count - static_cast<int>(named)));
+        int listed = 0;
+        for (const ChecksumMend& w : r.Mends) {
+            if (w.Number <= static_cast<int>(named)) continue;
+            if (++listed > kListedWrong) break;
+            text += kBreak + ("・" + std::to_string(w.Number) + " 番目: " + FormatHexByte(w.Given) + " → 正しくは " +
+                              FormatHexByte(w.Right));
+        }
     }
+    if (r.Unframed > 0) text += kBreak + ("F0 のないリストから読んだもの: " + Count(r.Unframed));
     return text;
 }
 
-// The text of the verdict, before what is said of the begun messages.
-std::string Verdict(const MessageCheck& c, std::span<const FoundMessage> messages) {
+std::string Verdict(const MessageCheck& c) {
+    const MessageReading& r = c.Reading;
     switch (c.Kind) {
         case MessageCheckKind::NoText: return "クリップボードにテキストがありません。";
         case MessageCheckKind::TooLong: return "クリップボードのテキストが長すぎます (2 MiB まで)。";
         case MessageCheckKind::NoMessage:
-            return std::string("クリップボードに GS のデータセット・メッセージがありません。") + kBreak +
-                   "(F0 41 <デバイス> <モデル> 12 <アドレスとデータ> <チェックサム> F7)";
+            return std::string("クリップボードにシステム・エクスクルーシブ・メッセージがありません。") + kBreak +
+                   "(F0 41 <デバイス> <モデル> 12 <アドレスとデータ> <チェックサム> F7 など)";
         case MessageCheckKind::Unended: return {};
-        case MessageCheckKind::Fillable: return Frame(c) + WrongFillable(c) + Naming(messages);
-        case MessageCheckKind::Unfillable: return Frame(c) + Unfillable(c) + Naming(messages);
-        case MessageCheckKind::Several: {
-            std::string text = Several(c, messages);
-            if (c.Unframed > 0) text += kBreak + ("F0 のないリストから読んだもの: " + Count(c.Unframed));
-            return text;
+        case MessageCheckKind::Fillable: {
+            const ReadMessage& m = r.DataSet;
+            if (r.Count > 1) return Paragraphs({Several(r), Filled(m)});
+            return Paragraphs({Frame(m), Filled(m), Naming(m)});
         }
+        case MessageCheckKind::Unfillable: return Unfillable(c);
+        case MessageCheckKind::Several: return Several(r);
     }
     return {};
 }
@@ -110,12 +123,13 @@ std::string Verdict(const MessageCheck& c, std::span<const FoundMessage> message
 }  // namespace
 
 bool MessageCheckShowsBox(const MessageCheck& c) {
-    return c.Kind != MessageCheckKind::Fillable || c.WrongCount > 0 || c.UnendedCount > 0;
+    const MessageReading& r = c.Reading;
+    return c.Kind != MessageCheckKind::Fillable || r.Count > 1 || r.WrongCount > 0 || r.UnendedCount > 0 ||
+           r.Warned > 0 || c.MapWarns;
 }
 
-std::string MessageCheckText(const MessageCheck& c, std::span<const FoundMessage> messages) {
-    std::string text = Verdict(c, messages);
-    if (c.UnendedCount > 0) text += (text.empty() ? "" : std::string(kBreak) + kBreak) + Unended(c);
+std::string MessageCheckText(const MessageCheck& c) {
+    std::string text = Paragraphs({Verdict(c), Unended(c.Reading)});
     if (MessageCheckAsksToMend(c)) text += std::string(kBreak) + kBreak + "修正したテキストをクリップボードに入れますか?";
     return text;
 }
@@ -123,9 +137,10 @@ std::string MessageCheckText(const MessageCheck& c, std::span<const FoundMessage
 bool MessageCheckWarns(const MessageCheck& c) {
     const bool found = c.Kind == MessageCheckKind::Unfillable || c.Kind == MessageCheckKind::Several ||
                        c.Kind == MessageCheckKind::Fillable;
-    return !found || c.WrongCount > 0 || c.UnendedCount > 0;
+    const MessageReading& r = c.Reading;
+    return !found || r.WrongCount > 0 || r.UnendedCount > 0 || r.Warned > 0 || c.MapWarns;
 }
 
-bool MessageCheckAsksToMend(const MessageCheck& c) { return c.WrongCount > 0; }
+bool MessageCheckAsksToMend(const MessageCheck& c) { return c.Reading.WrongCount > 0; }
 
 }  // namespace korvane

@@ -49,7 +49,7 @@ TEST_P(MessageCheckBoxTextTest, SaysWhatTheFinderFound) {
     const MessageCheck check = CheckExclusiveText(GetParam().clipboard);
     EXPECT_EQ(MessageCheckShowsBox(check), GetParam().shows);
     if (GetParam().shows) {
-        EXPECT_EQ(MessageCheckText(check, FindExclusiveMessages(GetParam().clipboard)), GetParam().text);
+        EXPECT_EQ(MessageCheckText(check), GetParam().text);
     }
     EXPECT_EQ(MessageCheckWarns(check), GetParam().warns);
     EXPECT_EQ(MessageCheckAsksToMend(check), GetParam().asks);
@@ -95,7 +95,7 @@ INSTANTIATE_TEST_SUITE_P(
                     true, true, true},
         BoxTextCase{"SeveralWrongAndUnframed",
                     "F0 41 10 42 12 40 00 7F 00 00 F7\n41 10 42 12 40 00 7F 00 41\nF0 41 10 42 12 40 00 7F",
-                    "データセット・メッセージが 2 個あります。\r\nチェックサムが正しいもの: 1 個\r\n"
+                    "システム・エクスクルーシブ・メッセージが 2 個あります (すべて Roland のデータセット)。\r\nチェックサムが正しいもの: 1 個\r\n"
                     "チェックサムが間違っているもの: 1 個\r\n"
                     "・1 番目: 40 00 7F モード・セット = GS Reset: チェックサム 00 は間違いです。正しくは 41 です。\r\n"
                     "・2 番目: 40 00 7F モード・セット = GS Reset: チェックサム 41 は正しいです。\r\n"
@@ -104,14 +104,14 @@ INSTANTIATE_TEST_SUITE_P(
                     true, true, true},
         BoxTextCase{"TwentyFourWrongOfTwentyFive",
                 "F0 41 10 42 12 40 00 7F 00 41 F7\n" + Lines(24, "F0 41 10 42 12 40 00 7F 00 00 F7"),
-                "データセット・メッセージが 25 個あります。\r\nチェックサムが正しいもの: 1 個\r\n"
+                "システム・エクスクルーシブ・メッセージが 25 個あります (すべて Roland のデータセット)。\r\nチェックサムが正しいもの: 1 個\r\n"
                 "チェックサムが間違っているもの: 24 個\r\n"
                 "・1 番目: " + kReset + "チェックサム 41 は正しいです。\r\n" +
                     Numbered(2, 20, kReset + "チェックサム 00 は間違いです。正しくは 41 です。") +
                     "\r\nほか 5 個\r\n" + Numbered(21, 25, "00 → 正しくは 41") + kAsk,
                     true, true, true},
         BoxTextCase{"SeveralAllRight", Lines(3, "F0 41 10 42 12 40 00 7F 00 41 F7"),
-                "データセット・メッセージが 3 個あります。\r\nチェックサムが正しいもの: 3 個\r\n" +
+                "システム・エクスクルーシブ・メッセージが 3 個あります (すべて Roland のデータセット)。\r\nチェックサムが正しいもの: 3 個\r\n" +
                     Numbered(1, 3, kReset + "チェックサム 41 は正しいです。"),
                     true, false, false},
         BoxTextCase{"FiveDataBytesRight", "F0 41 10 42 12 40 01 30 01 02 03 04 05 00 F7",
@@ -131,8 +131,8 @@ INSTANTIATE_TEST_SUITE_P(
         BoxTextCase{"TooLong", std::string(kMaxMessageText + 1, ' '),
                     "クリップボードのテキストが長すぎます (2 MiB まで)。", true, true, false},
         BoxTextCase{"HeaderOnly", "F0 41 10 42 12",
-                    "クリップボードに GS のデータセット・メッセージがありません。\r\n"
-                    "(F0 41 <デバイス> <モデル> 12 <アドレスとデータ> <チェックサム> F7)",
+                    "クリップボードにシステム・エクスクルーシブ・メッセージがありません。\r\n"
+                    "(F0 41 <デバイス> <モデル> 12 <アドレスとデータ> <チェックサム> F7 など)",
                     true, true, false}),
     [](const testing::TestParamInfo<BoxTextCase>& p) { return p.param.name; });
 

@@ -95,7 +95,7 @@ TEST(BoxCopy, MessageCheckBoxCopiesItsLines) {
     ASSERT_EQ(box.buttons.size(), 2u);
     EXPECT_EQ(WithLineFeeds(box.copied),
               std::string(kRule) + "メッセージの確認\n" + kRule +
-                  "データセット・メッセージが 2 個あります。\nチェックサムが正しいもの: 1 個\n"
+                  "システム・エクスクルーシブ・メッセージが 2 個あります (すべて Roland のデータセット)。\nチェックサムが正しいもの: 1 個\n"
                   "チェックサムが間違っているもの: 1 個\n"
                   "・1 番目: 40 00 7F モード・セット = GS Reset: チェックサム 41 は正しいです。\n"
                   "・2 番目: 40 00 7F モード・セット = GS Reset: チェックサム 7F は間違いです。正しくは 41 です。\n\n"

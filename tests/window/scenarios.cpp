@@ -233,7 +233,7 @@ const std::vector<Scenario>& WindowScenarios() {
         {"CheckSeveralMessagesNamesEachAndMendsOnYes", R"(
             setclip "F0 41 10 42 12 40 00 7F 00 41 F7\r\nF0 41 10 42 12 40 00 7F 00 7F F7\r\nF0 41 10 42 12 40 01 30 04 0B F7"
             walk Tab+shift Button3
-            checkbox "データセット・メッセージが 3 個あります。\nチェックサムが正しいもの: 2 個\nチェックサムが間違っているもの: 1 個\n・1 番目: 40 00 7F モード・セット = GS Reset: チェックサム 41 は正しいです。\n・2 番目: 40 00 7F モード・セット = GS Reset: チェックサム 7F は間違いです。正しくは 41 です。\n・3 番目: 40 01 30 リバーブ・マクロ = Hall 2: チェックサム 0B は正しいです。\n\n修正したテキストをクリップボードに入れますか?" yes key V ctrl shift
+            checkbox "システム・エクスクルーシブ・メッセージが 3 個あります (すべて Roland のデータセット)。\nチェックサムが正しいもの: 2 個\nチェックサムが間違っているもの: 1 個\n・1 番目: 40 00 7F モード・セット = GS Reset: チェックサム 41 は正しいです。\n・2 番目: 40 00 7F モード・セット = GS Reset: チェックサム 7F は間違いです。正しくは 41 です。\n・3 番目: 40 01 30 リバーブ・マクロ = Hall 2: チェックサム 0B は正しいです。\n\n修正したテキストをクリップボードに入れますか?" yes key V ctrl shift
             text Edit1 ""; text Edit8 ""; disabled Button5; focus Edit1
             clipboard "F0 41 10 42 12 40 00 7F 00 41 F7\r\nF0 41 10 42 12 40 00 7F 00 41 F7\r\nF0 41 10 42 12 40 01 30 04 0B F7"
         )"},
@@ -266,7 +266,7 @@ const std::vector<Scenario>& WindowScenarios() {
         )"},
         {"CheckInFieldWithTextPastesNothing", R"s(
             type 4; setclip "5"
-            checkbox "クリップボードに GS のデータセット・メッセージがありません。\n(F0 41 <デバイス> <モデル> 12 <アドレスとデータ> <チェックサム> F7)" key V ctrl shift
+            checkbox "クリップボードにシステム・エクスクルーシブ・メッセージがありません。\n(F0 41 <デバイス> <モデル> 12 <アドレスとデータ> <チェックサム> F7 など)" key V ctrl shift
             text Edit1 "4"; focus Edit1; text Edit8 ""; disabled Button5
             key Tab; type 7; setclip ""
             checkbox "クリップボードにテキストがありません。" key V ctrl shift

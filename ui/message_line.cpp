@@ -1,0 +1,142 @@
+#include "ui/message_line.h"
+
+#include "core/checksum.h"
+#include "core/gs_text.h"
+
+namespace korvane {
+namespace {
+
+constexpr char kBreak[] = "\r\n";
+
+std::string Hex(int v) { return FormatHexByte(v); }
+
+// The kept bytes [begin, end) in hex, a name as "??".
+std::string HexRun(const ReadMessage& m, std::size_t begin, std::size_t end) {
+    std::string s;
+    for (std::size_t i = begin; i < end && i < m.Kept; ++i) {
+        if (!s.empty()) s += ' ';
+        s += m.Slots[i] ? std::string("??") : Hex(m.Bytes[i]);
+    }
+    return s;
+}
+
+std::string KnownName(KnownMessage known) {
+    switch (known) {
+        case KnownMessage::None: return {};
+        case KnownMessage::GmSystemOn: return "GM システム・オン (GM System On)";
+        case KnownMessage::GmSystemOff: return "GM システム・オフ (GM System Off)";
+        case KnownMessage::Gm2SystemOn: return "GM2 システム・オン (GM2 System On)";
+        case KnownMessage::XgSystemOn: return "XG システム・オン (XG System On)";
+        case KnownMessage::MasterVolume: return "マスター・ボリューム (Master Volume)";
+        case KnownMessage::MasterBalance: return "マスター・バランス (Master Balance)";
+        case KnownMessage::MasterFineTuning: return "マスター・ファイン・チューニング (Master Fine Tuning)";
+        case KnownMessage::MasterCoarseTuning: return "マスター・コース・チューニング (Master Coarse Tuning)";
+        case KnownMessage::IdentityRequest: return "アイデンティティ・リクエスト (Identity Request)";
+    }
+    return {};
+}
+
+// The model ID as written: 42, or 00 48 for a longer one.
+std::string ModelText(const ReadMessage& m) { return HexRun(m, 3, 3 + static_cast<std::size_t>(m.ModelSize)); }
+
+std::string Kind(const ReadMessage& m) {
+    const std::string known = KnownName(m.Known);
+    switch (m.Kind) {
+        case ExclusiveKind::RolandDataSet: return "データセット (DT1) モデル " + ModelText(m) + " アドレス " + HexRun(m, m.BodyBegin, m.BodyBegin + 3);
+        case ExclusiveKind::RolandRequest:
+            return "データ・リクエスト (RQ1) アドレス " + HexRun(m, m.BodyBegin, m.BodyBegin + 3) + "、サイズ " +
+                   HexRun(m, m.BodyBegin + 3, m.BodyBegin + m.BodySize);
+        case ExclusiveKind::XgParameter:
+            return (known.empty() ? "" : known + ": ") + "XG パラメーター・チェンジ アドレス " + HexRun(m, 4, 7) +
+                   "、データ " + HexRun(m, 7, m.Size - 1);
+        case ExclusiveKind::XgBulk:
+            if (m.Warnings & kBulkCount) return "F0 43 " + HexRun(m, 2, 4) + " のメッセージ";
+            return "XG バルク・ダンプ アドレス " + HexRun(m, 6, 9) + "、データ " + std::to_string(m.Size - 11) + " バイト";
+        case ExclusiveKind::Universal:
+            if (!known.empty()) return known;
+            return "ユニバーサル・メッセージ (" + HexRun(m, 1, 5) + ")";
+        case ExclusiveKind::Other: break;
+    }
+    return "ほかのシステム・エクスクルーシブ・メッセージ (メーカーID " + Hex(m.Bytes[1]) + ")";
+}
+
+bool GsModel(const ReadMessage& m) { return m.ModelSize == 1; }
+
+// The parameter of a template whose address bytes are written out.
+std::string TemplateParameter(const ReadMessage& m) {
+    if (m.Kind != ExclusiveKind::RolandDataSet || !GsModel(m) || m.Slots[2] || m.Slots[3]) return {};
+    for (std::size_t i = m.BodyBegin; i < m.BodyBegin + 3; ++i) {
+        if (i >= m.Kept || m.Slots[i]) return {};
+    }
+    const GsNaming n = NameGsMessage(m.Device, m.Model, MessageBody(m).first(3));
+    if (!n.Param) return {};
+    return "パラメーター: " + std::string(n.Param->NameJa) + " (" + n.Param->NameEn + ")" + kBreak;
+}
+
+}  // namespace
+
+std::span<const std::uint8_t> MessageBody(const ReadMessage& m) {
+    const std::size_t size = std::min(m.BodySize, m.Kept > m.BodyBegin ? m.Kept - m.BodyBegin : 0);
+    return std::span<const std::uint8_t>(m.Bytes).subspan(std::min(m.BodyBegin, m.Kept), size);
+}
+
+std::string ChecksumSentence(const ReadMessage& m) {
+    if (m.Range) {
+        if (!m.RightKnown) return "チェックサムはプログラムが付けます。";
+        return "チェックサムはプログラムが付けます: " + Hex(m.Right) + " になります。";
+    }
+    if (m.ChecksumSlot) {
+        return m.RightKnown ? "チェックサムの所に名前があります。正しいチェックサムは " + Hex(m.Right) + " です。"
+                            : "チェックサムの所に名前があります。";
+    }
+    if (!m.HasChecksum) return {};
+    if (!m.RightKnown) return "チェックサム " + Hex(m.Given) + " は確かめられません。";
+    if (m.Given == m.Right) return "チェックサム " + Hex(m.Right) + " は正しいです。";
+    return "チェックサム " + Hex(m.Given) + " は間違いです。正しくは " + Hex(m.Right) + " です。";
+}
+
+std::string MessageWarnings(const ReadMessage& m) {
+    std::string text;
+    const auto add = [&text](const std::string& line) { text += (text.empty() ? "・" : std::string(kBreak) + "・") + line; };
+    if (m.Warnings & kRequestForDataSet) {
+        add("コマンドは 11 (RQ1) ですが、中身はリクエストではなく、最後のバイトはデータセットとして正しいチェックサムです。12 (DT1) のつもりではありませんか?");
+    }
+    if (m.Warnings & kBulkCount) add("バイト数が長さと合わないため、バルク・ダンプではありません (パラメーター・チェンジなら 1n)。");
+    if (m.Warnings & kSecondChecksum) {
+        add("かっこの後ろ、またはかっこの中の最後にチェックサムがあります。プログラムの付けるチェックサムが 2 つ目になります。");
+    }
+    return text;
+}
+
+std::string MessageLine(const ReadMessage& m) {
+    std::string line;
+    if (m.Kind == ExclusiveKind::RolandDataSet && GsModel(m) && !m.Template && !m.Range) {
+        line = GsMessageLine(m.Device, m.Model, MessageBody(m), m.Given, m.Right);
+    } else if (m.Kind == ExclusiveKind::RolandDataSet && GsModel(m) && !m.Template) {
+        line = GsMessageLine(m.Device, m.Model, MessageBody(m), m.Right, m.Right);
+        line = line.substr(0, line.rfind(": チェックサム")) + ": " + ChecksumSentence(m);
+    } else {
+        line = Kind(m);
+        if (m.Template) line = "テンプレート: " + line;
+        const std::string sum = ChecksumSentence(m);
+        if (!sum.empty()) line += ": " + sum;
+    }
+    if (m.Warnings != 0) line += " [" + std::string(m.Warnings & kRequestForDataSet ? "DT1 のつもり?" : "チェックサムが 2 つ") + "]";
+    return line;
+}
+
+std::string MessageKindText(const ReadMessage& m) {
+    std::string text = Kind(m);
+    if (m.Template) {
+        text = TemplateParameter(m) + "テンプレートです: ?? の所には、プログラムが名前に代わるバイトを入れます。" + std::string(kBreak) + HexRun(m, 0, m.Kept) +
+               (m.Kept < m.Size - 1 ? " …" : "") + " F7";
+    }
+    const std::string sum = ChecksumSentence(m);
+    if (!sum.empty()) text += kBreak + sum;
+    if (m.Template && !m.Range && !m.ChecksumSlot) text += kBreak + std::string("テンプレートのチェックサムは修正しません。");
+    const std::string warnings = MessageWarnings(m);
+    if (!warnings.empty()) text += kBreak + warnings;
+    return text;
+}
+
+}  // namespace korvane

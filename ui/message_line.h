@@ -1,0 +1,30 @@
+// What one System Exclusive message is, in the window's language: a line
+// for the check's box, and the lines said of the one message.
+#pragma once
+
+#include <span>
+#include <string>
+
+#include "core/message_read.h"
+
+namespace korvane {
+
+// The body of a Roland or XG message: address and data (or size).
+std::span<const std::uint8_t> MessageBody(const ReadMessage& m);
+
+// One message in one line: a data set as the GS map names it with its
+// checksum's verdict, any other kind by its name and what it carries.
+std::string MessageLine(const ReadMessage& m);
+
+// The checksum sentence of one message: right, wrong with the right one,
+// the one the program adds, or none that can be checked; "" for a kind
+// without a checksum.
+std::string ChecksumSentence(const ReadMessage& m);
+
+// The warnings of a message beside its checksum, a line each ("・…").
+std::string MessageWarnings(const ReadMessage& m);
+
+// What a message that is no plain data set is, in a few lines.
+std::string MessageKindText(const ReadMessage& m);
+
+}  // namespace korvane
