@@ -52,19 +52,27 @@ bool IsOperatorAt(std::string_view text, std::size_t i) {
     return c == '&' && next != 'H' && next != 'h';
 }
 
+// A group holds names, operators, single digits and brackets only: no byte
+// token, so that no message and no checksum a mend could change stands in it.
 std::size_t NameGroupEnd(std::string_view text, std::size_t i) {
     const std::size_t limit = std::min(text.size(), i + kGroupLength);
     int depth = 0;
     bool name = false;
     for (std::size_t j = i; j < limit; ++j) {
         const char c = text[j];
-        if (c == '\n' || c == '\r') return 0;
         if (c == '(') ++depth;
         if (c == ')' && --depth == 0) return name ? j + 1 : 0;
-        if (KindOf(c) != CharKind::Word) continue;
+        if (c == '(' || c == ')' || c == ' ' || c == '\t' || IsOperatorAt(text, j) || c == '-' || c == '/' ||
+            c == '<' || c == '>' || c == '.') {
+            continue;
+        }
+        if (KindOf(c) != CharKind::Word) return 0;
         bool digitsOnly = false;
         const std::size_t end = WordEnd(text, j, digitsOnly);
-        name = name || (!digitsOnly && !IsByteWord(text, j, end));
+        if ((digitsOnly && end - j > 1) || (!digitsOnly && (IsByteWord(text, j, end) || !IsNameWord(text, j, end)))) {
+            return 0;
+        }
+        name = name || !digitsOnly;
         j = end - 1;
     }
     return 0;

@@ -9,8 +9,10 @@
 namespace korvane {
 
 // At a '(': the end, past its ')', of a group that holds a name and so
-// stands for one byte; 0 for none: a group of byte tokens only, nothing,
-// or no closing bracket on the line within a few dozen characters.
+// stands for one byte ((_CH), (HIGH(V)), (V+1)); 0 for none: a group with
+// a byte token or a number of two digits or more in it, with anything but
+// names, operators and brackets, or with no closing bracket within a few
+// dozen characters.
 std::size_t NameGroupEnd(std::string_view text, std::size_t i);
 
 // Whether the word text[begin, end) is a name: an identifier, or # and

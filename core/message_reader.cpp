@@ -20,8 +20,10 @@ bool IsCommand(int value) { return value == kDataSetCommand || value == kRequest
 
 std::size_t MessageReader::CommandPlace() const { return RolandCommandPlace(draft_.Message); }
 
+// A name after a byte of 80 or more is taken, and ends the reading (Feed):
+// so it is read the same once the byte is mended to a checksum under 80.
 bool MessageReader::TakesSlot() const {
-    if (!active_ || pending_) return false;
+    if (!active_) return false;
     const std::size_t p = draft_.Places;
     if (p <= kMakerPlace) return false;
     if (draft_.Message.NoStart) return p != kListCommandPlace;
@@ -60,7 +62,8 @@ void MessageReader::Start(const ScannedToken& t) {
     depth_ = 0;
     grouped_ = false;
     decimalList_ = list && t.Notation == ByteNotation::Decimal;
-    oddWidth_ = t.Length != 2;
+    oddWidth_ = false;
+    lastOdd_ = t.Length != 2;
     if (framed) {
         draft_.Lower = t.Lower;
         draft_.Upper = t.Upper;
@@ -80,7 +83,8 @@ void MessageReader::Feed(const ScannedToken& t) {
     }
     if (pending_ || Is(t, kExclusiveEnd)) return Is(t, kExclusiveEnd) ? Complete(&t) : Reset();
     if ((decimalList_ && !comma) || !HeaderTakes(t)) return Reset();
-    oddWidth_ = oddWidth_ || t.Length != 2;
+    oddWidth_ = oddWidth_ || lastOdd_;
+    lastOdd_ = t.Length != 2;
     pending_ = !t.Slot && t.Value >= kHighByte;
     Add(t);
     if (draft_.Message.NoStart) SplitAtHeader();
@@ -140,12 +144,14 @@ void MessageReader::LastToSlot() {
     pending_ = false;
 }
 
-// A list without F0 meets 41 <device> <model> 12 where a body byte should
-// stand: the list ended before it, and a new one begins there.
+// A list without F0 meets 41 <device> <model> 12 and a body byte where
+// body bytes should stand: the list ended before it, and a new one begins
+// there. (Not at the 12 itself: a checksum mended to 12 after 41 <device>
+// <model> must not split the list it ends.)
 void MessageReader::SplitAtHeader() {
     Draft& d = draft_;
-    if (d.Places < kListEndPlace + 4) return;
-    const ScannedToken header[] = {d.Back(3), d.Back(2), d.Back(1), d.Back(0)};
+    if (d.Places < kListEndPlace + 5) return;
+    const ScannedToken header[] = {d.Back(4), d.Back(3), d.Back(2), d.Back(1), d.Back(0)};
     for (const ScannedToken& t : header) {
         if (t.Slot) return;
     }
@@ -156,15 +162,17 @@ void MessageReader::SplitAtHeader() {
     int sum = d.Sum;
     for (const ScannedToken& t : header) sum -= t.Value;
     d.Sum = (sum % kChecksumModulus + kChecksumModulus) % kChecksumModulus;
-    d.Places -= 4;
+    d.Places -= 5;
     if (d.Message.Kept > d.Places) d.Message.Kept = d.Places;
     const bool comma = comma_;
+    const bool pending = header[4].Value >= kHighByte;
     Complete(nullptr);
     listStart_ = true;
     Start(header[0]);
-    for (int i = 1; i < 4; ++i) Add(header[i]);
+    for (int i = 1; i < 5; ++i) Add(header[i]);
     listStart_ = false;
     comma_ = comma;
+    pending_ = pending;
 }
 
 void MessageReader::Break() {

@@ -21,9 +21,9 @@ namespace scan {
 enum class Mode { Hex, ZeroX, Decimal };
 
 // How many of the last tokens the reader holds: a list without F0 that
-// meets a new 41 <device> <model> 12 ends before it, with the byte before
-// as its checksum.
-inline constexpr std::size_t kHeld = 5;
+// meets a new 41 <device> <model> 12 and a body byte ends before it, with
+// the byte before as its checksum.
+inline constexpr std::size_t kHeld = 6;
 
 // A message as the reader builds it: places count from F0 at 0, also for
 // a message without F0.
@@ -130,7 +130,8 @@ private:
     bool listStart_ = true;
     bool comma_ = false;      // a comma since the last byte token
     bool decimalList_ = false;  // a decimal list without F0: commas between all its numbers
-    bool oddWidth_ = false;     // ... and one number at least not of two digits
+    bool oddWidth_ = false;     // ... and one number at least not of two digits before the last, which
+    bool lastOdd_ = false;      // a mend may write in another width
     int depth_ = 0;             // brackets open inside the message, a range's aside
     bool grouped_ = false;      // a bracket opened before the body: brackets group, no range
     Mode mode_ = Mode::Hex;

@@ -112,6 +112,7 @@ inline const std::vector<MessageTextCase>& MessageTextCases() {
          "fill 40 00 7F 00 - - - given 41 right 41 without F0"},
         {"UnframedDecimalNeedsCommas", "65 16 66 18 64 0 127 0 65", "no message"},
         {"UnframedTwoDigitsOnlyIsHex", "65, 16, 66, 18, 64, 10, 27, 10, 65", "no message"},
+        {"UnframedDecimalChecksumWidthNotCounted", "65, 16, 66, 18, 64, 10,5", "no message"},
         // Line breaks of every kind; lists that meet or wrap.
         {"CrLinesUnframed", "41 10 42 12 40 00 7F 00 41\r41 10 42 12 40 01 30 00 0F\r", "several 2 wrong 0 unframed 2"},
         {"CrEndsLineComment", "F0 41 10 42 12 // GS\r40 00 7F 00 41 F7", "fill 40 00 7F 00 - - - given 41 right 41"},

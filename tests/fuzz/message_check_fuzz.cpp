@@ -1,25 +1,25 @@
-// Feeds arbitrary text to the message check, the finder and the mend, and
-// checks their invariants: a filled verdict has a checksum that verifies,
-// a wrong checksum is named with the right one, no verdict exceeds its
-// limits; every token found lies inside the text, in order; the verdict
-// counts what the finder finds; mending changes only the wrong checksum
-// tokens, and the mended text holds the same messages, none wrong.
+// Feeds arbitrary text to the one reading, the check and the mend, and
+// checks their invariants: a filled verdict has a checksum that verifies;
+// the counts agree with what is kept, and nothing kept grows with the
+// text; the messages are numbered in the text's order; a range's and a
+// template's checksum is never counted wrong nor mended; mending changes
+// only the wrong checksums' digits, and the mended text holds the same
+// messages, none wrong.
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 #include <string>
 #include <string_view>
-#include <vector>
 
-#include "core/data_set.h"
 #include "core/message_check.h"
-#include "core/message_find.h"
 #include "core/message_mend.h"
 
 namespace {
 
 using korvane::MessageCheck;
 using korvane::MessageCheckKind;
+using korvane::MessageReading;
+using korvane::ReadMessage;
 
 void Require(bool holds, const char* what) {
     if (holds) return;
@@ -27,104 +27,78 @@ void Require(bool holds, const char* what) {
     std::abort();
 }
 
-void CheckCounts(const MessageCheck& c, std::size_t size) {
-    Require(c.Count >= 0 && c.WrongCount >= 0 && c.WrongCount <= c.Count, "0 <= WrongCount <= Count");
-    // A message takes at least 12 characters of its own: six tokens of two
-    // hex digits without F0 and F7 (410000120000), or the decimal ones
-    // with their separators (0x41 0 0 18 0 0).
-    Require(static_cast<std::size_t>(c.Count) * 12 <= size, "Count fits the text");
-    const int listed = c.WrongCount < korvane::kListedWrong ? c.WrongCount : korvane::kListedWrong;
-    Require(c.Listed == listed, "Listed is min(WrongCount, 10)");
-    int previous = 0;
-    for (int i = 0; i < c.Listed; ++i) {
-        const korvane::WrongChecksum& w = c.Wrong[static_cast<std::size_t>(i)];
-        Require(w.Number > previous && w.Number <= c.Count, "wrong ones numbered in order within Count");
-        Require(w.Right >= 0 && w.Right <= 0x7F && w.Given >= 0 && w.Given <= 0xFF, "checksum ranges");
-        Require(w.Given != w.Right, "a wrong checksum names another, right one");
-        previous = w.Number;
-    }
-}
-
-void CheckOneMessage(const MessageCheck& c) {
-    Require(c.Count == 1, "one message");
-    Require(c.WrongCount == (c.Given != c.Right ? 1 : 0), "the one message's checksum counted");
-    Require(c.Right >= 0 && c.Right <= 0x7F && c.Device <= 0x7F && c.Model <= 0x7F, "7-bit header and checksum");
-    const bool fits = c.Device == 0x10 && c.Model == 0x42 && c.BodyLength >= 4 && c.BodyLength <= 7;
-    Require((c.Unfit == 0) == fits, "Unfit says whether the fields can hold it");
-    Require((c.Kind == MessageCheckKind::Fillable) == fits, "fillable exactly when it fits");
-    if (!fits) return;
-    const korvane::CheckSumResult sum = korvane::CalcCheckSum(c.Fields);
-    Require(sum.Success && sum.Text == korvane::FormatHexByte(c.Right), "filled fields give the right checksum");
-    for (int i = 0; i < 7; ++i) {
-        const bool used = i < c.BodyLength;
-        Require(c.Fields[static_cast<std::size_t>(i)].size() == (used ? 2u : 0u), "fields: the body, then empty");
-    }
-}
-
-void CheckFound(const korvane::FoundMessage& m, std::size_t& after, std::size_t size) {
-    Require(!m.Tokens.empty() && m.ChecksumIndex < m.Tokens.size(), "the checksum is one of the tokens");
-    for (const korvane::ByteToken& t : m.Tokens) {
-        Require(t.Length > 0 && t.Offset >= after && t.Offset + t.Length <= size, "tokens inside the text, in order");
-        after = t.Offset + t.Length;
-    }
-    Require(!m.Body.empty() && m.Device <= 0x7F && m.Model <= 0x7F, "a body, 7-bit header bytes");
-    int sum = 0;
-    for (std::uint8_t b : m.Body) {
-        Require(b <= 0x7F, "7-bit body bytes");
-        sum += b;
-    }
-    Require(m.Right == korvane::RolandChecksum(sum) && m.Given >= 0 && m.Given <= 0xFF, "the right checksum");
+void CheckMessage(const ReadMessage& m, int number, int& line) {
+    Require(m.Number == number, "messages numbered in the text's order");
+    Require(m.Line >= line, "lines ascend");
+    line = m.Line;
+    Require(m.Kept >= 1 && m.Kept <= korvane::kKeptBytes && m.Kept <= m.Size, "kept bytes within the message");
+    Require(m.Bytes[0] == 0xF0 && m.Right >= 0 && m.Right <= 0x7F, "F0 first, a 7-bit checksum");
+    Require(!(m.Range && m.HasChecksum), "a range holds no checksum of its own");
+    Require(!(m.Template && m.Wrong()) && !(m.Range && m.Wrong()), "a template or range is never wrong");
     Require(m.NoStart || !m.NoEnd, "only a list without F0 may lack F7");
 }
 
-// The text outside the wrong checksum tokens is the same in both.
-void CheckMend(std::string_view text, const std::vector<korvane::FoundMessage>& found, std::string_view mended) {
-    std::size_t t = 0;
-    std::size_t m = 0;
-    bool wrong = false;
-    for (const korvane::FoundMessage& f : found) {
-        if (f.Given == f.Right) continue;
-        wrong = true;
-        const korvane::ByteToken& token = f.Tokens[f.ChecksumIndex];
-        const std::size_t kept = token.Offset - t;
-        Require(mended.substr(m, kept) == text.substr(t, kept), "mending keeps the text between checksums");
-        m += kept;
-        const std::size_t length = token.Notation == korvane::ByteNotation::Decimal
-                                       ? std::to_string(f.Right).size()
-                                       : token.Length;
-        Require(m + length <= mended.size(), "the mended token fits");
-        m += length;
-        t = token.Offset + token.Length;
+void CheckReading(const MessageReading& r, std::size_t size) {
+    Require(r.WrongCount >= 0 && r.WrongCount <= r.Checked && r.Checked <= r.Count, "wrong <= checked <= count");
+    Require(r.DataSets <= r.Count && r.Ranges <= r.Count && r.Templates <= r.Count, "kinds within count");
+    // A message takes at least 8 characters of its own (F0 and three bytes
+    // written together, F7).
+    Require(static_cast<std::size_t>(r.Count) * 8 <= size + 8, "Count fits the text");
+    const std::size_t kept = r.Count < static_cast<int>(korvane::kKeptMessages) ? static_cast<std::size_t>(r.Count)
+                                                                                : korvane::kKeptMessages;
+    Require(r.Messages.size() == kept, "the first messages kept, no more");
+    int line = 1;
+    for (std::size_t i = 0; i < r.Messages.size(); ++i) CheckMessage(r.Messages[i], static_cast<int>(i) + 1, line);
+    Require(r.Mends.size() == static_cast<std::size_t>(r.WrongCount), "a mend for every wrong checksum");
+    std::size_t after = 0;
+    int number = 0;
+    for (const korvane::ChecksumMend& m : r.Mends) {
+        Require(m.Offset >= after && m.Offset + m.Length <= size && m.Length > 0, "mends inside the text, in order");
+        Require(m.Number > number && m.Number <= r.Count && m.Given != m.Right && m.Right <= 0x7F, "mends numbered");
+        after = m.Offset + m.Length;
+        number = m.Number;
     }
-    Require(mended.substr(m) == text.substr(t), "mending keeps the text after the last checksum");
-    if (!wrong) Require(mended == text, "a text with no wrong checksum comes back unchanged");
-    const std::vector<korvane::FoundMessage> again = korvane::FindExclusiveMessages(mended);
-    Require(again.size() == found.size(), "the mended text holds as many messages");
-    for (std::size_t i = 0; i < again.size(); ++i) {
-        Require(again[i].Body == found[i].Body && again[i].Device == found[i].Device, "the same messages");
-        Require(again[i].Given == again[i].Right, "no wrong checksum after mending");
+    Require(static_cast<int>(r.UnendedLines.size()) <= r.UnendedCount, "begun lines within the count");
+}
+
+void CheckVerdict(const MessageCheck& c) {
+    const MessageReading& r = c.Reading;
+    switch (c.Kind) {
+        case MessageCheckKind::NoText:
+        case MessageCheckKind::TooLong:
+        case MessageCheckKind::NoMessage: Require(r.Count == 0 && r.UnendedCount == 0, "nothing read"); break;
+        case MessageCheckKind::Unended: Require(r.Count == 0 && r.UnendedCount > 0, "begun only"); break;
+        case MessageCheckKind::Fillable: {
+            Require(r.DataSets == 1 && c.Unfit == 0, "one data set the fields hold");
+            const korvane::CheckSumResult sum = korvane::CalcCheckSum(c.Fields);
+            Require(sum.Success && sum.Text == korvane::FormatHexByte(c.Subject()->Right), "fields give the right sum");
+            break;
+        }
+        case MessageCheckKind::Unfillable: Require(r.Count == 1 && c.Unfit != 0, "one message, unfit"); break;
+        case MessageCheckKind::Several: Require(r.Count >= 2, "several are two or more"); break;
     }
 }
 
-void CheckFinder(std::string_view text, const MessageCheck& c) {
-    const korvane::FoundMessages all = korvane::FindAllExclusiveMessages(text);
-    std::size_t after = 0;
-    int wrong = 0;
-    for (const korvane::FoundMessage& m : all.Messages) {
-        CheckFound(m, after, text.size());
-        wrong += m.Given != m.Right ? 1 : 0;
+// The text outside the mended digits is the same, and reads the same.
+void CheckMend(std::string_view text, const MessageReading& r) {
+    const std::string mended = korvane::MendExclusiveText(text, r);
+    std::size_t t = 0;
+    std::size_t m = 0;
+    for (const korvane::ChecksumMend& fix : r.Mends) {
+        const std::size_t kept = fix.Offset - t;
+        Require(mended.compare(m, kept, text.substr(t, kept)) == 0, "mending keeps the text between checksums");
+        m += kept + (fix.Decimal ? std::to_string(fix.Right).size() : 2);
+        t = fix.Offset + fix.Length;
     }
-    std::size_t previous = 0;
-    for (const korvane::UnendedMessage& u : all.Unended) {
-        Require(u.Offset < text.size() && u.Offset >= previous && u.Line >= 1, "begun messages inside, in order");
-        previous = u.Offset + 1;
+    Require(mended.compare(m, std::string::npos, text.substr(t)) == 0, "mending keeps the text after the last");
+    if (r.Mends.empty()) return;
+    const MessageReading again = korvane::ReadExclusiveText(mended);
+    Require(again.Count == r.Count && again.WrongCount == 0, "the same messages, none wrong");
+    Require(again.Ranges == r.Ranges && again.Templates == r.Templates, "ranges and templates as they were");
+    for (std::size_t i = 0; i < r.Messages.size(); ++i) {
+        Require(again.Messages[i].Kind == r.Messages[i].Kind && again.Messages[i].BodySize == r.Messages[i].BodySize,
+                "each message as it was");
     }
-    if (c.Kind != MessageCheckKind::TooLong && c.Kind != MessageCheckKind::NoText) {
-        Require(c.Count == static_cast<int>(all.Messages.size()) && c.WrongCount == wrong, "the check counts them");
-        Require(c.UnendedCount == static_cast<int>(all.Unended.size()), "the check counts the begun ones");
-        Require((c.Kind == MessageCheckKind::Unended) == (c.Count == 0 && c.UnendedCount > 0), "begun only");
-    }
-    CheckMend(text, all.Messages, korvane::MendExclusiveText(text));
 }
 
 }  // namespace
@@ -134,16 +108,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const MessageCheck c = korvane::CheckExclusiveText(text);
     Require((c.Kind == MessageCheckKind::NoText) == (size == 0), "no text exactly for an empty one");
     Require((c.Kind == MessageCheckKind::TooLong) == (size > korvane::kMaxMessageText), "too long exactly over 2 MiB");
-    CheckCounts(c, size);
-    switch (c.Kind) {
-        case MessageCheckKind::NoText:
-        case MessageCheckKind::TooLong:
-        case MessageCheckKind::NoMessage:
-        case MessageCheckKind::Unended: Require(c.Count == 0, "no messages counted"); break;
-        case MessageCheckKind::Fillable:
-        case MessageCheckKind::Unfillable: CheckOneMessage(c); break;
-        case MessageCheckKind::Several: Require(c.Count >= 2, "several are two or more"); break;
-    }
-    CheckFinder(text, c);
+    CheckVerdict(c);
+    if (c.Kind == MessageCheckKind::NoText || c.Kind == MessageCheckKind::TooLong) return 0;
+    CheckReading(c.Reading, size);
+    CheckMend(text, c.Reading);
     return 0;
 }
