@@ -1,6 +1,7 @@
 // The checksum core's two calls against the cost of handing them their
 // input (copying the field texts), which every caller pays anyway; and the
-// message check and finder against one look at each byte of their text.
+// message check, and the whole of one Ctrl+Shift+V's work, against one look
+// at each byte of their text.
 #include <benchmark/benchmark.h>
 
 #include <array>
@@ -10,7 +11,8 @@
 #include "core/checksum.h"
 #include "core/data_set.h"
 #include "core/message_check.h"
-#include "core/message_find.h"
+#include "core/message_mend.h"
+#include "ui/message_check_box.h"
 
 namespace {
 
@@ -141,12 +143,18 @@ void CheckCodeText(benchmark::State& state) {
 }
 BENCHMARK(CheckCodeText)->Arg(64 << 10)->Arg(2 << 20);
 
-void FindCodeText(benchmark::State& state) {
+// Ctrl+Shift+V's core work: the one reading and its verdict, the box's
+// text and the mended text.
+void CheckBoxAndMendCodeText(benchmark::State& state) {
     const std::string& text = CodeTextOf(state.range(0));
-    for (auto _ : state) benchmark::DoNotOptimize(korvane::FindExclusiveMessages(text));
+    for (auto _ : state) {
+        const korvane::MessageCheck check = korvane::CheckExclusiveText(text);
+        benchmark::DoNotOptimize(korvane::MessageCheckText(check));
+        benchmark::DoNotOptimize(korvane::MendExclusiveText(text, check.Reading));
+    }
     state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * text.size()));
 }
-BENCHMARK(FindCodeText)->Arg(64 << 10)->Arg(2 << 20);
+BENCHMARK(CheckBoxAndMendCodeText)->Arg(64 << 10)->Arg(2 << 20);
 
 }  // namespace
 

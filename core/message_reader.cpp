@@ -11,6 +11,7 @@ constexpr std::size_t kMakerPlace = 1;
 constexpr std::size_t kModelPlace = 3;
 constexpr std::size_t kListCommandPlace = 4;  // 41 <device> <model> 12 without F0
 constexpr std::size_t kListEndPlace = 7;      // ... and a body byte and a checksum at least
+constexpr std::size_t kMaxHeaderPlace = 6;    // Roland's command after a four-byte model ID
 
 bool Is(const ScannedToken& t, int value) { return !t.Slot && t.Value == value; }
 
@@ -94,6 +95,7 @@ void MessageReader::Feed(const ScannedToken& t) {
 // F0 the header is 41 <device> <model> 12 with a one-byte model.
 bool MessageReader::HeaderTakes(const ScannedToken& t) const {
     const std::size_t p = draft_.Places;
+    if (p > kMaxHeaderPlace) return true;
     if (p == kMakerPlace) return !t.Slot;
     if (draft_.Message.NoStart) return p != kListCommandPlace || Is(t, kDataSetCommand);
     if (draft_.Message.Bytes[kMakerPlace] != kRolandId || p <= kModelPlace) return true;
@@ -114,7 +116,7 @@ void MessageReader::Add(const ScannedToken& t) {
     d.HeldPlace[at] = p;
     if (p < kKeptBytes) {
         m.Bytes[p] = static_cast<std::uint8_t>(t.Slot ? 0 : t.Value);
-        m.Slots[p] = t.Slot;
+        if (t.Slot) m.Slots.set(p);
         m.Kept = p + 1;
     }
     if (t.Slot) {

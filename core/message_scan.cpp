@@ -50,9 +50,10 @@ public:
     }
 
 private:
+    // The common characters here; the rarer ones in functions of their own,
+    // which keeps this loop's body small.
     std::size_t Step(std::size_t i) {
         const char c = text_[i];
-        const char next = i + 1 < text_.size() ? text_[i + 1] : '\0';
         switch (KindOf(c)) {
             case CharKind::Blank: {
                 std::size_t j = i + 1;
@@ -64,6 +65,19 @@ private:
             case CharKind::Open: expression_ = false; reader_.Open(c); return i + 1;
             case CharKind::Close: expression_ = false; reader_.Close(c); return i + 1;
             case CharKind::OpenParen: return Group(i, i);
+            case CharKind::Word:
+                if (c != '&' || !IsOperatorAt(text_, i)) return Word(i);
+                return Mark(i);
+            default: return Mark(i);
+        }
+    }
+
+    // A mark: a comment, a template's %( ), an operator, or the end of a
+    // message's reading.
+    std::size_t Mark(std::size_t i) {
+        const char c = text_[i];
+        const char next = i + 1 < text_.size() ? text_[i + 1] : '\0';
+        switch (KindOf(c)) {
             case CharKind::Slash:
                 if (next == '/') return LineComment(i, 2);
                 if (next == '*') return BlockComment(i);
@@ -75,14 +89,11 @@ private:
             case CharKind::Hash:
                 if (HashComment(text_, i)) return LineComment(i, 1);
                 return Word(i);
-            case CharKind::Word:
-                if (IsOperatorAt(text_, i)) break;
-                return Word(i);
-            case CharKind::Other:
+            default:
                 if (c == '%' && next == '(') return Group(i, i + 1);
                 break;
         }
-        if (IsOperatorAt(text_, i) && reader_.LastTakesSlot()) {
+        if (reader_.Active() && IsOperatorAt(text_, i) && reader_.LastTakesSlot()) {
             // The byte or name before is an operand: the expression stands for one byte.
             reader_.LastToSlot();
             expression_ = true;
@@ -236,14 +247,15 @@ private:
             Number(i, end);
             return end;
         }
-        if (!IsByteWord(text_, i, end)) {
+        WordTokens check(text_, i, end);
+        ScannedToken token;
+        bool unmarked = false;
+        while (check.Next(token)) unmarked = unmarked || token.Notation == ByteNotation::Plain;
+        if (check.Failed()) {
             Break();
             return end;
         }
         WordTokens tokens(text_, i, end);
-        ScannedToken token;
-        bool unmarked = false;
-        for (WordTokens check(text_, i, end); check.Next(token);) unmarked = unmarked || token.Notation == ByteNotation::Plain;
         bool first = true;
         while (tokens.Next(token)) {
             if (first) {

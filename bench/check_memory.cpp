@@ -1,0 +1,74 @@
+// How much one Ctrl+Shift+V's core work (the reading, the verdict, the box
+// text and the mended text) grows the peak resident memory on the worst
+// 2 MiB texts: each case in a process of its own, its peak reset once the
+// text is made. Prints one JSON object a line: the case, the growth and
+// the text's own size in KiB, the baseline a copy of the text costs.
+#include <unistd.h>
+#include <sys/wait.h>
+
+#include <cstdio>
+#include <fstream>
+#include <string>
+
+#include "core/message_check.h"
+#include "core/message_mend.h"
+#include "ui/message_check_box.h"
+
+namespace {
+
+constexpr std::size_t kSize = 2 * 1024 * 1024;
+
+long PeakKiB() {
+    std::ifstream status("/proc/self/status");
+    std::string line;
+    while (std::getline(status, line)) {
+        if (line.rfind("VmHWM:", 0) == 0) return std::stol(line.substr(6));
+    }
+    return -1;
+}
+
+// Up to kSize bytes of part after head, then tail.
+std::string Fill(const std::string& head, const std::string& part, const std::string& tail) {
+    std::string text = head;
+    text.reserve(kSize);
+    while (text.size() + part.size() + tail.size() <= kSize) text += part;
+    return text + tail;
+}
+
+std::string Case(const std::string& name) {
+    if (name == "begun message, no F7") return Fill("F0 41 10 42 12 ", "00 ", "");
+    if (name == "one message of 700,000 bytes") return Fill("F0 41 10 42 12 40 00 00 ", "00 ", "40 F7");
+    if (name == "95,325 short wrong messages") return Fill("", "F04110421240007F0000F7", "");
+    return Fill("", "{0x41, 0x10, 0x42, 0x12, 0x40, 0x01, 0x30, 0x00, 0x00}, // reverb\n", "");
+}
+
+void Measure(const std::string& name) {
+    const std::string text = Case(name);
+    std::ofstream("/proc/self/clear_refs") << "5";  // the peak from here on
+    const long before = PeakKiB();
+    const korvane::MessageCheck check = korvane::CheckExclusiveText(text);
+    const std::string box = korvane::MessageCheckText(check);
+    const std::string mended = korvane::MendExclusiveText(text, check.Reading);
+    const long after = PeakKiB();
+    std::printf("{\"case\": \"%s\", \"growth_kib\": %ld, \"text_kib\": %zu, \"box\": %zu, \"mended\": %zu}\n",
+                name.c_str(), after - before, text.size() / 1024, box.size(), mended.size());
+}
+
+}  // namespace
+
+int main() {
+    for (const char* name : {"begun message, no F7", "one message of 700,000 bytes", "95,325 short wrong messages",
+                             "2 MiB of short lists without F0"}) {
+        std::fflush(stdout);
+        const pid_t child = fork();
+        if (child == 0) {
+            Measure(name);
+            std::fflush(stdout);
+            _exit(0);
+        }
+        int status = 0;
+        waitpid(child, &status, 0);
+        if (!WIFEXITED(status) || WEXITSTATUS(status) != 0) return 1;
+    }
+    return 0;
+}
