@@ -32,9 +32,10 @@ bool Joined(const GsParam& row) {
 // whole first address byte.
 const GsParam* RowAt(int model, int linear) {
     const std::span<const GsParam> rows = GsMap();
-    auto it = std::upper_bound(rows.begin(), rows.end(), std::pair{model, linear},
+    // Written addresses of 7-bit bytes sort as their linear ones do.
+    auto it = std::upper_bound(rows.begin(), rows.end(), std::pair{model, GsWritten(linear)},
                                [](const std::pair<int, int>& key, const GsParam& row) {
-                                   return key < std::pair<int, int>{row.Model, GsLinear(row.Address)};
+                                   return key < std::pair<int, int>{row.Model, row.Address};
                                });
     if (it == rows.begin()) return nullptr;
     --it;
@@ -114,7 +115,7 @@ void CheckDots(GsNaming& n, const GsParam& row, std::span<const std::uint8_t> by
             if ((bytes[i] & ~run.Mask) == 0 || n.StrayParam) continue;
             n.Warn(GsWarning::Stray);
             n.StrayParam = &row;
-            n.StrayAt = i + 1;
+            n.StrayAt = static_cast<std::uint8_t>(i + 1);
             n.StrayByte = bytes[i];
             n.StrayMask = run.Mask;
         }

@@ -60,9 +60,9 @@ struct GsNaming {
     // Stray: the first bitmap byte with bits that are no dots: whose, which
     // (from 1), the byte, and the bits of it that are dots.
     const GsParam* StrayParam = nullptr;
-    int StrayAt = 0;
-    int StrayByte = 0;
-    int StrayMask = 0;
+    std::uint8_t StrayAt = 0;
+    std::uint8_t StrayByte = 0;
+    std::uint8_t StrayMask = 0;
 };
 
 // Names the data-set message F0 41 <device> <model> 12 <body> <checksum> F7;
