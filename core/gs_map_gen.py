@@ -124,6 +124,17 @@ def scaled(row, v):
     return dict(unit=unit, mul=ratio.numerator, div=ratio.denominator, decimals=decimals)
 
 
+def time_table(row, v):
+    """(low, high, start, step) in tenths of a millisecond, covering min-max in order."""
+    steps = [(int(m.group(1), 16), int(m.group(2), 16), round(float(m.group(3)) * 10), round(float(m.group(5)) * 10))
+             for m in STEP.finditer(v)]
+    lows = [st[0] for st in steps]
+    if not steps or lows != [hex_or_none(row["min"])] + [st[1] + 1 for st in steps[:-1]] \
+            or steps[-1][1] != hex_or_none(row["max"]):
+        unreadable(row, "the time table does not cover min-max in order")
+    return steps
+
+
 def dot_runs(row, v):
     """The bits of each byte run that are dots: "5 dots per byte (bits 4-0)",
     "48-63 = column 16 in bit 4"; the runs must cover every byte in order."""
@@ -136,40 +147,43 @@ def dot_runs(row, v):
     return runs
 
 
+def classify_bytes(row, v, k):
+    """The kinds whose bytes make one value together, or letters, dots or a
+    time table; None for a row of one plain byte."""
+    if v.startswith(("4 nibble bytes", "2 nibble bytes")):
+        m = re.search(r"\(value-([0-9A-F]+)h\)/(\d+)", v) or unreadable(row, "no (value-XXh)/N")
+        k.update(centre=int(m.group(1), 16), div=int(m.group(2)), decimals=1,
+                 unit="cent" if "cents =" in v else "Hz")
+        return "Nibble"
+    if v.startswith("2 bytes MSB then LSB"):
+        m = re.search(r"\(value-([0-9A-F]+)h\)\*(\d+)/(\d+)", v) or unreadable(row, "no (value-XXh)*M/N")
+        k.update(centre=int(m.group(1), 16), mul=int(m.group(2)), div=int(m.group(3)), decimals=2, unit="cent")
+        return "Pair"
+    if v.startswith("2 bytes: type MSB then LSB"):
+        k.update(entries=pair_entries(row, v.split("Known types", 1)[1]), listed=True)
+        return "PairEnum"
+    if v.startswith("two independent bytes"):
+        return "Tone"
+    if "ASCII characters" in v:
+        return "Text"
+    if "5 dots per byte" in v:
+        k["dots"] = dot_runs(row, v)
+        return "Dots"
+    if v.startswith("non-linear table"):
+        k["steps"] = time_table(row, v)
+        return "Steps"
+    return None
+
+
 def classify(row):
     """(kind, extra fields) for one row; raises for a row of no kind."""
     v = row["values"]
     k = dict(unit="", scale="", centre=0, mul=1, div=1, decimals=0, entries=[], listed=False, steps=[], dots=[])
     if not row["size"]:
         return "Block", k
-    if v.startswith(("4 nibble bytes", "2 nibble bytes")):
-        m = re.search(r"\(value-([0-9A-F]+)h\)/(\d+)", v) or unreadable(row, "no (value-XXh)/N")
-        k.update(centre=int(m.group(1), 16), div=int(m.group(2)), decimals=1,
-                 unit="cent" if "cents =" in v else "Hz")
-        return "Nibble", k
-    if v.startswith("2 bytes MSB then LSB"):
-        m = re.search(r"\(value-([0-9A-F]+)h\)\*(\d+)/(\d+)", v) or unreadable(row, "no (value-XXh)*M/N")
-        k.update(centre=int(m.group(1), 16), mul=int(m.group(2)), div=int(m.group(3)), decimals=2, unit="cent")
-        return "Pair", k
-    if v.startswith("2 bytes: type MSB then LSB"):
-        k.update(entries=pair_entries(row, v.split("Known types", 1)[1]), listed=True)
-        return "PairEnum", k
-    if v.startswith("two independent bytes"):
-        return "Tone", k
-    if "ASCII characters" in v:
-        return "Text", k
-    if "5 dots per byte" in v:
-        k["dots"] = dot_runs(row, v)
-        return "Dots", k
-    if v.startswith("non-linear table"):
-        for m in STEP.finditer(v):
-            k["steps"].append((int(m.group(1), 16), int(m.group(2), 16), round(float(m.group(3)) * 10),
-                               round(float(m.group(5)) * 10)))
-        lows = [st[0] for st in k["steps"]]
-        if not lows or lows != [hex_or_none(row["min"])] + [st[1] + 1 for st in k["steps"][:-1]] \
-                or k["steps"][-1][1] != hex_or_none(row["max"]):
-            unreadable(row, "the time table does not cover min-max in order")
-        return "Steps", k
+    kind = classify_bytes(row, v, k)
+    if kind:
+        return kind, k
     if "L63" in v:
         return "Pan", k
     if v.startswith(("MIDI note number", "note number (pitch)")):

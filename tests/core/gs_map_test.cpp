@@ -1,5 +1,6 @@
-// The program's GS table against core/gs_map.tsv, row for row, and every
-// row found again by naming a message at its own address.
+// The program's GS table against core/gs_map.tsv, row for row; every row
+// found again by naming a message at its own address; and every value name
+// and unit the TSV writes, read from it here on its own, as the boxes say it.
 #include "core/gs_map.h"
 
 #include <gtest/gtest.h>
