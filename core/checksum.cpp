@@ -1,14 +1,11 @@
 #include "core/checksum.h"
 
-#include <charconv>
 #include <cstddef>
 
 #include "core/data_set.h"
 
 namespace korvane {
 namespace {
-
-constexpr std::size_t kRequiredFields = 4;
 
 // Value of one upper-case hex digit, or -1.
 int HexDigit(char c) {
@@ -17,15 +14,18 @@ int HexDigit(char c) {
     return -1;
 }
 
-// A decimal result of CheckByteText as a number; "" (an optional field not
-// given) counts as 0.
-int DecimalValue(std::string_view decimal) {
-    int value = 0;
-    std::from_chars(decimal.data(), decimal.data() + decimal.size(), value);
-    return value;
-}
-
 }  // namespace
+
+ByteField ReadByteField(std::string_view text, bool required) {
+    if (text.empty()) return {required ? ByteFault::Empty : ByteFault::None, 0};
+    if (text.size() == 1) return {ByteFault::OneDigit, 0};
+    if (text.size() != 2) return {ByteFault::NotTwoDigits, 0};
+    const int high = HexDigit(text[0]);
+    const int low = HexDigit(text[1]);
+    if (high < 0 || low < 0) return {ByteFault::NotHex, 0};
+    if (high > 7) return {ByteFault::Above7F, 0};
+    return {ByteFault::None, high * 16 + low};
+}
 
 std::string FormatHexByte(int value, bool lower) {
     const char* digits = lower ? "0123456789abcdef" : "0123456789ABCDEF";
@@ -34,23 +34,16 @@ std::string FormatHexByte(int value, bool lower) {
 
 std::string CheckByteText(std::string_view text) {
     if (text.empty()) return {};
-    if (text.size() != 2) return std::string(kNG);
-    const int high = HexDigit(text[0]);
-    const int low = HexDigit(text[1]);
-    if (high < 0 || high > 7 || low < 0) return std::string(kNG);
-    return std::to_string(high * 16 + low);
+    const ByteField field = ReadByteField(text, false);
+    return field.Fault == ByteFault::None ? std::to_string(field.Value) : std::string(kNG);
 }
 
 CheckSumResult CalcCheckSum(const ByteFields& fields) {
-    const CheckSumResult refused{std::string(kNG), false};
-    for (std::size_t i = 0; i < kRequiredFields; ++i) {
-        if (fields[i].empty()) return refused;
-    }
     int sum = 0;
-    for (const std::string& field : fields) {
-        const std::string value = CheckByteText(field);
-        if (value == kNG) return refused;
-        sum += DecimalValue(value);
+    for (std::size_t i = 0; i < fields.size(); ++i) {
+        const ByteField field = ReadByteField(fields[i], i < kRequiredFields);
+        if (field.Fault != ByteFault::None) return {std::string(kNG), false};
+        sum += field.Value;
     }
     return {FormatHexByte(RolandChecksum(sum)), true};
 }
@@ -78,6 +71,13 @@ std::string BuildExclusiveText(const MessageFields& fields) {
     text += fields[7];
     text += kEnd;
     return text;
+}
+
+std::string BuildExclusiveText(const ByteFields& bytes, std::string_view checksum) {
+    MessageFields fields;
+    for (std::size_t i = 0; i < bytes.size(); ++i) fields[i] = bytes[i];
+    fields[7] = checksum;
+    return BuildExclusiveText(fields);
 }
 
 }  // namespace korvane

@@ -10,6 +10,7 @@ inline constexpr int kExclusiveStart = 0xF0;
 inline constexpr int kRolandId = 0x41;
 inline constexpr int kGsDevice = 0x10;  // the device ID the byte fields stand for
 inline constexpr int kGsModel = 0x42;   // the model ID the byte fields stand for
+inline constexpr int kGsDisplayModel = 0x45;  // the model ID of the display's parameters
 inline constexpr int kDataSetCommand = 0x12;  // DT1
 inline constexpr int kRequestCommand = 0x11;  // RQ1: address, size, checksum
 inline constexpr int kYamahaId = 0x43;

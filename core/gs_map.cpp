@@ -6,10 +6,9 @@ namespace korvane {
 
 const GsParam* FindGsRow(int model, int address) {
     const std::span<const GsParam> rows = GsMap();
-    const int linear = (address >> 16) << 14 | ((address >> 8) & 0xFF) << 7 | (address & 0xFF);
-    const auto it = std::lower_bound(rows.begin(), rows.end(), std::pair{model, linear},
+    const auto it = std::lower_bound(rows.begin(), rows.end(), std::pair{model, address},
                                      [](const GsParam& row, const std::pair<int, int>& key) {
-                                         return std::pair<int, int>{row.Model, row.Linear} < key;
+                                         return std::pair<int, int>{row.Model, row.Address} < key;
                                      });
     if (it == rows.end() || it->Model != model || it->Address != address) return nullptr;
     return &*it;

@@ -26,8 +26,9 @@ enum class GsKind : std::uint8_t {
     PairEnum,  // an MSB and an LSB byte naming one of Entries (keyed MSB * 128 + LSB)
     Tone,      // two independent bytes: variation (bank MSB), then program
     Text,      // ASCII characters 20-7F
-    Dots,      // 5 dots per byte in bits 4-0
+    Dots,      // a bitmap: the bits DotRuns give in each byte are dots
     Steps,     // a non-linear time table (Steps, in tenths of a millisecond)
+    Scaled,    // value * Mul / Div in Unit, to Decimals places: even steps of a unit
 };
 
 // Values Low..High mean Text; when First is not -1 the value v reads
@@ -48,34 +49,49 @@ struct GsStep {
     std::int16_t Step;
 };
 
+// Bytes Low..High of a bitmap: the bits of Mask are dots.
+struct GsDotRun {
+    std::uint8_t Low;
+    std::uint8_t High;
+    std::uint8_t Mask;
+};
+
 // One row, packed: the program carries 256 of them.
 struct GsParam {
     const char* NameJa;
     const char* NameEn;
-    const char* Unit;        // "semitones", "dB", "cent", "Hz", "ms" or ""
+    const char* Unit;        // "semitones", "dB", "cent", "Hz", "ms", "%", "s" or ""
     const char* Scale;       // the span a 00..7F value covers, as the table writes it, or ""
     const GsEntry* Entries;  // Enum and PairEnum
     const GsStep* Steps;     // Steps
+    const GsDotRun* DotRuns;  // Dots
     std::int32_t Address;    // the TSV's address, 0xHHMMLL
-    std::int32_t Linear;     // the same in 7-bit address arithmetic: H << 14 | M << 7 | L
     std::int16_t Min;        // decoded value for Nibble and Pair, per byte otherwise; -1 when not given
     std::int16_t Max;
     std::int16_t Default;    // -1 when no source states it
     std::int16_t Centre;
-    std::int16_t Div;
+    std::int16_t Div;        // with Mul: for Nibble, Pair and Scaled
     std::int16_t Row;        // the TSV data row it comes from, from 1
     std::uint8_t Model;      // 0x42 or 0x45
     std::uint8_t Size;       // data bytes; 0 for name-only rows
     std::uint8_t Mul;
-    std::uint8_t Decimals;   // for Nibble and Pair
+    std::uint8_t Decimals;   // for Nibble, Pair and Scaled
     std::uint8_t EntryCount;
     std::uint8_t StepCount;
+    std::uint8_t DotRunCount;
     GsScope Scope;
     GsKind Kind;
-    bool Listed;  // Enum: a value no entry names has no meaning (else it is a number)
+    bool Listed;        // Enum: a value no entry names has no meaning (else it is a number)
+    bool NoInnerStart;  // a manual marks its inner addresses "#": no message starts there
 };
 
-// Every row, ordered by model, then by linear address.
+// A written address 0xHHMMLL (bytes 00-7F) in 7-bit address arithmetic,
+// H << 14 | M << 7 | L, where a run of data carries from 7F into the next
+// byte; and back.
+constexpr int GsLinear(int address) { return (address >> 16) << 14 | (address >> 8 & 0x7F) << 7 | (address & 0x7F); }
+constexpr int GsWritten(int linear) { return (linear >> 14) << 16 | (linear >> 7 & 0x7F) << 8 | (linear & 0x7F); }
+
+// Every row, ordered by model, then by address.
 std::span<const GsParam> GsMap();
 
 // The row whose own address this is, or nullptr.

@@ -4,15 +4,12 @@
 #include <cstddef>
 #include <utility>
 
+#include "core/data_set.h"
+
 namespace korvane {
 namespace {
 
-constexpr int kDeviceId = 0x10;
-constexpr int kGsModelId = 0x42;
-constexpr int kDisplayModelId = 0x45;
-
-constexpr int Linear(int high, int middle, int low) { return high << 14 | middle << 7 | low; }
-constexpr int Written(int linear) { return (linear >> 14) << 16 | ((linear >> 7) & 0x7F) << 8 | (linear & 0x7F); }
+constexpr int Linear(int high, int middle, int low) { return GsLinear(high << 16 | middle << 8 | low); }
 
 // Block x of 40 1x, 40 2x, 40 4x and 00 01 pb: block 0 is part 10, blocks
 // 1-9 are parts 1-9, blocks A-F are parts 11-16.
@@ -35,23 +32,24 @@ bool Joined(const GsParam& row) {
 // whole first address byte.
 const GsParam* RowAt(int model, int linear) {
     const std::span<const GsParam> rows = GsMap();
-    auto it = std::upper_bound(rows.begin(), rows.end(), std::pair{model, linear},
+    // Written addresses of 7-bit bytes sort as their linear ones do.
+    auto it = std::upper_bound(rows.begin(), rows.end(), std::pair{model, GsWritten(linear)},
                                [](const std::pair<int, int>& key, const GsParam& row) {
-                                   return key < std::pair<int, int>{row.Model, row.Linear};
+                                   return key < std::pair<int, int>{row.Model, row.Address};
                                });
     if (it == rows.begin()) return nullptr;
     --it;
     if (it->Model != model) return nullptr;
-    if (it->Size == 0) return (it->Linear >> 14) == (linear >> 14) ? &*it : nullptr;
-    return linear < it->Linear + it->Size ? &*it : nullptr;
+    if (it->Size == 0) return (it->Address >> 16) == (linear >> 14) ? &*it : nullptr;
+    return linear < GsLinear(it->Address) + it->Size ? &*it : nullptr;
 }
 
 // The port-B block row for 50/51 mm xx.
 const GsParam* PortBBlock(int high, int middle) {
     static constexpr int kPatch[] = {0x500000, 0x501100, 0x502100, -1, 0x504100};
     const int group = middle >> 4;
-    if (high == 0x51) return group <= 1 ? FindGsRow(kGsModelId, group ? 0x511000 : 0x510000) : nullptr;
-    return group <= 4 && kPatch[group] >= 0 ? FindGsRow(kGsModelId, kPatch[group]) : nullptr;
+    if (high == 0x51) return group <= 1 ? FindGsRow(kGsModel, group ? 0x511000 : 0x510000) : nullptr;
+    return group <= 4 && kPatch[group] >= 0 ? FindGsRow(kGsModel, kPatch[group]) : nullptr;
 }
 
 struct Spot {
@@ -65,7 +63,7 @@ struct Spot {
 Spot Resolve(int model, int linear) {
     Spot s;
     int high = linear >> 14, middle = (linear >> 7) & 0x7F, low = linear & 0x7F;
-    if (model == kGsModelId) {
+    if (model == kGsModel) {
         if (high == 0x50 || high == 0x51) {
             s.Place.Port = 'B';
             s.Block = PortBBlock(high, middle);
@@ -88,12 +86,12 @@ Spot Resolve(int model, int linear) {
     }
     const int canonical = Linear(high, middle, low);
     s.Row = RowAt(model, canonical);
-    if (s.Row) s.Offset = canonical - s.Row->Linear;
+    if (s.Row) s.Offset = canonical - GsLinear(s.Row->Address);
     return s;
 }
 
-void NoteWrong(GsNaming& n, unsigned flag, const GsParam& row, int value, int digits, int min, int max) {
-    n.Warnings |= flag;
+void NoteWrong(GsNaming& n, GsWarning flag, const GsParam& row, int value, int digits, int min, int max) {
+    n.Warn(flag);
     if (n.Wrong) return;
     n.Wrong = &row;
     n.WrongValue = value;
@@ -105,7 +103,22 @@ void NoteWrong(GsNaming& n, unsigned flag, const GsParam& row, int value, int di
 // Each byte within min..max.
 void CheckBytes(GsNaming& n, const GsParam& row, std::span<const std::uint8_t> bytes, int min, int max) {
     for (const std::uint8_t b : bytes) {
-        if (b < min || b > max) return NoteWrong(n, kGsRange, row, b, 2, min, max);
+        if (b < min || b > max) return NoteWrong(n, GsWarning::Range, row, b, 2, min, max);
+    }
+}
+
+// A whole bitmap: the first byte that sets bits its run does not use.
+void CheckDots(GsNaming& n, const GsParam& row, std::span<const std::uint8_t> bytes) {
+    for (int r = 0; r < row.DotRunCount; ++r) {
+        const GsDotRun& run = row.DotRuns[r];
+        for (int i = run.Low; i <= run.High && i < static_cast<int>(bytes.size()); ++i) {
+            if ((bytes[i] & ~run.Mask) == 0 || n.StrayParam) continue;
+            n.Warn(GsWarning::Stray);
+            n.StrayParam = &row;
+            n.StrayAt = static_cast<std::uint8_t>(i + 1);
+            n.StrayByte = bytes[i];
+            n.StrayMask = run.Mask;
+        }
     }
 }
 
@@ -121,7 +134,7 @@ int CheckParam(GsNaming& n, const GsParam& row, std::span<const std::uint8_t> by
             value = 0;
             for (const std::uint8_t b : bytes) {
                 if (b > 0x0F) {
-                    NoteWrong(n, kGsRange, row, b, 2, 0, 0x0F);
+                    NoteWrong(n, GsWarning::Range, row, b, 2, 0, 0x0F);
                     return kNoValue;
                 }
                 value = value << 4 | b;
@@ -136,17 +149,18 @@ int CheckParam(GsNaming& n, const GsParam& row, std::span<const std::uint8_t> by
         case GsKind::Text:
         case GsKind::Dots:
             CheckBytes(n, row, bytes, row.Min, row.Max);
+            if (row.Kind == GsKind::Dots) CheckDots(n, row, bytes);
             if (row.Kind != GsKind::PairEnum || !whole) return value;
             value = bytes[0] * 128 + bytes[1];
-            if (!GsEntryFor(row, value)) NoteWrong(n, kGsUndefined, row, bytes[0] << 8 | bytes[1], 4, -1, -1);
+            if (!GsEntryFor(row, value)) NoteWrong(n, GsWarning::Undefined, row, bytes[0] << 8 | bytes[1], 4, -1, -1);
             return value;
         default: break;
     }
     const int digits = row.Kind == GsKind::Pair || (row.Kind == GsKind::Nibble && row.Size == 4) ? 4 : 2;
     if (row.Min >= 0 && (value < row.Min || value > row.Max)) {
-        NoteWrong(n, kGsRange, row, value, digits, row.Min, row.Max);
+        NoteWrong(n, GsWarning::Range, row, value, digits, row.Min, row.Max);
     } else if (row.Kind == GsKind::Enum && row.Listed && !GsEntryFor(row, value)) {
-        NoteWrong(n, kGsUndefined, row, value, digits, -1, -1);
+        NoteWrong(n, GsWarning::Undefined, row, value, digits, -1, -1);
     }
     return value;
 }
@@ -161,14 +175,15 @@ void RunOver(GsNaming& n, int model, int start, std::span<const std::uint8_t> da
         const std::size_t take = std::min(avail, rest);
         const bool whole = spot.Offset == 0 && take == avail;
         if (!whole && Joined(row) && take < avail && !n.ShortParam) {
-            n.Warnings |= kGsShort;
+            n.Warn(GsWarning::Short);
             n.ShortParam = &row;
             n.ShortHave = static_cast<int>(take);
         }
         const int value = whole || !Joined(row) ? CheckParam(n, row, data.subspan(pos, take), whole) : kNoValue;
         if (first) {
             n.Taken = static_cast<int>(take);
-            n.HasValue = row.Kind != GsKind::Block && value != kNoValue && (whole || row.Kind == GsKind::Text);
+            const bool letters = row.Kind == GsKind::Text && !n.Warns(GsWarning::Inside);
+            n.HasValue = row.Kind != GsKind::Block && value != kNoValue && (whole || letters);
             n.Value = std::max(value, 0);
         } else {
             ++n.Following;
@@ -177,8 +192,8 @@ void RunOver(GsNaming& n, int model, int start, std::span<const std::uint8_t> da
         if (pos == data.size()) return;
         spot = Resolve(model, start + static_cast<int>(pos));
         if (!spot.Row) {
-            n.Warnings |= kGsRunUnknown;
-            n.UnknownAt = Written(start + static_cast<int>(pos));
+            n.Warn(GsWarning::RunUnknown);
+            n.UnknownAt = GsWritten(start + static_cast<int>(pos));
             return;
         }
     }
@@ -188,28 +203,28 @@ void RunOver(GsNaming& n, int model, int start, std::span<const std::uint8_t> da
 
 GsNaming NameGsMessage(int device, int model, std::span<const std::uint8_t> body) {
     GsNaming n;
-    if (device != kDeviceId) n.Warnings |= kGsDevice;
-    if (model != kGsModelId && model != kDisplayModelId) n.Warnings |= kGsModel;
+    if (device != kGsDevice) n.Warn(GsWarning::Device);
+    if (model != kGsModel && model != kGsDisplayModel) n.Warn(GsWarning::Model);
     if (body.size() < 3) {
-        n.Warnings |= kGsNoAddress;
+        n.Warn(GsWarning::NoAddress);
         return n;
     }
     n.Address = body[0] << 16 | body[1] << 8 | body[2];
     const std::span<const std::uint8_t> data = body.subspan(3);
-    if (data.empty()) n.Warnings |= kGsNoData;
-    if (n.Warnings & kGsModel) return n;
+    if (data.empty()) n.Warn(GsWarning::NoData);
+    if (n.Warns(GsWarning::Model)) return n;
     const Spot spot = body[0] > 0x7F || body[1] > 0x7F || body[2] > 0x7F
                           ? Spot{}
                           : Resolve(model, Linear(body[0], body[1], body[2]));
     if (!spot.Row) {
-        n.Warnings |= kGsUnknown;
+        n.Warn(GsWarning::Unknown);
         return n;
     }
     n.Param = spot.Row;
     n.Block = spot.Block;
     n.Place = spot.Place;
     n.Offset = spot.Offset;
-    if (Joined(*spot.Row) && spot.Offset > 0) n.Warnings |= kGsInside;
+    if ((Joined(*spot.Row) || spot.Row->NoInnerStart) && spot.Offset > 0) n.Warn(GsWarning::Inside);
     if (!data.empty()) RunOver(n, model, Linear(body[0], body[1], body[2]), data, spot);
     return n;
 }

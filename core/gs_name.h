@@ -10,17 +10,20 @@
 
 namespace korvane {
 
-// What in a message does not fit the map (flags).
-inline constexpr unsigned kGsDevice = 1;        // the device ID is not 10
-inline constexpr unsigned kGsModel = 2;         // the model ID is neither 42 nor 45
-inline constexpr unsigned kGsNoAddress = 4;     // fewer than three address bytes
-inline constexpr unsigned kGsNoData = 8;        // three address bytes and no data
-inline constexpr unsigned kGsUnknown = 16;      // the map holds no parameter at the address
-inline constexpr unsigned kGsInside = 32;       // the data starts inside a multi-byte parameter
-inline constexpr unsigned kGsShort = 64;        // the data ends inside a multi-byte parameter
-inline constexpr unsigned kGsRange = 128;       // a value outside its parameter's range
-inline constexpr unsigned kGsUndefined = 256;   // a value in range that the map gives no meaning
-inline constexpr unsigned kGsRunUnknown = 512;  // the data runs on into addresses the map does not hold
+// What in a message does not fit the map, one bit each.
+enum class GsWarning : unsigned {
+    Device = 1,        // the device ID is not 10
+    Model = 2,         // the model ID is neither 42 nor 45
+    NoAddress = 4,     // fewer than three address bytes
+    NoData = 8,        // three address bytes and no data
+    Unknown = 16,      // the map holds no parameter at the address
+    Inside = 32,       // the data starts inside a parameter where no message may start
+    Short = 64,        // the data ends inside a multi-byte parameter
+    Range = 128,       // a value outside its parameter's range
+    Undefined = 256,   // a value in range that the map gives no meaning
+    RunUnknown = 512,  // the data runs on into addresses the map does not hold
+    Stray = 1024,      // a bitmap byte sets bits that are no dots
+};
 
 // Where a parameter applies.
 struct GsPlace {
@@ -40,7 +43,9 @@ struct GsNaming {
     int Following = 0;  // further parameters the data runs into
     bool HasValue = false;  // Value holds Param's value: its data is all there
     int Value = 0;          // nibbles and pairs joined; the first byte otherwise
-    unsigned Warnings = 0;  // kGs... flags
+    unsigned Warnings = 0;  // GsWarning bits
+    bool Warns(GsWarning w) const { return (Warnings & static_cast<unsigned>(w)) != 0; }
+    void Warn(GsWarning w) { Warnings |= static_cast<unsigned>(w); }
     // The first value out of range or without meaning: whose, which, and
     // the range it missed (Min and Max -1 when it has a range but no meaning).
     const GsParam* Wrong = nullptr;
@@ -48,10 +53,16 @@ struct GsNaming {
     int WrongDigits = 2;
     int WrongMin = -1;
     int WrongMax = -1;
-    // kGsShort: the parameter the data ends in, and how many of its bytes came.
+    // Short: the parameter the data ends in, and how many of its bytes came.
     const GsParam* ShortParam = nullptr;
     int ShortHave = 0;
-    int UnknownAt = 0;  // kGsRunUnknown: the first address not in the map, 0xHHMMLL
+    int UnknownAt = 0;  // RunUnknown: the first address not in the map, 0xHHMMLL
+    // Stray: the first bitmap byte with bits that are no dots: whose, which
+    // (from 1), the byte, and the bits of it that are dots.
+    const GsParam* StrayParam = nullptr;
+    std::uint8_t StrayAt = 0;
+    std::uint8_t StrayByte = 0;
+    std::uint8_t StrayMask = 0;
 };
 
 // Names the data-set message F0 41 <device> <model> 12 <body> <checksum> F7;

@@ -46,28 +46,32 @@ std::string Warnings(const GsNaming& n, int device, int model) {
     auto add = [&out](std::initializer_list<std::string_view> line) {
         out = Concat({out, kBreak, "注意: ", Concat(line)});
     };
-    const unsigned w = n.Warnings;
-    if (w & kGsDevice) {
+    if (n.Warns(GsWarning::Device)) {
         add({"デバイスIDが 10 ではありません (", FormatHexByte(device),
              ")。音源は自分のデバイスID (ふつうは 10) のメッセージだけを受け取ります。"});
     }
-    if (w & kGsModel) {
+    if (n.Warns(GsWarning::Model)) {
         add({"モデルIDが 42 (GS) でも 45 (表示) でもありません (", FormatHexByte(model), ")。アドレスは調べていません。"});
     }
-    if (w & kGsNoAddress) add({"アドレスが 3 バイトありません。"});
-    if (w & kGsNoData) add({"データがありません。"});
-    if (w & kGsUnknown) add({"アドレス ", HexAddress(n.Address), " は表にありません。"});
-    if (w & kGsInside) {
+    if (n.Warns(GsWarning::NoAddress)) add({"アドレスが 3 バイトありません。"});
+    if (n.Warns(GsWarning::NoData)) add({"データがありません。"});
+    if (n.Warns(GsWarning::Unknown)) add({"アドレス ", HexAddress(n.Address), " は表にありません。"});
+    if (n.Warns(GsWarning::Inside)) {
         add({n.Param->NameJa, " (", Decimal(n.Param->Size), " バイト) の途中 (", Decimal(n.Offset + 1),
              " バイト目) から始まっています。"});
     }
-    if (w & kGsShort) {
+    if (n.Warns(GsWarning::Short)) {
         add({"データが足りません。", n.ShortParam->NameJa, "は ", Decimal(n.ShortParam->Size), " バイトですが、",
              Decimal(n.ShortHave), " バイトしかありません。"});
     }
-    if (w & kGsRange) add({Whose(n), "値 ", WrongValue(n), " は範囲外です (範囲 ", RangeText(n), ")。"});
-    if (w & kGsUndefined) add({Whose(n), "値 ", WrongValue(n), " には表で意味が決まっていません。"});
-    if (w & kGsRunUnknown) add({"データは表にないアドレス ", HexAddress(n.UnknownAt), " まで続いています。"});
+    if (n.Warns(GsWarning::Range)) add({Whose(n), "値 ", WrongValue(n), " は範囲外です (範囲 ", RangeText(n), ")。"});
+    if (n.Warns(GsWarning::Undefined)) add({Whose(n), "値 ", WrongValue(n), " には表で意味が決まっていません。"});
+    if (n.Warns(GsWarning::RunUnknown)) add({"データは表にないアドレス ", HexAddress(n.UnknownAt), " まで続いています。"});
+    if (n.Warns(GsWarning::Stray)) {
+        add({n.StrayParam->NameJa, "の ", Decimal(n.StrayAt), " バイト目 (", FormatHexByte(n.StrayByte),
+             ") は、ドットにならないビットを立てています (このバイトでドットになるのは ", FormatHexByte(n.StrayMask),
+             " のビットだけです)。"});
+    }
     return out;
 }
 
@@ -77,26 +81,28 @@ std::string ValueLine(const GsNaming& n, std::span<const std::uint8_t> body) {
     }
     if (!n.HasValue) return "";
     const std::string meaning = GsValueText(n, body);
-    if (n.Param->Kind == GsKind::Text || n.Param->Kind == GsKind::Dots) return Concat({"値: ", meaning});
+    // Letters, dots and even steps say their bytes themselves.
+    const GsKind kind = n.Param->Kind;
+    if (kind == GsKind::Text || kind == GsKind::Dots || kind == GsKind::Scaled) return Concat({"値: ", meaning});
     const std::string hex = HexBytes(body.subspan(3, static_cast<std::size_t>(n.Taken)));
     return Concat({"値: ", hex, meaning.empty() ? "" : " = ", meaning});
 }
 
 // The short form of the warnings, for one line.
 std::string Tags(const GsNaming& n, int device, int model) {
-    const unsigned w = n.Warnings;
     std::string tags;
     auto tag = [&tags](std::string_view t, std::string_view more = "") { tags = Concat({tags, " [", t, more, "]"}); };
-    if (w & kGsDevice) tag("デバイスID ", FormatHexByte(device));
-    if (w & kGsModel) tag("モデルID ", FormatHexByte(model));
-    if (w & kGsNoAddress) tag("アドレス不足");
-    if (w & kGsNoData) tag("データなし");
-    if (w & kGsUnknown) tag("表にないアドレス");
-    if (w & kGsInside) tag("パラメーターの途中から");
-    if (w & kGsShort) tag("データ不足");
-    if (w & kGsRange) tag("範囲外 ", WrongValue(n));
-    if (w & kGsUndefined) tag("意味のない値 ", WrongValue(n));
-    if (w & kGsRunUnknown) tag("表にないアドレスへ続く");
+    if (n.Warns(GsWarning::Device)) tag("デバイスID ", FormatHexByte(device));
+    if (n.Warns(GsWarning::Model)) tag("モデルID ", FormatHexByte(model));
+    if (n.Warns(GsWarning::NoAddress)) tag("アドレス不足");
+    if (n.Warns(GsWarning::NoData)) tag("データなし");
+    if (n.Warns(GsWarning::Unknown)) tag("表にないアドレス");
+    if (n.Warns(GsWarning::Inside)) tag("パラメーターの途中から");
+    if (n.Warns(GsWarning::Short)) tag("データ不足");
+    if (n.Warns(GsWarning::Range)) tag("範囲外 ", WrongValue(n));
+    if (n.Warns(GsWarning::Undefined)) tag("意味のない値 ", WrongValue(n));
+    if (n.Warns(GsWarning::RunUnknown)) tag("表にないアドレスへ続く");
+    if (n.Warns(GsWarning::Stray)) tag("ドットにならないビット");
     return tags;
 }
 

@@ -2,6 +2,7 @@
 #include <cstdlib>
 #include <string>
 
+#include "core/checksum.h"
 #include "core/concat.h"
 #include "core/gs_text.h"
 
@@ -11,18 +12,33 @@ namespace {
 // A signed whole number: "0", "+2", "-12".
 std::string Signed(int value) { return Concat({value > 0 ? "+" : "", Decimal(value)}); }
 
-// A signed number given in 10^-decimals units: "0.0", "+99.99", "-100.0".
-std::string Fixed(long long scaled, int decimals) {
+long long PowerOfTen(int decimals) {
     long long unit = 1;
     for (int i = 0; i < decimals; ++i) unit *= 10;
-    const long long magnitude = std::llabs(scaled);
-    std::string fraction = Decimal(magnitude % unit);
+    return unit;
+}
+
+// A number >= 0 given in 10^-decimals units: "100", "2.88".
+std::string Unsigned(long long scaled, int decimals) {
+    const long long unit = PowerOfTen(decimals);
+    if (decimals == 0) return Decimal(scaled);
+    std::string fraction = Decimal(scaled % unit);
     fraction.insert(0, static_cast<std::size_t>(decimals) - fraction.size(), '0');
-    return Concat({scaled > 0 ? "+" : scaled < 0 ? "-" : "", Decimal(magnitude / unit), ".", fraction});
+    return Concat({Decimal(scaled / unit), ".", fraction});
+}
+
+// A signed number given in 10^-decimals units: "0.0", "+99.99", "-100.0".
+std::string Fixed(long long scaled, int decimals) {
+    return Concat({scaled > 0 ? "+" : scaled < 0 ? "-" : "", Unsigned(std::llabs(scaled), decimals)});
 }
 
 // Rounds num / den to the nearest whole number, halves away from zero.
 long long Rounded(long long num, long long den) { return (num >= 0 ? num + den / 2 : num - den / 2) / den; }
+
+// (v - Centre) * Mul / Div in 10^-Decimals units.
+long long ScaledValue(const GsParam& row, int v) {
+    return Rounded(static_cast<long long>(v - row.Centre) * row.Mul * PowerOfTen(row.Decimals), row.Div);
+}
 
 std::string WithUnit(const std::string& number, const char* unit) {
     return *unit ? Concat({number, " ", unit}) : number;
@@ -61,10 +77,14 @@ std::string TextOf(std::span<const std::uint8_t> bytes) {
     return Concat({"「", text, "」"});
 }
 
-std::string DotsText(std::span<const std::uint8_t> bytes) {
+// The dots lit: only the bits each byte's run uses.
+std::string DotsText(const GsParam& row, std::span<const std::uint8_t> bytes) {
     int lit = 0;
-    for (const std::uint8_t b : bytes) {
-        for (int bit = 0; bit < 5; ++bit) lit += (b >> bit) & 1;
+    for (int r = 0; r < row.DotRunCount; ++r) {
+        const GsDotRun& run = row.DotRuns[r];
+        for (int i = run.Low; i <= run.High && i < static_cast<int>(bytes.size()); ++i) {
+            for (int bit = 0; bit < 8; ++bit) lit += (bytes[i] & run.Mask) >> bit & 1;
+        }
     }
     return Concat({"16×16 ドット、点灯 ", Decimal(lit)});
 }
@@ -72,11 +92,11 @@ std::string DotsText(std::span<const std::uint8_t> bytes) {
 // "C4 (60)".
 std::string NoteText(int note) { return Concat({GsNoteName(note), " (", Decimal(note), ")"}); }
 
-std::string Decoded(const GsParam& row, int v) {
-    long long unit = 1;
-    for (int i = 0; i < row.Decimals; ++i) unit *= 10;
-    const long long scaled = Rounded(static_cast<long long>(v - row.Centre) * row.Mul * unit, row.Div);
-    return WithUnit(Fixed(scaled, row.Decimals), row.Unit);
+std::string Decoded(const GsParam& row, int v) { return WithUnit(Fixed(ScaledValue(row, v), row.Decimals), row.Unit); }
+
+// "100 % (18)": a step that is no whole number, so the byte stands beside.
+std::string SteppedText(const GsParam& row, int v) {
+    return Concat({WithUnit(Unsigned(ScaledValue(row, v), row.Decimals), row.Unit), " (", FormatHexByte(v), ")"});
 }
 
 }  // namespace
@@ -116,8 +136,9 @@ std::string GsValueText(const GsNaming& n, std::span<const std::uint8_t> body) {
         case GsKind::Pair: return Decoded(row, v);
         case GsKind::Tone: return Concat({"variation ", Decimal(bytes[0]), " / prog ", Decimal(bytes[1] + 1)});
         case GsKind::Text: return TextOf(bytes);
-        case GsKind::Dots: return DotsText(bytes);
+        case GsKind::Dots: return DotsText(row, bytes);
         case GsKind::Steps: return StepsText(row, v);
+        case GsKind::Scaled: return SteppedText(row, v);
     }
     return "";
 }

@@ -2,25 +2,27 @@
 
 #include <span>
 
+#include "core/data_set.h"
 #include "core/gs_name.h"
 
 namespace korvane {
 namespace {
 
-constexpr int kFieldDevice = 0x10;  // TODO(merge): data_set.h's, once the naming's flags have their own names
-constexpr int kFieldModel = 0x42;
 constexpr std::size_t kAddressBytes = 3;  // the body of a fillable message: address...
 constexpr std::size_t kMaxDataBytes = 4;  // ...and 1-4 data bytes
 
 // What the map says of a message whose checksum cannot catch it: bytes in
 // the wrong order add up the same.
-constexpr unsigned kMapWarnings = kGsUnknown | kGsInside | kGsRange | kGsRunUnknown;
+bool MapWarns(const GsNaming& n) {
+    return n.Warns(GsWarning::Unknown) || n.Warns(GsWarning::Inside) || n.Warns(GsWarning::Range) ||
+           n.Warns(GsWarning::RunUnknown) || n.Warns(GsWarning::Stray);
+}
 
 unsigned UnfitOf(const ReadMessage& m) {
     if (m.Kind != ExclusiveKind::RolandDataSet) return kUnfitKind;
     if (m.Template) return kUnfitTemplate;
     const bool fits = m.BodySize > kAddressBytes && m.BodySize <= kAddressBytes + kMaxDataBytes;
-    return (m.Device != kFieldDevice ? kUnfitDevice : 0) | (m.ModelSize != 1 || m.Model != kFieldModel ? kUnfitModel : 0) |
+    return (m.Device != kGsDevice ? kUnfitDevice : 0) | (m.ModelSize != 1 || m.Model != kGsModel ? kUnfitModel : 0) |
            (fits ? 0 : kUnfitLength);
 }
 
@@ -46,7 +48,7 @@ MessageCheck JudgeReading(MessageReading reading) {
         check.Kind = MessageCheckKind::Fillable;
         const ReadMessage& m = r.DataSet;
         for (std::size_t i = 0; i < m.BodySize; ++i) check.Fields[i] = FormatHexByte(m.Bytes[m.BodyBegin + i]);
-        check.MapWarns = (NameGsMessage(m.Device, m.Model, Body(m)).Warnings & kMapWarnings) != 0;
+        check.MapWarns = MapWarns(NameGsMessage(m.Device, m.Model, Body(m)));
     } else if (r.Count == 1) {
         check.Kind = MessageCheckKind::Unfillable;
         check.Unfit = UnfitOf(r.Messages.front());

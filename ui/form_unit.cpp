@@ -8,6 +8,7 @@
 #include "core/message_check.h"
 #include "core/message_mend.h"
 #include "gui/clipboard.h"
+#include "ui/field_names.h"
 #include "ui/icon.h"
 #include "ui/info.h"
 #include "ui/message_check_box.h"
@@ -18,6 +19,7 @@ using gui::TControl;
 using gui::TEdit;
 using gui::TObject;
 using gui::TStaticText;
+using korvane::kByteFieldNames;
 
 TForm1* Form1 = nullptr;
 
@@ -56,15 +58,15 @@ struct ControlRow {
 // The seventeen controls in creation order; places in 96-dpi pixels.
 const ControlRow kControls[] = {
     // control            left top   w   h  caption  hint                         tab  role
-    {CONTROL(Edit1),        64,  0, 25, 20, "",      "アドレス上位バイト",          0, Role::ByteField, NAMED("アドレス 1", StaticText1)},
-    {CONTROL(Edit2),        96,  0, 25, 20, "",      "アドレス中位バイト",          1, Role::ByteField, NAMED("アドレス 2", StaticText1)},
-    {CONTROL(Edit3),       128,  0, 25, 20, "",      "アドレス下位バイト",          2, Role::ByteField, NAMED("アドレス 3", StaticText1)},
+    {CONTROL(Edit1),        64,  0, 25, 20, "",      "アドレス上位バイト",          0, Role::ByteField, NAMED(kByteFieldNames[0], StaticText1)},
+    {CONTROL(Edit2),        96,  0, 25, 20, "",      "アドレス中位バイト",          1, Role::ByteField, NAMED(kByteFieldNames[1], StaticText1)},
+    {CONTROL(Edit3),       128,  0, 25, 20, "",      "アドレス下位バイト",          2, Role::ByteField, NAMED(kByteFieldNames[2], StaticText1)},
     {CONTROL(StaticText1),   0,  2, 57, 17, "アドレス", "",                        11, Role::Label},
     {CONTROL(StaticText2),   0, 26, 57, 17, "データ", "",                          12, Role::Label},
-    {CONTROL(Edit4),        64, 24, 25, 20, "",      "第1バイト(MSB)",              3, Role::ByteField, NAMED("データ 1", StaticText2)},
-    {CONTROL(Edit5),        96, 24, 25, 20, "",      "第2バイト(LSB)",              4, Role::ByteField, NAMED("データ 2", StaticText2)},
-    {CONTROL(Edit6),       128, 24, 25, 20, "",      "第3バイト",                   5, Role::ByteField, NAMED("データ 3", StaticText2)},
-    {CONTROL(Edit7),       160, 24, 25, 20, "",      "第4バイト",                   6, Role::ByteField, NAMED("データ 4", StaticText2)},
+    {CONTROL(Edit4),        64, 24, 25, 20, "",      "第1バイト(MSB)",              3, Role::ByteField, NAMED(kByteFieldNames[3], StaticText2)},
+    {CONTROL(Edit5),        96, 24, 25, 20, "",      "第2バイト(LSB)",              4, Role::ByteField, NAMED(kByteFieldNames[4], StaticText2)},
+    {CONTROL(Edit6),       128, 24, 25, 20, "",      "第3バイト",                   5, Role::ByteField, NAMED(kByteFieldNames[5], StaticText2)},
+    {CONTROL(Edit7),       160, 24, 25, 20, "",      "第4バイト",                   6, Role::ByteField, NAMED(kByteFieldNames[6], StaticText2)},
     {CONTROL(Button1),     112, 56, 33, 17, "GO",    "Check Sum 計算",              7, Role::Command, &TForm1::Button1Click},
     {CONTROL(Button2),     192, 56, 33, 17, "END",   "終了",                        9, Role::Command, &TForm1::Button2Click},
     {CONTROL(StaticText3),   0, 58, 57, 17, "Sum",   "",                           13, Role::Label},
@@ -194,9 +196,7 @@ void TForm1::Button4Click(TObject*) {
 
 // Copy: the whole message, through the hidden field, to the clipboard.
 void TForm1::Button5Click(TObject*) {
-    const korvane::ByteFields bytes = ByteTexts(*this);
-    Edit9->SetText(korvane::BuildExclusiveText(
-        {bytes[0], bytes[1], bytes[2], bytes[3], bytes[4], bytes[5], bytes[6], Edit8->Text()}));
+    Edit9->SetText(korvane::BuildExclusiveText(ByteTexts(*this), Edit8->Text()));
     Edit9->SelectAll();
     if (!Edit9->CopyToClipboard()) ReportClipboardBusy("Copy");
     Edit1->SetFocus();

@@ -1,15 +1,20 @@
-// The program's GS table against core/gs_map.tsv, row for row, and every
-// row found again by naming a message at its own address.
+// The program's GS table against core/gs_map.tsv, row for row; every row
+// found again by naming a message at its own address; and every value name
+// and unit the TSV writes, read from it here on its own, as the boxes say it.
 #include "core/gs_map.h"
 
 #include <gtest/gtest.h>
 
+#include <cctype>
+#include <cstring>
 #include <cstdint>
+#include <regex>
 #include <string>
 #include <string_view>
 #include <vector>
 
 #include "core/gs_name.h"
+#include "core/gs_text.h"
 
 namespace korvane {
 
@@ -92,8 +97,149 @@ TEST(GsMapTest, EveryRowIsFoundByItsOwnAddress) {
         } else {
             EXPECT_EQ(n.Param, row) << r[1];
             EXPECT_EQ(n.Following, 0) << r[1];
-            EXPECT_EQ(n.Warnings & (kGsUnknown | kGsInside | kGsShort | kGsRunUnknown), 0u) << r[1];
+            for (const GsWarning w : {GsWarning::Unknown, GsWarning::Inside, GsWarning::Short, GsWarning::RunUnknown}) {
+                EXPECT_FALSE(n.Warns(w)) << r[1];
+            }
         }
+    }
+}
+
+
+// The values column read on its own, as a user of the map reads it: each
+// "XX=meaning", "XX-YY=meaning" or "MM LL=meaning" names values, and its
+// meaning runs from the "=" to the next " / " or "; " at its own bracket
+// depth, or to the bracket that closes around it.
+struct Named {
+    int Low, High;
+    std::string Meaning;
+};
+
+bool IsHex(char c) { return (c >= '0' && c <= '9') || (c >= 'A' && c <= 'F'); }
+bool IsHexPair(const std::string& s, std::size_t at) { return at + 1 < s.size() && IsHex(s[at]) && IsHex(s[at + 1]); }
+
+// The end of the meaning that starts at from.
+std::size_t MeaningEnd(const std::string& s, std::size_t from) {
+    int depth = 0;
+    for (std::size_t i = from; i < s.size(); ++i) {
+        if (s[i] == '(') ++depth;
+        if (s[i] == ')' && --depth < 0) return i;
+        if (depth == 0 && (s.compare(i, 3, " / ") == 0 || s.compare(i, 2, "; ") == 0)) return i;
+    }
+    return s.size();
+}
+
+// A key at i ("01", "01-5F", "01 20", then "=" with a space either side
+// or none); its length up to the meaning, or 0.
+std::size_t KeyAt(const std::string& s, std::size_t i, int& low, int& high) {
+    if (i > 0 && (std::isalnum(static_cast<unsigned char>(s[i - 1])) || std::strchr("#.-", s[i - 1]))) return 0;
+    if (!IsHexPair(s, i)) return 0;
+    low = high = std::stoi(s.substr(i, 2), nullptr, 16);
+    std::size_t j = i + 2;
+    if ((s[j] == '-' || s[j] == ' ') && IsHexPair(s, j + 1)) {
+        const int second = std::stoi(s.substr(j + 1, 2), nullptr, 16);
+        if (s[j] == '-') {
+            high = second;
+        } else {
+            low = high = low * 128 + second;
+        }
+        j += 3;
+    }
+    if (s.compare(j, 3, " = ") == 0) return j + 3 - i;
+    return s[j] == '=' ? j + 1 - i : 0;
+}
+
+std::vector<Named> NamedValues(const std::string& values) {
+    std::vector<Named> named;
+    for (std::size_t i = 0; i < values.size(); ++i) {
+        int low = 0, high = 0;
+        const std::size_t key = KeyAt(values, i, low, high);
+        if (key == 0) continue;
+        const std::size_t end = MeaningEnd(values, i + key);
+        named.push_back({low, high, values.substr(i + key, end - i - key)});
+        i = end;
+    }
+    return named;
+}
+
+// What a value of a numbered range reads: "CC#1-CC#95" over 01-5F reads
+// "CC#5" at 05; a meaning without such a run reads the same throughout.
+std::string NumberedAt(const Named& e, int value) {
+    static const std::regex kRun(R"(^(.*?)(\d+)-(?:\1)?(\d+)(.*)$)");
+    std::smatch m;
+    if (e.High == e.Low || !std::regex_match(e.Meaning, m, kRun)) return e.Meaning;
+    if (std::stoi(m[3]) - std::stoi(m[2]) != e.High - e.Low) return e.Meaning;
+    return m[1].str() + std::to_string(std::stoi(m[2]) + value - e.Low) + m[4].str();
+}
+
+// The data bytes that carry one value of a row.
+std::vector<std::uint8_t> DataOf(const GsParam& p, int value) {
+    std::vector<std::uint8_t> data;
+    const int bits = p.Kind == GsKind::Nibble ? 4 : 7;
+    const int count = p.Kind == GsKind::Nibble || p.Kind == GsKind::Pair || p.Kind == GsKind::PairEnum ? p.Size : 1;
+    for (int i = count - 1; i >= 0; --i) data.push_back(static_cast<std::uint8_t>(value >> (bits * i) & ((1 << bits) - 1)));
+    return data;
+}
+
+// The value as the boxes say it, from a message at the row's own address.
+std::string Shown(const GsParam& p, int value) {
+    std::vector<std::uint8_t> body{static_cast<std::uint8_t>(p.Address >> 16),
+                                   static_cast<std::uint8_t>(p.Address >> 8 & 0xFF),
+                                   static_cast<std::uint8_t>(p.Address & 0xFF)};
+    for (const std::uint8_t b : DataOf(p, value)) body.push_back(b);
+    return GsValueText(NameGsMessage(0x10, p.Model, body), body);
+}
+
+// The units a row's values column gives a number in ("0-127 ms", "0.48 s").
+std::vector<std::string> UnitsOf(const std::string& values) {
+    static const std::regex kUnit(R"([0-9]h? ?(semitones|dB|cents?|kHz|Hz|ms|s|%)(?![A-Za-z]))");
+    std::vector<std::string> units;
+    for (std::sregex_iterator it(values.begin(), values.end(), kUnit), end; it != end; ++it) {
+        units.push_back((*it)[1] == "cents" ? "cent" : (*it)[1].str());
+    }
+    return units;
+}
+
+bool SaysUnit(const std::string& text, const std::vector<std::string>& units) {
+    for (const std::string& u : units) {
+        for (std::size_t at = text.find(" " + u); at != std::string::npos; at = text.find(" " + u, at + 1)) {
+            const std::size_t after = at + 1 + u.size();
+            if (after == text.size() || !std::isalpha(static_cast<unsigned char>(text[after]))) return true;
+        }
+    }
+    return false;
+}
+
+// Every value a row names reads as its meaning, whole, and the table holds
+// exactly the names the row writes.
+TEST(GsMapTest, EveryNamedValueReadsAsTheRowWritesIt) {
+    for (const auto& r : TsvRows()) {
+        const GsParam& p = *FindGsRow(Hex(r[0]), Hex(r[1]));
+        if (p.Kind != GsKind::Enum && p.Kind != GsKind::PairEnum && p.Kind != GsKind::OnOff) continue;
+        const std::string& values = r[9];
+        const std::vector<Named> named =
+            NamedValues(p.Kind == GsKind::PairEnum ? values.substr(values.find("Known types")) : values);
+        ASSERT_FALSE(named.empty()) << r[1];
+        if (p.Kind != GsKind::OnOff) {
+            EXPECT_EQ(p.EntryCount, named.size()) << r[1];
+        }
+        for (const Named& e : named) {
+            for (const int v : {e.Low, e.High}) EXPECT_EQ(Shown(p, v), NumberedAt(e, v)) << r[1] << " " << v;
+        }
+    }
+}
+
+// Every row that gives its numbers a unit or a step says the value in it.
+TEST(GsMapTest, EveryValueWithAUnitIsShownInIt) {
+    for (const auto& r : TsvRows()) {
+        const GsParam& p = *FindGsRow(Hex(r[0]), Hex(r[1]));
+        const std::vector<std::string> units = UnitsOf(r[9]);
+        if (p.Kind == GsKind::Block || p.Kind == GsKind::Text || units.empty()) continue;
+        if (*p.Unit) {
+            EXPECT_TRUE(SaysUnit(std::string(" ") + p.Unit, units)) << r[1] << " " << p.Unit;
+        }
+        const int value = p.Default >= 0 ? p.Default : p.Min >= 0 ? p.Min : 0;
+        const std::string shown = Shown(p, value);
+        EXPECT_TRUE(SaysUnit(shown, units)) << r[1] << " " << r[5] << ": \"" << shown << "\"";
     }
 }
 

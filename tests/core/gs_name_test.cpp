@@ -30,21 +30,26 @@ std::string Describe(const GsNaming& n, const std::vector<std::uint8_t>& body) {
     const std::string value = GsValueText(n, body);
     if (!value.empty()) s += " = " + value;
     if (n.Following) s += " +" + std::to_string(n.Following);
+    using W = GsWarning;
     const struct {
-        unsigned flag;
+        GsWarning flag;
         const char* name;
-    } kFlags[] = {{kGsDevice, "device"},   {kGsModel, "model"},   {kGsNoAddress, "no-address"},
-                  {kGsNoData, "no-data"},  {kGsUnknown, "unknown"}, {kGsInside, "inside"},
-                  {kGsShort, "short"},     {kGsRange, "range"},   {kGsUndefined, "undefined"},
-                  {kGsRunUnknown, "run-unknown"}};
+    } kFlags[] = {{W::Device, "device"},   {W::Model, "model"},     {W::NoAddress, "no-address"},
+                  {W::NoData, "no-data"},  {W::Unknown, "unknown"}, {W::Inside, "inside"},
+                  {W::Short, "short"},     {W::Range, "range"},     {W::Undefined, "undefined"},
+                  {W::RunUnknown, "run-unknown"}, {W::Stray, "stray"}};
     for (const auto& f : kFlags) {
-        if (n.Warnings & f.flag) s += std::string(" !") + f.name;
+        if (n.Warns(f.flag)) s += std::string(" !") + f.name;
     }
     if (n.Wrong) s += " (" + std::string(n.Wrong->NameEn) + " " + FormatHexByte(n.WrongValue) + ")";
     if (n.ShortParam) s += " (" + std::to_string(n.ShortHave) + " of " + std::to_string(n.ShortParam->Size) + ")";
-    if (n.Warnings & kGsRunUnknown) s += " (at " + std::to_string(n.UnknownAt >> 8 & 0xFF) + ")";
+    if (n.StrayParam) s += " (" + std::to_string(n.StrayAt) + ": " + FormatHexByte(n.StrayByte) + ")";
+    if (n.Warns(GsWarning::RunUnknown)) s += " (at " + std::to_string(n.UnknownAt >> 8 & 0xFF) + ")";
     return s;
 }
+
+// Sixteen bytes of dot data.
+#define DOTS16(b) " " b " " b " " b " " b " " b " " b " " b " " b " " b " " b " " b " " b " " b " " b " " b " " b
 
 struct NamingCase {
     const char* name;
@@ -58,7 +63,7 @@ const NamingCase kCases[] = {
     {"SystemNumber", 0x10, 0x42, "40 00 04 7F", "マスター・ボリューム = 127"},
     {"GsReset", 0x10, 0x42, "40 00 7F 00", "モード・セット = GS Reset"},
     {"ModeSetHasNoOtherValues", 0x10, 0x42, "40 00 7F 01", "モード・セット !undefined (MODE SET 01)"},
-    {"SystemModeSet", 0x10, 0x42, "00 00 7F 01", "システム・モード・セット = Mode-2"},
+    {"SystemModeSet", 0x10, 0x42, "00 00 7F 01", "システム・モード・セット = Mode-2 (double module: ports A and B are two independent 16-part modules)"},
     {"ReverbMacroByName", 0x10, 0x42, "40 01 30 04", "リバーブ・マクロ = Hall 2"},
     {"ChorusMacroByName", 0x10, 0x42, "40 01 38 02", "コーラス・マクロ = Chorus 3"},
     {"ReverbCharacterByName", 0x10, 0x42, "40 01 31 07", "リバーブ・キャラクター = Panning Delay"},
@@ -91,7 +96,7 @@ const NamingCase kCases[] = {
     {"PitchOffsetFineNibbles", 0x10, 0x42, "40 12 17 0F 08", "ピッチ・オフセット・ファイン @パート 2 = +12.0 Hz"},
     {"PitchFineTunePair", 0x10, 0x42, "40 11 2A 7F 7F", "ピッチ・ファイン・チューン @パート 1 = +99.99 cent"},
     {"PitchFineTuneCentre", 0x10, 0x42, "40 11 2A 40 00", "ピッチ・ファイン・チューン @パート 1 = 0.00 cent"},
-    {"PartExtraBlock", 0x10, 0x42, "40 40 22 01", "パートEFX・アサイン @パート 10 = EFX"},
+    {"PartExtraBlock", 0x10, 0x42, "40 40 22 01", "パートEFX・アサイン @パート 10 = EFX (part through the insertion effect)"},
     {"ControllerBlock", 0x10, 0x42, "40 2A 10 42", "ピッチ・ベンド・ピッチ・コントロール @パート 11 = +2 semitones"},
     {"ControllerDepthScaled", 0x10, 0x42, "40 23 04 7F", "モジュレーション・LFO1・ピッチ・デプス @パート 3 = 127 (00..7F = 0-600 cent)"},
     {"DrumNoteAndNoteValue", 0x10, 0x42, "41 01 3C 3E",
@@ -102,13 +107,13 @@ const NamingCase kCases[] = {
     {"DrumMapName", 0x10, 0x42, "41 10 00 41 42", "ドラム・マップ・ネーム（マップ2） @ドラム・マップ 2 = 「AB」"},
     {"DrumParameterTen", 0x10, 0x42, "41 0A 24 00", "- !unknown"},
     {"PortBPart", 0x10, 0x42, "50 11 15 01", "ユーズ・フォー・リズム・パート @ポート B パート 1 = Drum Map 1"},
-    {"PortBBlock0", 0x10, 0x42, "50 10 15 00", "ユーズ・フォー・リズム・パート @ポート B パート 10 = Off"},
+    {"PortBBlock0", 0x10, 0x42, "50 10 15 00", "ユーズ・フォー・リズム・パート @ポート B パート 10 = Off (normal part)"},
     {"PortBSystem", 0x10, 0x42, "50 01 30 00", "リバーブ・マクロ @ポート B = Room 1"},
     {"PortBDrum", 0x10, 0x42, "51 11 24 01", "プレイ・ノート・ナンバー（マップ2） @ポート B ドラム・マップ 2 ノート C2 (36) = C#-1 (1)"},
     {"RxPortOfAPart", 0x10, 0x42, "00 01 1A 01", "チャンネル・メッセージ・レシーブ・ポート @ポート B パート 11 = Port B"},
     {"BulkDumpNameOnly", 0x10, 0x42, "48 00 00 01 02", "バルク・ダンプ"},
     {"DisplayText", 0x10, 0x45, "10 00 00 48 69", "ディスプレイ・レター = 「Hi」"},
-    {"DisplayType", 0x10, 0x45, "10 08 00 07", "ディスプレイ・タイプ = Type 8"},
+    {"DisplayType", 0x10, 0x45, "10 08 00 07", "ディスプレイ・タイプ = Type 8 (bar display style)"},
     {"DisplayPage", 0x10, 0x45, "10 20 00 03", "ディスプレイ・ページ = show dot-data page 3"},
     {"DotDataShort", 0x10, 0x45, "10 01 00 1F 1F 1F 1F",
      "ディスプレイ・ドット・データ（ページ1） !short (4 of 64)"},
@@ -134,6 +139,18 @@ const NamingCase kCases[] = {
     {"RunIntoAGap", 0x10, 0x42, "40 01 1F 00 00", "ボイス・リザーブ（パート16） = 0 !run-unknown (at 1)"},
     {"RunOverPartBlockEnd", 0x10, 0x42, "40 11 4B 40 00", "スケール・チューニングB @パート 1 = 0 cent !run-unknown (at 17)"},
     {"RunIntoAPartGap", 0x10, 0x42, "40 11 2C 00 00 01", "ディレイ・センド・レベル @パート 1 = 0 !run-unknown (at 17)"},
+    {"EfxTypeNameWithASlash", 0x10, 0x42, "40 03 00 11 00", "EFX・タイプ = Cho/Delay"},
+    {"EfxTypeNameWithASlashLast", 0x10, 0x42, "40 03 00 11 08", "EFX・タイプ = PH/AutoWah"},
+    {"ChorusMacroNameWithBrackets", 0x10, 0x42, "40 01 38 07", "コーラス・マクロ = Short Delay (FB)"},
+    {"MeaningWithASlashInBrackets", 0x10, 0x42, "40 11 13 01", "モノ／ポリ・モード @パート 1 = Poly (same as CC#126 / CC#127)"},
+    {"MeaningInsideBrackets", 0x10, 0x42, "40 01 31 07", "リバーブ・キャラクター = Panning Delay"},
+    {"StartInsideDisplayedLetter", 0x10, 0x45, "10 00 03 41 42", "ディスプレイ・レター !inside"},
+    {"DotsCountedByTheLayout", 0x10, 0x45, "10 01 00" DOTS16("1F") DOTS16("1F") DOTS16("1F") DOTS16("10"),
+     "ディスプレイ・ドット・データ（ページ1） = 16×16 ドット、点灯 256"},
+    {"DotsSetOutsideTheLayout", 0x10, 0x45, "10 01 00" DOTS16("1F") DOTS16("1F") DOTS16("1F") DOTS16("1F"),
+     "ディスプレイ・ドット・データ（ページ1） = 16×16 ドット、点灯 256 !stray (49: 1F)"},
+    {"DelayTimeRatioInPercent", 0x10, 0x42, "40 01 53 18", "ディレイ・タイム・レシオ・レフト = 100 % (18)"},
+    {"DisplayTimeInSeconds", 0x10, 0x45, "10 20 01 06", "ディスプレイ・タイム = 2.88 s (06)"},
     {"DeviceNot10", 0x11, 0x42, "40 00 7F 00", "モード・セット = GS Reset !device"},
     {"ModelNot42Or45", 0x10, 0x16, "40 00 7F 00", "- !model"},
     {"NoAddress", 0x10, 0x42, "40 00", "- !no-address"},

@@ -19,6 +19,15 @@ struct TextCase {
     const char* text;
 };
 
+// A whole page of dot data at 10 01 00, every byte the same.
+std::vector<std::uint8_t> DotPage(std::uint8_t each) {
+    std::vector<std::uint8_t> body(3 + 64, each);
+    body[0] = 0x10;
+    body[1] = 0x01;
+    body[2] = 0x00;
+    return body;
+}
+
 class GsNamingTextTest : public testing::TestWithParam<TextCase> {};
 
 TEST_P(GsNamingTextTest, SaysWhatTheMessageDoes) {
@@ -72,6 +81,14 @@ INSTANTIATE_TEST_SUITE_P(
         TextCase{"BulkDump", 0x10, 0x42, {0x49, 0x00, 0x00, 0x01, 0x02, 0x03},
                  "パラメーター: バルク・ダンプ（ドラム・セットアップ） (BULK DUMP (DRUM SETUP))\r\n"
                  "値: 中身は解読しません (3 バイト)"},
+        TextCase{"EvenStepsSayTheirByte", 0x10, 0x42, {0x40, 0x01, 0x53, 0x18},
+                 "パラメーター: ディレイ・タイム・レシオ・レフト (DELAY TIME RATIO LEFT)\r\n"
+                 "値: 100 % (18)"},
+        TextCase{"DotsOutsideTheLayout", 0x10, 0x45, DotPage(0x1F),
+                 "パラメーター: ディスプレイ・ドット・データ（ページ1） (DISPLAYED DOT DATA PAGE 1)\r\n"
+                 "値: 16×16 ドット、点灯 256\r\n"
+                 "注意: ディスプレイ・ドット・データ（ページ1）の 49 バイト目 (1F) は、ドットにならないビットを立てています"
+                 " (このバイトでドットになるのは 10 のビットだけです)。"},
         TextCase{"RunsOutOfTheMap", 0x10, 0x42, {0x40, 0x01, 0x3F, 0x00, 0x00, 0x00},
                  "パラメーター: コーラス・センド・レベル・トゥ・リバーブ (CHORUS SEND LEVEL TO REVERB)\r\n"
                  "値: 00 = 0\r\n"
@@ -115,6 +132,9 @@ INSTANTIATE_TEST_SUITE_P(
                  "40 30 00 [表にないアドレス]: チェックサム 10 は正しいです。"},
         LineCase{"OtherModel", 0x10, 0x16, {0x12, 0x00, 0x00, 0x00}, 0x6E, 0x6E,
                  "12 00 00 [モデルID 16]: チェックサム 6E は正しいです。"},
+        LineCase{"StrayDotsTagged", 0x10, 0x45, DotPage(0x1F), 0x2F, 0x2F,
+                 "10 01 00 ディスプレイ・ドット・データ（ページ1） = 16×16 ドット、点灯 256 [ドットにならないビット]: "
+                 "チェックサム 2F は正しいです。"},
         LineCase{"NoAddress", 0x10, 0x42, {0x40}, 0x40, 0x40, "40 [アドレス不足]: チェックサム 40 は正しいです。"}),
     [](const testing::TestParamInfo<LineCase>& p) { return p.param.name; });
 
