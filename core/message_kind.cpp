@@ -39,12 +39,12 @@ bool RangeChecksum(const Draft& d, ReadMessage& m) {
     const int sum = Modulo(d.SumAtRangeEnd - SumOf(m, 1, d.RangeBegin));
     m.Right = RolandChecksum(sum);
     if (d.Places > d.RangeEnd) {
-        m.Warnings |= kSecondChecksum;
+        m.Warnings |= kByteAfterRange;
     } else {
         const ScannedToken& last = d.Last();
         if (last.Value >= kHighByte) return false;
         if (m.BodySize >= 2 && m.RightKnown && RolandChecksum(Modulo(sum - last.Value)) == last.Value) {
-            m.Warnings |= kSecondChecksum;
+            m.Warnings |= kChecksumInRange;
         }
     }
     return true;

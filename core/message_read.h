@@ -60,7 +60,8 @@ enum ReadWarning : unsigned {
     // A checksum range with a byte between its closing bracket and F7, or
     // whose last bytes already end in their own right checksum: the
     // program's checksum would be a second one.
-    kSecondChecksum = 4,
+    kByteAfterRange = 4,
+    kChecksumInRange = 8,
 };
 
 struct ReadMessage {

@@ -10,6 +10,7 @@ namespace {
 
 constexpr char kBreak[] = "\r\n";
 constexpr int kListedWrong = 10;  // wrong checksums listed after the named messages
+const std::string kOrder = "チェックサムは正しくても、バイトの順序の違いはチェックサムでは分かりません。表と合わない所があります:";
 
 std::string Count(int n) { return std::to_string(n) + " 個"; }
 
@@ -111,8 +112,10 @@ std::string Verdict(const MessageCheck& c) {
         case MessageCheckKind::Unended: return {};
         case MessageCheckKind::Fillable: {
             const ReadMessage& m = r.DataSet;
-            if (r.Count > 1) return Paragraphs({Several(r), Filled(m)});
-            return Paragraphs({Frame(m), Filled(m), Naming(m)});
+            // Bytes in the wrong order add up the same: the map may see what the checksum cannot.
+            const std::string naming = c.MapWarns && !m.Wrong() ? kOrder + (kBreak + Naming(m)) : Naming(m);
+            if (r.Count > 1) return Paragraphs({Several(r), Filled(m), c.MapWarns ? naming : ""});
+            return Paragraphs({Frame(m), Filled(m), naming});
         }
         case MessageCheckKind::Unfillable: return Unfillable(c);
         case MessageCheckKind::Several: return Several(r);

@@ -102,8 +102,11 @@ std::string MessageWarnings(const ReadMessage& m) {
         add("コマンドは 11 (RQ1) ですが、中身はリクエストではなく、最後のバイトはデータセットとして正しいチェックサムです。12 (DT1) のつもりではありませんか?");
     }
     if (m.Warnings & kBulkCount) add("バイト数が長さと合わないため、バルク・ダンプではありません (パラメーター・チェンジなら 1n)。");
-    if (m.Warnings & kSecondChecksum) {
-        add("かっこの後ろ、またはかっこの中の最後にチェックサムがあります。プログラムの付けるチェックサムが 2 つ目になります。");
+    if (m.Warnings & kByteAfterRange) {
+        add("かっこと F7 の間にバイトがあります。プログラムの付けるチェックサムが 2 つ目のチェックサムになります。");
+    }
+    if (m.Warnings & kChecksumInRange) {
+        add("かっこの中の最後のバイトは、その前のバイトの正しいチェックサムです。プログラムの付けるチェックサムが 2 つ目になります。");
     }
     return text;
 }
@@ -121,7 +124,9 @@ std::string MessageLine(const ReadMessage& m) {
         const std::string sum = ChecksumSentence(m);
         if (!sum.empty()) line += ": " + sum;
     }
-    if (m.Warnings != 0) line += " [" + std::string(m.Warnings & kRequestForDataSet ? "DT1 のつもり?" : "チェックサムが 2 つ") + "]";
+    if (m.Warnings & kRequestForDataSet) line += " [DT1 のつもり?]";
+    if (m.Warnings & kBulkCount) line += " [バルク・ダンプではない]";
+    if (m.Warnings & (kByteAfterRange | kChecksumInRange)) line += " [チェックサムが 2 つ]";
     return line;
 }
 

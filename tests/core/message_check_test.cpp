@@ -37,7 +37,8 @@ std::string Warnings(const ReadMessage& m) {
     std::string s;
     if (m.Warnings & kRequestForDataSet) s += " warn dt1-meant";
     if (m.Warnings & kBulkCount) s += " warn bulk-count";
-    if (m.Warnings & kSecondChecksum) s += " warn second-checksum";
+    if (m.Warnings & kByteAfterRange) s += " warn byte-after-range";
+    if (m.Warnings & kChecksumInRange) s += " warn checksum-in-range";
     return s;
 }
 

@@ -128,6 +128,46 @@ INSTANTIATE_TEST_SUITE_P(
                 "パラメーター: ディスプレイ・ドット・データ（ページ1） (DISPLAYED DOT DATA PAGE 1)\r\n"
                 "注意: データがありません。",
                     true, false, false},
+        // A range's checksum is the program's: no box for a right one, a
+        // warning for a second checksum, never a question.
+        BoxTextCase{"MmlRange", "SysEx$=f0,41,10,42,12,{40,00,7f,00},f7;", "", false, false, false},
+        BoxTextCase{"RangeThenAByte", "@SYSEX F0H 41H 10H 42H 12H [ 40H 00H 7FH 00H ] 41H F7H",
+                    "チェックサムはプログラムが付けます: 41 になります。\r\n"
+                    "・かっこと F7 の間にバイトがあります。プログラムの付けるチェックサムが 2 つ目のチェックサムになります。\r\n\r\n"
+                    "バイトを欄に入れて GO を実行しました。Sum はプログラムが付けるチェックサムです。" + kGsReset,
+                    true, true, false},
+        BoxTextCase{"Template", "<Data>@SYSEX F0H 41H 10H 42H 12H [ 40H 01H 30H #VL ] F7H</Data>",
+                    "パラメーター: リバーブ・マクロ (REVERB MACRO)\r\n"
+                    "テンプレートです: ?? の所には、プログラムが名前に代わるバイトを入れます。\r\n"
+                    "F0 41 10 42 12 40 01 30 ?? F7\r\nチェックサムはプログラムが付けます。",
+                    true, false, false},
+        BoxTextCase{"ChecksumName", "F0 41 10 42 12 40 00 7F 00 cs F7",
+                    "パラメーター: モード・セット (MODE SET)\r\n"
+                    "テンプレートです: ?? の所には、プログラムが名前に代わるバイトを入れます。\r\n"
+                    "F0 41 10 42 12 40 00 7F 00 ?? F7\r\nチェックサムの所に名前があります。正しいチェックサムは 41 です。",
+                    true, false, false},
+        // Every message of a setup block, the one data set in the fields.
+        BoxTextCase{"SetupBlock", "F0 7E 7F 09 01 F7 F0 41 10 42 12 40 00 7F 00 41 F7 F0 43 10 4C 00 00 7E 00 F7",
+                    "システム・エクスクルーシブ・メッセージが 3 個あります (Roland のデータセット 1 個)。\r\n"
+                    "チェックサムが正しいもの: 1 個\r\n・1 番目: GM システム・オン (GM System On)\r\n"
+                    "・2 番目: " + kReset + "チェックサム 41 は正しいです。\r\n"
+                    "・3 番目: XG システム・オン (XG System On): XG パラメーター・チェンジ アドレス 00 00 7E、データ 00\r\n\r\n"
+                    "チェックサム 41 は正しいです。\r\n\r\n" + kFilled,
+                    true, false, false},
+        BoxTextCase{"RequestMeantDataSet", "F0 41 10 42 11 40 01 3A 5A 2B F7",
+                    "データ・リクエスト (RQ1) アドレス 40 01 3A、サイズ 5A\r\nチェックサム 2B は正しいです。\r\n"
+                    "・コマンドは 11 (RQ1) ですが、中身はリクエストではなく、最後のバイトはデータセットとして正しいチェックサムです。"
+                    "12 (DT1) のつもりではありませんか?",
+                    true, true, false},
+        BoxTextCase{"XgBulkWrong", "F0 43 00 4C 00 02 00 00 00 01 02 00 F7",
+                    "XG バルク・ダンプ アドレス 00 00 00、データ 2 バイト\r\nチェックサム 00 は間違いです。正しくは 7B です。" + kAsk,
+                    true, true, true},
+        // Bytes in the wrong order add up the same: the map tells.
+        BoxTextCase{"SwappedAddressAddsUpTheSame", "F0 41 10 42 12 40 7F 00 00 41 F7",
+                    "チェックサム 41 は正しいです。\r\n\r\n" + kFilled +
+                        "\r\n\r\nチェックサムは正しくても、バイトの順序の違いはチェックサムでは分かりません。表と合わない所があります:\r\n"
+                        "注意: アドレス 40 7F 00 は表にありません。",
+                    true, true, false},
         BoxTextCase{"TooLong", std::string(kMaxMessageText + 1, ' '),
                     "クリップボードのテキストが長すぎます (2 MiB まで)。", true, true, false},
         BoxTextCase{"HeaderOnly", "F0 41 10 42 12",
