@@ -40,6 +40,12 @@ enum class CharKind : std::uint8_t {
     Other,      // anything else: ends the reading of a message
 };
 
+// The characters that begin a marked token ($F0, #F0, &HF0, \xF0); the
+// # of a comment aside, they are part of a word.
+inline constexpr std::string_view kMarkChars = "$#&\\";
+
+inline bool IsMarkChar(char c) { return kMarkChars.find(c) != std::string_view::npos; }
+
 namespace detail {
 
 constexpr std::array<CharKind, 256> MakeKinds() {
@@ -51,7 +57,8 @@ constexpr std::array<CharKind, 256> MakeKinds() {
     const auto set = [&kinds](std::string_view chars, CharKind kind) {
         for (char c : chars) kinds[static_cast<unsigned char>(c)] = kind;
     };
-    set("_$\\&", CharKind::Word);
+    set("_", CharKind::Word);
+    set(kMarkChars, CharKind::Word);
     set(" \t\v\f<'\"`", CharKind::Blank);
     set("[{", CharKind::Open);
     set(")]}>", CharKind::Close);
@@ -149,25 +156,28 @@ private:
     bool failed_ = false;
 };
 
-inline bool WordTokens::MarkAt(std::size_t at) const {
-    const char c = text_[at];
-    return c == '$' || c == '#' || c == '&' || c == '\\';
-}
+inline bool WordTokens::MarkAt(std::size_t at) const { return IsMarkChar(text_[at]); }
 
-// The two hex digits at at make the token that starts length - 2 (its
-// mark) before them.
-inline bool WordTokens::Digits(std::size_t at, ByteNotation notation, std::size_t length, ScannedToken& token) const {
-    if (at + 2 > end_) return false;
-    const int high = Hex(text_[at]);
-    const int low = Hex(text_[at + 1]);
+// The two hex digits at text[at] as a token of notation that starts
+// length - 2 before them (its mark); false when they are no hex digits.
+inline bool ReadHexPair(std::string_view text, std::size_t at, ByteNotation notation, std::size_t length,
+                        ScannedToken& token) {
+    const int high = Hex(text[at]);
+    const int low = Hex(text[at + 1]);
     if (high < 0 || low < 0) return false;
-    token.Offset = at - MarkLength(notation);
+    const char a = text[at];
+    const char b = text[at + 1];
+    token.Offset = at + 2 - length;
     token.Length = length;
     token.Value = high * 16 + low;
     token.Notation = notation;
-    token.Lower = text_[at] >= 'a' || text_[at + 1] >= 'a';
-    token.Upper = (text_[at] >= 'A' && text_[at] <= 'F') || (text_[at + 1] >= 'A' && text_[at + 1] <= 'F');
+    token.Lower = a >= 'a' || b >= 'a';
+    token.Upper = (a >= 'A' && a <= 'F') || (b >= 'A' && b <= 'F');
     return true;
+}
+
+inline bool WordTokens::Digits(std::size_t at, ByteNotation notation, std::size_t length, ScannedToken& token) const {
+    return at + 2 <= end_ && ReadHexPair(text_, at, notation, length, token);
 }
 
 inline bool WordTokens::Next(ScannedToken& token) {

@@ -38,6 +38,11 @@ bool MessageReader::LastTakesSlot() const {
     return draft_.Message.Bytes[kMakerPlace] != kRolandId || p < kModelPlace || p != CommandPlace();
 }
 
+bool MessageReader::ReadsDecimal(int value) const {
+    if (active_) return mode_ != Mode::Hex;
+    return value == kExclusiveStart || (value == kRolandId && listStart_);
+}
+
 bool MessageReader::ListWouldEndWrong() const {
     if (!active_ || !draft_.Message.NoStart || comma_ || draft_.Places < kListEndPlace) return false;
     ReadMessage m;

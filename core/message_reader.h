@@ -88,7 +88,16 @@ public:
     void SetSink(MessageSink& sink) { sink_ = &sink; }
 
     bool Active() const { return active_; }
-    Mode ReadingMode() const { return mode_; }
+    // How the message's mode reads a word: whether a number of digits only
+    // is decimal here (in a message read so; 240, or 65 where a list may
+    // begin, starts one), and whether a hex token must end the message
+    // first (a decimal message takes none; one written with 0x marks no
+    // unmarked hex, which would read as decimal once its letters were
+    // mended away).
+    bool ReadsDecimal(int value) const;
+    bool EndsAtHex(bool unmarked) const {
+        return active_ && (mode_ == Mode::Decimal || (mode_ == Mode::ZeroX && unmarked));
+    }
     std::size_t Offset() const { return draft_.Offset; }
     // No byte token since the last break: a list without F0 may begin.
     bool ListMayStart() const { return !active_ && listStart_; }

@@ -9,7 +9,6 @@ namespace korvane {
 namespace {
 
 using scan::MessageReader;
-using scan::Mode;
 
 // How far a list without F0 is read on over a line break to see whether
 // it then ends whole and right.
@@ -193,21 +192,15 @@ private:
         const bool zeroX = text_[i] == '0' && i + 1 < n && (text_[i + 1] == 'x' || text_[i + 1] == 'X');
         const std::size_t at = zeroX ? i + 2 : i;
         if (expression_ || at + 2 > n) return Words(i);
-        const char a = text_[at];
-        const char b = text_[at + 1];
-        const int high = Hex(a);
-        const int low = Hex(b);
-        if (high < 0 || low < 0 || (at + 2 < n && (KindOf(text_[at + 2]) == CharKind::Word || text_[at + 2] == '#'))) {
+        ScannedToken token;
+        const ByteNotation notation = zeroX ? ByteNotation::ZeroX : ByteNotation::Plain;
+        if ((at + 2 < n && (KindOf(text_[at + 2]) == CharKind::Word || text_[at + 2] == '#')) ||
+            !ReadHexPair(text_, at, notation, at + 2 - i, token)) {
             return Words(i);
         }
-        ScannedToken token;
-        token.Offset = i;
-        token.Length = at + 2 - i;
-        token.Value = high * 16 + low;
-        token.Notation = zeroX ? ByteNotation::ZeroX : ByteNotation::Plain;
-        token.Lower = a >= 'a' || b >= 'a';
-        token.Upper = (a >= 'A' && a <= 'F') || (b >= 'A' && b <= 'F');
-        if (!zeroX && a <= '9' && b <= '9' && DecimalHere((a - '0') * 10 + (b - '0'))) {
+        const char a = text_[at];
+        const char b = text_[at + 1];
+        if (!zeroX && a <= '9' && b <= '9' && reader_.ReadsDecimal((a - '0') * 10 + (b - '0'))) {
             token.Value = (a - '0') * 10 + (b - '0');  // a decimal number of two digits
             token.Notation = ByteNotation::Decimal;
             reader_.Feed(token);
@@ -217,20 +210,10 @@ private:
         return at + 2;
     }
 
-    // Whether a number of digits only is decimal here: it is in a message
-    // read so, and 240 (or 65 where a list may begin) starts one.
-    bool DecimalHere(int value) const {
-        if (reader_.Active()) return reader_.ReadingMode() != Mode::Hex;
-        return value == kExclusiveStart || (value == kRolandId && reader_.ListMayStart());
-    }
-
-    // Hands the word's tokens on: a decimal message takes no hex token; one
-    // written with 0x marks no unmarked hex, which would read as decimal
-    // once its letters were mended away. Such a token ends the message and
-    // may start another.
+    // Hands the word's first token on; one the message's mode takes no hex
+    // from ends it and may start another.
     void FeedWord(const ScannedToken& token, bool unmarked) {
-        const Mode mode = reader_.ReadingMode();
-        if (reader_.Active() && (mode == Mode::Decimal || (mode == Mode::ZeroX && unmarked))) Break();
+        if (reader_.EndsAtHex(unmarked)) Break();
         reader_.Feed(token);
     }
 
@@ -239,7 +222,7 @@ private:
         const std::size_t end = WordEnd(text_, i, digitsOnly);
         if (NameWord(i, end)) return end;
         const char c = text_[i];
-        if (Hex(c) < 0 && c != '$' && c != '#' && c != '\\' && c != '&') {
+        if (Hex(c) < 0 && !IsMarkChar(c)) {
             Break();  // a word such as a name: no token starts so
             return end;
         }
@@ -277,8 +260,7 @@ private:
         const std::size_t length = end - i;
         int value = 0;
         for (std::size_t j = i; j < end && j < i + 4; ++j) value = value * 10 + (text_[j] - '0');
-        const bool decimal = reader_.Active() ? reader_.ReadingMode() != Mode::Hex
-                                              : length == 3 && value == kExclusiveStart;
+        const bool decimal = (reader_.Active() || length == 3) && reader_.ReadsDecimal(value);
         if (decimal && (length > 3 || value > 0xFF)) {
             Break();
         } else if (decimal) {
