@@ -44,7 +44,9 @@ enum class CharKind : std::uint8_t {
 // # of a comment aside, they are part of a word.
 inline constexpr std::string_view kMarkChars = "$#&\\";
 
-inline bool IsMarkChar(char c) { return kMarkChars.find(c) != std::string_view::npos; }
+inline bool IsMarkChar(char c) {
+    return c == kMarkChars[0] || c == kMarkChars[1] || c == kMarkChars[2] || c == kMarkChars[3];
+}
 
 namespace detail {
 

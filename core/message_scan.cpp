@@ -73,7 +73,7 @@ private:
 
     // A mark: a comment, a template's %( ), an operator, or the end of a
     // message's reading.
-    std::size_t Mark(std::size_t i) {
+    [[gnu::noinline]] std::size_t Mark(std::size_t i) {
         const char c = text_[i];
         const char next = i + 1 < text_.size() ? text_[i + 1] : '\0';
         switch (KindOf(c)) {
@@ -109,7 +109,7 @@ private:
 
     // CR LF is one break. A list without F0 that would end wrong here is
     // read on when it then ends whole and right.
-    std::size_t LineBreak(std::size_t i) {
+    [[gnu::noinline]] std::size_t LineBreak(std::size_t i) {
         const std::size_t end = text_[i] == '\r' && i + 1 < text_.size() && text_[i + 1] == '\n' ? i + 2 : i + 1;
         expression_ = false;
         if (probes_ && reader_.ListWouldEndWrong() && ContinuesRight(end)) return end;
@@ -149,7 +149,7 @@ private:
 
     // At ( or %(: a cast is skipped; a group holding a name stands for one
     // byte where a name may stand; any other ( is a bracket between bytes.
-    std::size_t Group(std::size_t i, std::size_t paren) {
+    [[gnu::noinline]] std::size_t Group(std::size_t i, std::size_t paren) {
         if (i == paren) {
             const std::size_t cast = CastEnd(text_, i);
             if (cast != 0) return cast;
