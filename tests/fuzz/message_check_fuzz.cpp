@@ -3,7 +3,9 @@
 // a wrong checksum is named with the right one, no verdict exceeds its
 // limits; every token found lies inside the text, in order; the verdict
 // counts what the finder finds; mending changes only the wrong checksum
-// tokens, and the mended text holds the same messages, none wrong.
+// tokens, and the mended text holds the same messages, none wrong. The
+// boxes' texts (the check's, and F1's for the fields it fills or for the
+// text's first bytes typed into them) are UTF-8 of a screen's length.
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
@@ -15,6 +17,8 @@
 #include "core/message_check.h"
 #include "core/message_find.h"
 #include "core/message_mend.h"
+#include "ui/message_check_box.h"
+#include "ui/parameter_box.h"
 
 namespace {
 
@@ -127,6 +131,46 @@ void CheckFinder(std::string_view text, const MessageCheck& c) {
     CheckMend(text, all.Messages, korvane::MendExclusiveText(text));
 }
 
+// Strict UTF-8: no stray, overlong or surrogate sequence.
+bool IsUtf8(std::string_view s) {
+    for (std::size_t i = 0; i < s.size();) {
+        const auto b = static_cast<unsigned char>(s[i]);
+        const std::size_t n = b < 0x80 ? 1 : b >= 0xC2 && b < 0xE0 ? 2 : b >= 0xE0 && b < 0xF0 ? 3 : b >= 0xF0 && b < 0xF5 ? 4 : 0;
+        if (n == 0 || i + n > s.size()) return false;
+        unsigned cp = n == 1 ? b : b & (0x7F >> n);
+        for (std::size_t k = 1; k < n; ++k) {
+            const auto c = static_cast<unsigned char>(s[i + k]);
+            if ((c & 0xC0) != 0x80) return false;
+            cp = cp << 6 | (c & 0x3F);
+        }
+        if ((n == 3 && (cp < 0x800 || (cp >= 0xD800 && cp < 0xE000))) || (n == 4 && (cp < 0x10000 || cp > 0x10FFFF))) {
+            return false;
+        }
+        i += n;
+    }
+    return true;
+}
+
+// A box text: UTF-8, and not longer than a screen can show.
+void CheckBoxText(const std::string& box, const char* what) {
+    Require(!box.empty() && IsUtf8(box), what);
+    std::size_t lines = 1;
+    for (std::size_t at = box.find("\r\n"); at != std::string::npos; at = box.find("\r\n", at + 2)) ++lines;
+    Require(lines <= 60, "a box of at most 60 lines");
+}
+
+void CheckBoxes(std::string_view text, const MessageCheck& c) {
+    const std::vector<korvane::FoundMessage> messages =
+        c.Kind == MessageCheckKind::TooLong ? std::vector<korvane::FoundMessage>{} : korvane::FindExclusiveMessages(text);
+    if (korvane::MessageCheckShowsBox(c)) CheckBoxText(korvane::MessageCheckText(c, messages), "the check's box is UTF-8");
+    if (c.Kind == MessageCheckKind::Fillable) CheckBoxText(korvane::ParameterText(c.Fields), "F1's box is UTF-8");
+    // Whatever two characters a field holds (the first 14 bytes, as UTF-8
+    // or not), F1 says something of them.
+    korvane::ByteFields typed;
+    for (std::size_t i = 0; i < typed.size() && 2 * i < text.size(); ++i) typed[i] = std::string(text.substr(2 * i, 2));
+    Require(!korvane::ParameterText(typed).empty(), "F1's box says something of any fields");
+}
+
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
@@ -145,5 +189,6 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         case MessageCheckKind::Several: Require(c.Count >= 2, "several are two or more"); break;
     }
     CheckFinder(text, c);
+    CheckBoxes(text, c);
     return 0;
 }
