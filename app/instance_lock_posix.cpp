@@ -27,17 +27,44 @@ int OpenPrivateDir(const std::string& path) {
     return fd;
 }
 
-// $XDG_RUNTIME_DIR, or else a directory of this user's own under /tmp,
-// made with mode 0700 (an existing one is checked, never trusted).
+// $XDG_RUNTIME_DIR; where that is not set (su, sudo, services), the
+// runtime directory a login session of this user has, /run/user/<uid>;
+// else a directory of this user's own under /tmp, made with mode 0700 (an
+// existing one is checked, never trusted).
 int OpenLockDir() {
+    const std::string uid = std::to_string(geteuid());
     const char* runtime = std::getenv("XDG_RUNTIME_DIR");
-    if (runtime && runtime[0] == '/') {
-        const int fd = OpenPrivateDir(runtime);
-        if (fd >= 0) return fd;
-    }
-    const std::string fallback = "/tmp/korvane-" + std::to_string(geteuid());
+    const std::string session = runtime && runtime[0] == '/' ? runtime : "/run/user/" + uid;
+    const int fd = OpenPrivateDir(session);
+    if (fd >= 0) return fd;
+    const std::string fallback = "/tmp/korvane-" + uid;
     if (mkdir(fallback.c_str(), 0700) != 0 && errno != EEXIST) return -1;
     return OpenPrivateDir(fallback);
+}
+
+// What stands at name in dir, opened to be locked: a regular file (made
+// when nothing is there) or a directory; -1 for anything else. A link is
+// never followed; a FIFO or a device must not hold the start in open().
+// flock needs no write access: a file made read-only (a restore, a chmod)
+// locks all the same.
+int OpenLockable(int dir, const std::string& name) {
+    int fd = openat(dir, name.c_str(), O_RDONLY | O_CREAT | O_NOFOLLOW | O_NOCTTY | O_NONBLOCK | O_CLOEXEC, 0600);
+    if (fd < 0 && errno == EISDIR) fd = openat(dir, name.c_str(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
+    if (fd < 0) return -1;
+    struct stat st {};
+    if (fstat(fd, &st) == 0 && (S_ISREG(st.st_mode) || S_ISDIR(st.st_mode))) return fd;
+    close(fd);
+    return -1;
+}
+
+// The places tried in turn, the same for every copy: when something that
+// cannot be locked stands at one (a FIFO, a link, a socket, a file this
+// user may not read), every copy passes it by alike, and nothing of the
+// user's is removed.
+constexpr int kLockPlaces = 3;
+
+std::string PlaceName(const std::string& name, int place) {
+    return name + "lock" + (place == 0 ? "" : "." + std::to_string(place + 1));
 }
 
 }  // namespace
@@ -45,19 +72,10 @@ int OpenLockDir() {
 InstanceLock::InstanceLock(const std::string& name) {
     const int dir = OpenLockDir();
     if (dir < 0) return;
-    const std::string file = name + "lock";
-    // flock needs no write access: a file made read-only (a restore, a
-    // chmod) locks all the same. O_NONBLOCK: a FIFO or a device put at the
-    // lock path must not hold the start in open(); anything but a regular
-    // file is no lock at all.
-    const int fd = openat(dir, file.c_str(), O_RDONLY | O_CREAT | O_NOFOLLOW | O_CLOEXEC | O_NONBLOCK, 0600);
+    int fd = -1;
+    for (int place = 0; place < kLockPlaces && fd < 0; ++place) fd = OpenLockable(dir, PlaceName(name, place));
     close(dir);
     if (fd < 0) return;
-    struct stat st {};
-    if (fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
-        close(fd);
-        return;
-    }
     if (flock(fd, LOCK_EX | LOCK_NB) == 0) {
         state_ = State::Acquired;
         handle_ = fd;

@@ -9,9 +9,13 @@ scripts/setup.sh linux
 scripts/build.sh linux Korvane
 
 # Some sessions (su, sudo, services) set no XDG_RUNTIME_DIR: the tool then
-# gets a private one of this user's, mode 0700, as a login session gives.
+# gets a private one of this user's, mode 0700, as a login session gives:
+# the directory the tool itself locks in without one (/run/user/<uid> where
+# a login session made it, else /tmp/korvane-<uid>), so that a copy
+# started here and one started directly are one copy.
 if [ -z "${XDG_RUNTIME_DIR:-}" ]; then
-  runtime=${TMPDIR:-/tmp}/korvane-runtime-$(id -u)
+  runtime=/run/user/$(id -u)
+  [ -d "$runtime" ] && [ ! -L "$runtime" ] || runtime=/tmp/korvane-$(id -u)
   mkdir -p -m 700 "$runtime"
   if [ "$(stat -c '%u %a' "$runtime")" != "$(id -u) 700" ] || [ -L "$runtime" ]; then
     runtime=$(mktemp -d "${TMPDIR:-/tmp}/korvane-runtime-XXXXXX")  # 0700, ours

@@ -28,8 +28,18 @@ TShiftState ModsNow() {
     return {GetKeyState(VK_SHIFT) < 0, GetKeyState(VK_CONTROL) < 0, GetKeyState(VK_MENU) < 0};
 }
 
-// The characters that keys handled on WM_KEYDOWN produce.
-bool IsKeyDownChar(WPARAM ch) { return ch == L'\t' || ch == L'\r' || ch == L'\n' || ch == 0x1B; }
+// Whether ch is the character of vk, a key handled on WM_KEYDOWN (Tab,
+// Enter: CR, or LF with Ctrl; Escape). The same characters typed by other
+// keys (Ctrl+M is CR, Ctrl+I Tab) go to the rules as characters.
+bool CameWithKey(WPARAM ch, WPARAM vk) {
+    switch (ch) {
+        case L'\t': return vk == VK_TAB;
+        case L'\r':
+        case L'\n': return vk == VK_RETURN;
+        case 0x1B: return vk == VK_ESCAPE;
+        default: return false;
+    }
+}
 
 // Ctrl+V's character (Ctrl+Shift+V's too), which the native edit takes as
 // paste: it goes with its key when the rules use the key up.
@@ -104,7 +114,7 @@ bool ChildWindow::OnKeyDown(WPARAM vk) {
 
 bool ChildWindow::OnChar(WPARAM ch) {
     if (pastRules_) return false;
-    if (IsKeyDownChar(ch) || (ch == kCtrlV && swallowChar_)) {
+    if (CameWithKey(ch, keyDown_) || (ch == kCtrlV && swallowChar_)) {
         // Its key came first, as WM_KEYDOWN: when the rules used the key
         // up there, its character goes too; otherwise the control gets it.
         const bool eat = swallowChar_;
@@ -143,9 +153,11 @@ LRESULT ChildWindow::OnNcDestroy(UINT msg, WPARAM wp, LPARAM lp) {
 // beep); every other Alt key is the system's.
 bool ChildWindow::OnKeyMessage(UINT msg, WPARAM wp) {
     switch (msg) {
-        case WM_KEYDOWN: return OnKeyDown(wp);
+        case WM_KEYDOWN:
+        case WM_SYSKEYDOWN:
+            keyDown_ = wp;
+            return (msg == WM_KEYDOWN || wp == VK_RETURN) && OnKeyDown(wp);
         case WM_CHAR: return OnChar(wp);
-        case WM_SYSKEYDOWN: return wp == VK_RETURN && OnKeyDown(wp);
         case WM_SYSCHAR: return wp == L'\r' && OnChar(wp);
         default: return false;
     }

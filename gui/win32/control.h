@@ -98,6 +98,7 @@ private:
     Kind kind_;
     WNDPROC originalProc_ = nullptr;
     bool swallowChar_ = false;  // the key's WM_CHAR is already handled
+    WPARAM keyDown_ = 0;        // the last key pressed, whose WM_CHAR may follow
     bool pastRules_ = false;    // SendCharPastRules: the character goes to the control
 };
 

@@ -106,6 +106,11 @@ public:
             if (!CreateWindowIfNeeded(*c)) return false;
         }
         ShowWindow(hwnd_, ShowCommand());
+        // Except a hidden start: a window nobody sees, holding the one-copy
+        // lock, would turn every later start away. It shows normally. (The
+        // system may put the start's command in place of the first call's
+        // own; a second call is taken as given.)
+        if (!IsWindowVisible(hwnd_)) ShowWindow(hwnd_, SW_SHOWNORMAL);
         ApplyStayOnTop();  // a hidden window may not keep it
         UpdateWindow(hwnd_);
         return true;

@@ -4,7 +4,9 @@
 // text; the messages are numbered in the text's order; a range's and a
 // template's checksum is never counted wrong nor mended; mending changes
 // only the wrong checksums' digits, and the mended text holds the same
-// messages, none wrong.
+// messages, none wrong. The boxes' texts (the check's, and F1's for the
+// fields it fills or for the text's first bytes typed into them) are UTF-8
+// of a screen's length.
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
@@ -13,6 +15,8 @@
 
 #include "core/message_check.h"
 #include "core/message_mend.h"
+#include "ui/message_check_box.h"
+#include "ui/parameter_box.h"
 
 namespace {
 
@@ -101,6 +105,42 @@ void CheckMend(std::string_view text, const MessageReading& r) {
     }
 }
 
+bool IsUtf8(std::string_view s) {
+    for (std::size_t i = 0; i < s.size();) {
+        const auto b = static_cast<unsigned char>(s[i]);
+        const std::size_t n = b < 0x80 ? 1 : b >= 0xC2 && b < 0xE0 ? 2 : b >= 0xE0 && b < 0xF0 ? 3 : b >= 0xF0 && b < 0xF5 ? 4 : 0;
+        if (n == 0 || i + n > s.size()) return false;
+        unsigned cp = n == 1 ? b : b & (0x7F >> n);
+        for (std::size_t k = 1; k < n; ++k) {
+            const auto c = static_cast<unsigned char>(s[i + k]);
+            if ((c & 0xC0) != 0x80) return false;
+            cp = cp << 6 | (c & 0x3F);
+        }
+        if ((n == 3 && (cp < 0x800 || (cp >= 0xD800 && cp < 0xE000))) || (n == 4 && (cp < 0x10000 || cp > 0x10FFFF))) {
+            return false;
+        }
+        i += n;
+    }
+    return true;
+}
+
+void CheckBoxText(const std::string& box, const char* what) {
+    Require(!box.empty() && IsUtf8(box), what);
+    std::size_t lines = 1;
+    for (std::size_t at = box.find("\r\n"); at != std::string::npos; at = box.find("\r\n", at + 2)) ++lines;
+    Require(lines <= 60, "a box of at most 60 lines");
+}
+
+void CheckBoxes(std::string_view text, const MessageCheck& c) {
+    if (korvane::MessageCheckShowsBox(c)) CheckBoxText(korvane::MessageCheckText(c), "the check's box is UTF-8");
+    if (c.Kind == MessageCheckKind::Fillable) CheckBoxText(korvane::ParameterText(c.Fields), "F1's box is UTF-8");
+    // Whatever two characters a field holds (the first 14 bytes, as UTF-8
+    // or not), F1 says something of them.
+    korvane::ByteFields typed;
+    for (std::size_t i = 0; i < typed.size() && 2 * i < text.size(); ++i) typed[i] = std::string(text.substr(2 * i, 2));
+    Require(!korvane::ParameterText(typed).empty(), "F1's box says something of any fields");
+}
+
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
@@ -109,6 +149,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     Require((c.Kind == MessageCheckKind::NoText) == (size == 0), "no text exactly for an empty one");
     Require((c.Kind == MessageCheckKind::TooLong) == (size > korvane::kMaxMessageText), "too long exactly over 2 MiB");
     CheckVerdict(c);
+    CheckBoxes(text, c);
     if (c.Kind == MessageCheckKind::NoText || c.Kind == MessageCheckKind::TooLong) return 0;
     CheckReading(c.Reading, size);
     CheckMend(text, c.Reading);

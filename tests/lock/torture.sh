@@ -1,8 +1,8 @@
 #!/usr/bin/env bash
 # Torture of the single-instance lock on Linux: tests/lock/torture.sh BINARY
 # Starts many copies at once, kills the running copy with SIGKILL, runs
-# with a FIFO at the lock path, without $XDG_RUNTIME_DIR and as other users
-# (root only: throwaway users).
+# with a FIFO, a link or a directory at the lock path, without
+# $XDG_RUNTIME_DIR and as other users (root only: throwaway users).
 # Runs on its own virtual display; exits 1 when any check fails.
 set -uo pipefail
 root=$(cd "$(dirname "$0")/../.." && pwd)
@@ -119,22 +119,47 @@ kill9_rounds() {
   stop_all
 }
 
-# A FIFO (or any file that is not a regular one) at the lock path: the
-# start neither waits for a writer in open() nor takes it for a lock.
-fifo_at_lock_path() {
-  echo "a FIFO at the lock path does not hold the start"
-  local rt
-  rt=$(runtime_dir)
-  mkfifo -m 600 "$rt/Korvane.lock"
-  launch XDG_RUNTIME_DIR="$rt"
-  expect_running "start with a FIFO at $rt/Korvane.lock" "$STARTED"
-  [ -p "$rt/Korvane.lock" ] && pass "the FIFO is left as it was" || fail "the FIFO was replaced"
-  stop_all
+# make_at KIND PATH: puts something that is no lock file at the lock path;
+# described by what_is afterwards, so that the check sees it left alone.
+make_at() {
+  case $1 in
+    fifo) mkfifo -m 600 "$2" ;;
+    dangling-link) ln -s "$work/nowhere" "$2" ;;
+    file-link) echo kept >"$work/target" && ln -s "$work/target" "$2" ;;
+    directory) mkdir -m 700 "$2" && echo kept >"$2/inside" ;;
+    unreadable-file) echo kept >"$2" && chmod 000 "$2" ;;
+  esac
+}
+what_is() {
+  stat -c '%F %a' "$1" 2>/dev/null
+  [ -L "$1" ] && readlink "$1"
+  [ -f "$work/target" ] && cat "$work/target"
+  [ -d "$1" ] && ls -A "$1" && cat "$1/inside"
+}
+
+# Whatever stands at the lock path, the start neither waits on it (a FIFO
+# in open()) nor runs beside another copy, and leaves it as it was.
+# (A file root cannot be kept from reading: checked as another user.)
+squatted_lock_path() {
+  local kind rt before
+  for kind in fifo dangling-link file-link directory; do
+    echo "a $kind at the lock path"
+    rt=$(runtime_dir)
+    make_at "$kind" "$rt/Korvane.lock"
+    before=$(what_is "$rt/Korvane.lock")
+    launch XDG_RUNTIME_DIR="$rt"
+    expect_running "start with a $kind at $rt/Korvane.lock" "$STARTED"
+    expect_refused "second copy beside it" XDG_RUNTIME_DIR="$rt"
+    [ "$(what_is "$rt/Korvane.lock")" = "$before" ] && pass "the $kind is left as it was" || fail "the $kind was changed"
+    stop_all
+    rm -f "$work/target"
+  done
 }
 
 # The rest needs other users: root makes throwaway ones.
 USERS_READY=0
-USER_GROUPS=4  # without_runtime_dir, other_users, squatters, read_only_lock
+USER_GROUPS=6  # without_runtime_dir, session_runtime_dir, other_users, squatters, read_only_lock,
+               # unreadable_lock
 make_users() {
   if [ "$(id -u)" != 0 ]; then
     not_run "$USER_GROUPS" "$USER_GROUPS groups of checks with other users: not root, so no throwaway users"
@@ -183,6 +208,27 @@ without_runtime_dir() {
   alive "$first" && pass "first copy unaffected" || fail "first copy ended"
   stop_all
   rm -rf "/tmp/korvane-$uid"
+}
+
+# su and sudo often leave $XDG_RUNTIME_DIR unset while the user's login
+# session runs a copy with it set to /run/user/<uid>: the two are one copy.
+session_runtime_dir() {
+  echo "one start with \$XDG_RUNTIME_DIR=/run/user/<uid>, one without it"
+  local u=korvane-t1 uid session made=0 first
+  uid=$(id -u "$u")
+  session=/run/user/$uid
+  if [ ! -e "$session" ]; then
+    mkdir -p /run/user && mkdir -m 700 "$session" && chown "$u" "$session" && made=1
+  fi
+  local order
+  for order in with-first without-first; do
+    if [ "$order" = with-first ]; then as "$u" XDG_RUNTIME_DIR="$session"; else as "$u"; fi
+    first=$STARTED
+    expect_running "$order: first copy" "$first"
+    if [ "$order" = with-first ]; then as_refused "$order: second copy" "$u"; else as_refused "$order: second copy" "$u" XDG_RUNTIME_DIR="$session"; fi
+    stop_all
+  done
+  ((made)) && rm -rf "$session"
 }
 
 other_users() {
@@ -257,14 +303,31 @@ read_only_lock() {
   stop_all
 }
 
+# A lock file this user may not even read: the next place locks instead.
+unreadable_lock() {
+  echo "an unreadable file at the lock path"
+  local u=korvane-t1 rt
+  rt=$(runtime_dir)
+  chown "$u" "$rt"
+  make_at unreadable-file "$rt/Korvane.lock"
+  chown "$u" "$rt/Korvane.lock"
+  as "$u" XDG_RUNTIME_DIR="$rt"
+  expect_running "first copy" "$STARTED"
+  as_refused "second copy" "$u" XDG_RUNTIME_DIR="$rt"
+  [ "$(cat "$rt/Korvane.lock")" = kept ] && pass "the unreadable file is left as it was" || fail "the unreadable file was changed"
+  stop_all
+}
+
 crowd_rounds
 kill9_rounds
-fifo_at_lock_path
+squatted_lock_path
 make_users
 if ((USERS_READY)); then
   without_runtime_dir
+  session_runtime_dir
   other_users
   squatters
   read_only_lock
+  unreadable_lock
 fi
 summary "lock torture"

@@ -177,6 +177,7 @@ const char* KeyName(Key key) {
         case Key::Delete: return "Delete";
         case Key::V: return "V";
         case Key::C: return "C";
+        case Key::M: return "M";
         case Key::N: return "N";
         case Key::F1: return "F1";
     }

@@ -160,6 +160,8 @@ TEST_F(Startup, StartAfterTheFirstHasEndedRuns) {
     EXPECT_EQ(ExitCode(second), 0);
 }
 
+// A hidden start shows the window normally: an invisible copy would hold
+// the lock and turn every later start away.
 TEST_F(Startup, ShowCommandOfTheStartIsHonoured) {
     struct Case {
         int command;
@@ -167,7 +169,7 @@ TEST_F(Startup, ShowCommandOfTheStartIsHonoured) {
         bool iconic;
     };
     for (const Case c : {Case{SW_SHOWMAXIMIZED, true, false}, Case{SW_SHOWMINNOACTIVE, false, true},
-                         Case{SW_SHOWNORMAL, false, false}}) {
+                         Case{SW_SHOWNORMAL, false, false}, Case{SW_HIDE, false, false}}) {
         first = Start(ProgramPath(), c.command);
         ASSERT_TRUE(first.ok);
         const HWND window = WaitForWindow(first);

@@ -11,7 +11,7 @@
 
 namespace korvane::test {
 
-enum class Key { Return, Enter, Tab, Escape, Space, Left, Right, Up, Down, Backspace, Delete, V, C, N, F1 };
+enum class Key { Return, Enter, Tab, Escape, Space, Left, Right, Up, Down, Backspace, Delete, V, C, M, N, F1 };
 
 struct Mods {
     bool shift = false;

@@ -44,6 +44,7 @@ Qt::Key QtKey(Key key) {
         case Key::Delete: return Qt::Key_Delete;
         case Key::V: return Qt::Key_V;
         case Key::C: return Qt::Key_C;
+        case Key::M: return Qt::Key_M;
         case Key::N: return Qt::Key_N;
         case Key::F1: return Qt::Key_F1;
     }
@@ -65,6 +66,12 @@ public:
         const Qt::KeyboardModifiers m = QtMods(mods);
         Qt::Key code = QtKey(key);
         if (code == Qt::Key_Tab && mods.shift) code = Qt::Key_Backtab;  // as X11 delivers it
+        // A letter with Ctrl types its control character, as X11 delivers
+        // it too: Ctrl+M is a carriage return.
+        if (mods.ctrl && !mods.alt && code >= Qt::Key_A && code <= Qt::Key_Z) {
+            QTest::sendKeyEvent(QTest::Click, Target(), code, QString(QChar(code - Qt::Key_A + 1)), m);
+            return;
+        }
         QTest::keyClick(Target(), code, m);
     }
 

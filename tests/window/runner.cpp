@@ -63,7 +63,7 @@ Key KeyNamed(const std::string& name, bool& ok) {
         {"Return", Key::Return}, {"Enter", Key::Enter}, {"Tab", Key::Tab},     {"Escape", Key::Escape},
         {"Space", Key::Space},   {"Left", Key::Left},   {"Right", Key::Right}, {"Up", Key::Up},
         {"Down", Key::Down},     {"Backspace", Key::Backspace}, {"Delete", Key::Delete}, {"V", Key::V},
-        {"C", Key::C},           {"N", Key::N},         {"F1", Key::F1}};
+        {"C", Key::C},           {"M", Key::M},         {"N", Key::N},             {"F1", Key::F1}};
     const auto it = keys.find(name);
     ok = it != keys.end();
     return ok ? it->second : Key::Return;
@@ -199,10 +199,11 @@ private:
         const std::string keys = Arg(w, 1);
         bool ok = false;
         const Key key = KeyNamed(keys.substr(0, keys.find('+')), ok);
-        const bool shift = keys.find("+shift") != std::string::npos;
+        const auto held = [&](const char* mod) { return keys.find(std::string("+") + mod) != std::string::npos; };
+        const Mods mods{held("shift"), held("ctrl"), held("alt")};
         if (!ok) return Fail("unknown key " + keys);
         for (std::size_t i = 2; i < w.size() && error_.empty(); ++i) {
-            d_.PressKey(key, {shift, false, false});
+            d_.PressKey(key, mods);
             ExpectEqual("focus after " + keys + " #" + std::to_string(i - 1), FocusName(), w[i]);
         }
     }

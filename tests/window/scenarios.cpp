@@ -108,6 +108,11 @@ const std::vector<Scenario>& WindowScenarios() {
             key Return shift; text Edit8 ""; focus Button1
             key Space; text Edit8 "NG"; focus Edit1
         )"},
+        {"CtrlMInFieldMovesOnAsEnterDoes", R"(
+            type 40; key M ctrl; focus Edit2; text Edit1 "40"
+            walk M+ctrl Edit3 Edit4 Edit5 Edit6 Edit7 Button1
+            text Edit8 ""; text Edit2 ""
+        )"},
         {"EscapeDoesNothing", R"(
             type 40; key Escape; text Edit1 "40"; focus Edit1
             walk Tab+shift Button3; key Escape; focus Button3

@@ -4,9 +4,10 @@
 // One step per line or per ';'. Input steps:
 //   type TEXT            characters typed into the focused control
 //   key NAME [MOD...]    a key (Return Enter Tab Escape Space Left Right Up
-//                        Down Backspace Delete V C N F1) with shift / ctrl / alt
-//   walk NAME C1 C2 ...  the key pressed once per control, the focus
-//                        expected on C1, then C2, ...
+//                        Down Backspace Delete V C M N F1) with shift / ctrl / alt
+//   walk NAME[+MOD...] C1 C2 ...  the key (with +shift, +ctrl, +alt held)
+//                        pressed once per control, the focus expected on
+//                        C1, then C2, ...
 //   click CONTROL        a left click in the middle of the control
 //   setclip "TEXT"       the clipboard is given TEXT
 //   paste "TEXT"         the clipboard is given TEXT, then Ctrl+V

@@ -91,6 +91,7 @@ VirtualKey VirtualKeyOf(Key key) {
         case Key::Delete: return {VK_DELETE, true};
         case Key::V: return {'V', false};
         case Key::C: return {'C', false};
+        case Key::M: return {'M', false};
         case Key::N: return {'N', false};
         case Key::F1: return {VK_F1, false};
     }
