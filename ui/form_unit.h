@@ -5,6 +5,7 @@
 #include <array>
 #include <string>
 
+#include "gui/clipboard.h"
 #include "gui/forms.h"
 
 class TForm1 : public gui::TForm {
@@ -48,7 +49,9 @@ private:
     void GoAndCopy();
     void CheckClipboardMessage();
     void ShowParameter();
+    void WriteMendedText(const std::string& checked);
     void ReportClipboardBusy(const std::string& again);
+    void ReportClipboardUnread(gui::TClipboardState state, bool afterYes);
 };
 
 extern TForm1* Form1;
