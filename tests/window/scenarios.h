@@ -15,8 +15,12 @@
 //   enabled CONTROL; disabled CONTROL; clipboard "T"; hint CONTROL "T";
 //   infobox STEP         STEP opens the version box, which is checked and
 //                        closed with OK
-//   checkbox "TEXT" STEP STEP opens the box of the message check, showing
-//                        TEXT; it is closed with OK
+//   checkbox "TEXT" [copy] [yes|no] [then "TEXT2"] STEP
+//                        STEP opens the box of the message check, showing
+//                        TEXT; it is closed with OK, or answered Yes or No,
+//                        after Ctrl+C in the box with copy; with then, one
+//                        more box of the same caption follows, showing
+//                        TEXT2 (closed with OK), without, none
 //   nobox STEP           STEP opens no box
 //   closed
 // Quoted texts take \t \n \r \" \\ escapes, and any other character as it
