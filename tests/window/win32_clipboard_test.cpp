@@ -8,6 +8,7 @@
 #include <string>
 
 #include "tests/window/driver.h"
+#include "tests/window/scenarios.h"
 
 namespace korvane::test {
 namespace {
@@ -82,6 +83,44 @@ TEST(CopyWhileClipboardHeld, SaysNothingWasCopiedAndCopiesOnTheNextPress) {
     const ModalBox none = driver->CloseModalOpenedBy([&] { driver->Click(*form.Button5); });
     EXPECT_FALSE(none.found);
     EXPECT_EQ(driver->ClipboardText(), kMessage);
+}
+
+// Ctrl+Shift+V while another program holds the clipboard open: the box
+// says the clipboard could not be read and which key to press again, not
+// that it holds no text; once it is free the same key checks the message.
+TEST(CheckWhileClipboardHeld, SaysTheClipboardCouldNotBeReadAndChecksOnTheNextPress) {
+    const std::unique_ptr<WindowDriver> driver = MakeDriver();
+    TForm1& form = driver->Form();
+    driver->SetClipboardText(kMessage);
+    {
+        ClipboardHolder holder;
+        ASSERT_TRUE(holder.Holding());
+        const ModalBox box = driver->CloseModalOpenedBy([&] { driver->PressKey(Key::V, {true, true, false}); });
+        ASSERT_TRUE(box.found);
+        EXPECT_EQ(box.caption, "メッセージの確認");
+        EXPECT_EQ(box.text, "ほかのプログラムがクリップボードを使っているため、クリップボードを読めませんでした。\r\n"
+                            "もう一度 Ctrl+Shift+V を押してください。");
+        EXPECT_EQ(holder.Release(), 0u);
+    }
+    EXPECT_EQ(form.Edit1->Text(), "");
+    const ModalBox none = driver->CloseModalOpenedBy([&] { driver->PressKey(Key::V, {true, true, false}); });
+    EXPECT_FALSE(none.found);
+    EXPECT_EQ(form.Edit8->Text(), "41");
+}
+
+// CF_UNICODETEXT ends at its first NUL for every program that reads it:
+// what follows is no text, so Yes mends the text up to there, and the
+// clipboard reads as the mended message.
+TEST(CheckTextWithNul, MendsTheTextUpToItsNul) {
+    const std::unique_ptr<WindowDriver> driver = MakeDriver();
+    const std::string script = std::string("setclip \"F0 41 10 42 12 40 00 7F 00 7F F7") + '\0' +
+                               " 12 34\"\n"
+                               "checkbox \"チェックサム 7F は間違いです。正しくは 41 です。\\n\\nバイトを欄に入れて GO を実行しました。"
+                               "Sum は正しいチェックサムです。\\n\\nパラメーター: モード・セット (MODE SET)\\n値: 00 = GS Reset"
+                               "\\n\\n修正したテキストをクリップボードに入れますか?\" yes key V ctrl shift\n"
+                               "clipboard \"" + kMessage + "\"";
+    const std::string failures = RunScenario(*driver, script);
+    EXPECT_TRUE(failures.empty()) << failures;
 }
 
 }  // namespace
