@@ -58,9 +58,7 @@ TEST(MessageCheck, TextCutAtNulIsNotMended) {
     const std::string clip = std::string("F0 41 10 42 12 40 00 7F 00 7F F7\n") + '\0' + "F0 41 10 42 12 40 01 30 04 00 F7";
     const std::string script =
         "setclip \"" + clip + "\"\n"
-        "checkbox \"チェックサム 7F は間違いです。正しくは 41 です。\\n\\nバイトを欄に入れて GO を実行しました。"
-        "Sum は正しいチェックサムです。\\n\\nパラメーター: モード・セット (MODE SET)\\n値: 00 = GS Reset\\n\\n"
-        "クリップボードのテキストは途中に NUL 文字があり、その前までしか読んでいません。"
+        "checkbox \"" + kWrongResetVerdict + "\\n\\nクリップボードのテキストは途中に NUL 文字があり、その前までしか読んでいません。"
         "書き戻すとその後ろが消えるため、修正したテキストは入れません。\" key V ctrl shift\n"
         "text Edit8 \"41\"; focus Edit1\n"
         "clipboard \"" + clip + "\"";

@@ -45,6 +45,13 @@ class WindowDriver;
 // Runs one script; returns a description of every failed step ("" if none).
 std::string RunScenario(WindowDriver& driver, const std::string& script);
 
+// The check's box for a GS reset whose checksum is 7F, as a quoted word
+// of a script: the verdict up to its last paragraph (the question, or why
+// none is asked, follows).
+inline constexpr char kWrongResetVerdict[] =
+    "チェックサム 7F は間違いです。正しくは 41 です。\\n\\nバイトを欄に入れて GO を実行しました。"
+    "Sum は正しいチェックサムです。\\n\\nパラメーター: モード・セット (MODE SET)\\n値: 00 = GS Reset";
+
 // The version box's text, written out: five lines joined by CR LF (name,
 // version, an empty line, the credit and the contact address).
 std::string ExpectedInfoText();
