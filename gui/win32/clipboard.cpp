@@ -27,6 +27,16 @@ bool OpenClipboardSoon(HWND owner) {
     return false;
 }
 
+// The one window that owns what SetClipboardText writes (a clipboard
+// emptied without an owner window refuses new data on some systems), and
+// opens the clipboard to read it: Wine lets a second program open the
+// clipboard without a window while another holds it open without one.
+HWND ClipboardOwner() {
+    static const HWND owner = CreateWindowExW(0, L"STATIC", L"", 0, 0, 0, 0, 0, HWND_MESSAGE, nullptr,
+                                              GetModuleHandleW(nullptr), nullptr);
+    return owner;
+}
+
 struct WideRead {
     TClipboardState state = TClipboardState::NoText;
     std::wstring text;
@@ -38,7 +48,7 @@ struct WideRead {
 // over (a delayed rendering that fails) is no answer.
 WideRead TakeText(std::size_t limit) {
     if (!IsClipboardFormatAvailable(CF_UNICODETEXT)) return {};
-    if (!OpenClipboardSoon(nullptr)) return {TClipboardState::Busy, {}};
+    if (!OpenClipboardSoon(ClipboardOwner())) return {TClipboardState::Busy, {}};
     WideRead read{TClipboardState::NoAnswer, {}};
     if (const HANDLE data = GetClipboardData(CF_UNICODETEXT)) {
         if (const auto* chars = static_cast<const wchar_t*>(GlobalLock(data))) {
@@ -94,14 +104,6 @@ HGLOBAL CopyOfOpenText() {
 // Whether memory became the open clipboard's CF_UNICODETEXT, which then
 // owns it; the caller frees it otherwise.
 bool PutText(HGLOBAL memory) { return memory && SetClipboardData(CF_UNICODETEXT, memory) != nullptr; }
-
-// The one window that owns what SetClipboardText writes: a clipboard
-// emptied without an owner window refuses new data on some systems.
-HWND ClipboardOwner() {
-    static const HWND owner = CreateWindowExW(0, L"STATIC", L"", 0, 0, 0, 0, 0, HWND_MESSAGE, nullptr,
-                                              GetModuleHandleW(nullptr), nullptr);
-    return owner;
-}
 
 }  // namespace
 
