@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 
 #include "tests/window/driver.h"
@@ -119,6 +120,50 @@ TEST(CheckTextWithNul, MendsTheTextUpToItsNul) {
                                "clipboard \"" + kMessage + "\"";
     const std::string failures = RunScenario(*driver, script);
     EXPECT_TRUE(failures.empty()) << failures;
+}
+
+// The clipboard's UTF-16 units, written and read as they are.
+void SetWideClipboard(const std::wstring& text) {
+    ASSERT_TRUE(OpenClipboard(nullptr));
+    EmptyClipboard();
+    const HGLOBAL memory = GlobalAlloc(GMEM_MOVEABLE, (text.size() + 1) * sizeof(wchar_t));
+    auto* chars = memory ? static_cast<wchar_t*>(GlobalLock(memory)) : nullptr;
+    if (chars) {
+        std::copy(text.begin(), text.end(), chars);
+        chars[text.size()] = L'\0';
+        GlobalUnlock(memory);
+    }
+    const bool set = chars && SetClipboardData(CF_UNICODETEXT, memory);
+    CloseClipboard();
+    ASSERT_TRUE(set);
+}
+
+std::wstring WideClipboard() {
+    std::wstring text;
+    if (!OpenClipboard(nullptr)) return L"(busy)";
+    if (const HANDLE data = GetClipboardData(CF_UNICODETEXT)) {
+        if (const auto* chars = static_cast<const wchar_t*>(GlobalLock(data))) {
+            text = chars;
+            GlobalUnlock(data);
+        }
+    }
+    CloseClipboard();
+    return text;
+}
+
+// A surrogate without its other half has no UTF-8 form: a mend would
+// write U+FFFD in its place, so none is offered, the box says why, and
+// the clipboard keeps its units.
+TEST(CheckTextWithLoneSurrogate, OffersNoMendAndKeepsTheClipboard) {
+    const std::unique_ptr<WindowDriver> driver = MakeDriver();
+    const std::wstring clip = L"F0 41 10 42 12 40 00 7F 00 7F F7 \xD800 ";
+    SetWideClipboard(clip);
+    const std::string script = std::string("checkbox \"") + kWrongResetVerdict +
+                               "\\n\\nクリップボードのテキストに文字として正しくないところがあり、"
+                               "そのままの形では書き戻せないため、修正したテキストは入れません。\" key V ctrl shift";
+    const std::string failures = RunScenario(*driver, script);
+    EXPECT_TRUE(failures.empty()) << failures;
+    EXPECT_TRUE(WideClipboard() == clip);
 }
 
 }  // namespace
