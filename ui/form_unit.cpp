@@ -272,10 +272,12 @@ void TForm1::CheckClipboardMessage() {
     const unsigned icon = korvane::MessageCheckWarns(check) ? gui::mbIconWarning : gui::mbIconInformation;
     // A wrong checksum makes the box a question: Yes puts the text back
     // with only the wrong checksums mended; nothing is written otherwise,
-    // nor asked when the text read is not the clipboard's whole text.
-    const bool ask = korvane::MessageCheckAsksToMend(check) && read.WritesBackWhole();
+    // nor asked when the text read is not the clipboard's whole text: the
+    // box says why instead.
+    const bool wrong = korvane::MessageCheckAsksToMend(check);
+    const bool ask = wrong && read.WritesBackWhole();
     std::string boxText = korvane::MessageCheckText(check, messages);
-    if (korvane::MessageCheckAsksToMend(check) && !ask) boxText = korvane::WithoutMendQuestion(boxText, read);
+    if (wrong && !ask) boxText = korvane::WithoutMendQuestion(boxText, read);
     const int answer = gui::Application->MessageBox(boxText, korvane::kMessageCheckCaption,
                                                     gui::mbTaskModal | icon | (ask ? gui::mbYesNo : gui::mbOK));
     if (ask && answer == gui::idYes) WriteMendedText(text);
