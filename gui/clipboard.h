@@ -3,22 +3,49 @@
 #pragma once
 
 #include <cstddef>
-#include <optional>
 #include <string>
 
 namespace gui {
 
-// The clipboard's plain text, UTF-8, up to its first NUL character; nullopt
-// when it holds no text. A text of more than limit bytes is not taken over
-// whole: what comes back is its first limit + 1 bytes (the cut may fall
-// inside a character), so that its size tells the caller it is too long,
-// at a cost that does not grow with the text. Each backend reads its own
-// clipboard.
-std::optional<std::string> ClipboardText(std::size_t limit);
+// What reading the clipboard found.
+enum class TClipboardState {
+    Text,      // Text holds its text
+    NoText,    // it is empty or holds no text
+    Busy,      // another program held it open for longer than a moment
+    NoAnswer,  // the program that owns it did not hand its text over in time
+};
 
-// Puts text (UTF-8) on the clipboard as plain text. False, with the
-// clipboard left as it was, when it could not be had: another program held
-// it open for longer than a moment, or the system refused the text.
+// The clipboard's plain text as read. Text is UTF-8 (on X11 the bytes the
+// owner gave, valid UTF-8 or not), up to its first NUL character. A text
+// of more than the reader's limit bytes is cut to its first limit + 1
+// bytes (the cut may fall inside a character), so that its size tells the
+// caller it is too long, at a cost that does not grow with the text.
+struct TClipboardText {
+    TClipboardState State = TClipboardState::NoText;
+    std::string Text;
+    // A NUL character ended Text before the clipboard's text ended:
+    // writing Text back would drop what came after it.
+    bool CutAtNul = false;
+    // SetClipboardText(Text) would not give back the clipboard's text
+    // unchanged (characters this system's clipboard cannot be given back
+    // as they came).
+    bool Inexact = false;
+
+    // Whether writing Text back, mended or not, loses nothing of the
+    // clipboard's text beyond the bytes the caller changes.
+    bool WritesBackWhole() const { return State == TClipboardState::Text && !CutAtNul && !Inexact; }
+};
+
+// Reads the clipboard; each backend reads its own.
+TClipboardText ReadClipboard(std::size_t limit);
+
+// Puts text (UTF-8; on X11 any bytes, as ReadClipboard gives them) on the
+// clipboard as plain text. False when it could not be had: another
+// program held it open for longer than a moment, the program that owns
+// the clipboard kept it, or the system refused the text. The clipboard's
+// text is then left as it was (should the system refuse the new text once
+// the clipboard is emptied, its old text is put back, without the other
+// formats it came with).
 bool SetClipboardText(const std::string& text);
 
 }  // namespace gui

@@ -18,6 +18,7 @@
 #include <string>
 #include <vector>
 
+#include "gui/clipboard.h"
 #include "gui/types.h"
 
 namespace gui {
@@ -120,12 +121,18 @@ public:
                            unsigned flags) = 0;
 };
 
-// Backend entry points. Each backend also defines gui::ClipboardText and
+// Backend entry points. Each backend also defines gui::ReadClipboard and
 // gui::SetClipboardText (gui/clipboard.h), in its clipboard.cpp.
 std::unique_ptr<App> CreateApp();
 std::unique_ptr<Form> CreateForm(TForm& owner);
 
 // What a backend reports to the shared rules.
+
+// The clipboard's text as a backend read it (at most limit + 1 bytes, or
+// all of it), made what ReadClipboard gives: cut at its first NUL and at
+// limit + 1 bytes. exact: writing the text read back gives the clipboard's
+// text unchanged (gui/clipboard.cpp).
+TClipboardText ClipboardTextRead(std::string text, std::size_t limit, bool exact);
 
 // The user pressed a key while control had the focus. Returns true when the
 // rules used the key up (a focus move, a button press, a swallowed key): the

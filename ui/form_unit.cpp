@@ -8,6 +8,7 @@
 #include "core/message_check.h"
 #include "core/message_mend.h"
 #include "gui/clipboard.h"
+#include "ui/clipboard_box.h"
 #include "ui/field_names.h"
 #include "ui/icon.h"
 #include "ui/info.h"
@@ -254,7 +255,9 @@ void TForm1::GoAndCopy() {
 // wrong checksum, of a begun message and of everything else. The fields
 // stay as they are unless they are filled.
 void TForm1::CheckClipboardMessage() {
-    const std::string text = gui::ClipboardText(korvane::kMaxMessageText).value_or("");
+    const gui::TClipboardText read = gui::ReadClipboard(korvane::kMaxMessageText);
+    if (korvane::ClipboardUnread(read.State)) return ReportClipboardUnread(read.State, false);
+    const std::string& text = read.Text;
     const korvane::MessageCheck check = korvane::CheckExclusiveText(text);
     if (check.Kind == korvane::MessageCheckKind::Fillable) {
         const auto edits = ByteEdits();
@@ -264,13 +267,37 @@ void TForm1::CheckClipboardMessage() {
     if (!korvane::MessageCheckShowsBox(check)) return;
     const unsigned icon = korvane::MessageCheckWarns(check) ? gui::mbIconWarning : gui::mbIconInformation;
     // A wrong checksum makes the box a question: Yes puts the text back
-    // with only the wrong checksums mended; nothing is written otherwise.
-    const bool ask = korvane::MessageCheckAsksToMend(check);
-    const int answer = gui::Application->MessageBox(korvane::MessageCheckText(check), korvane::kMessageCheckCaption,
+    // with only the wrong checksums mended; nothing is written otherwise,
+    // nor asked when the text read is not the clipboard's whole text: the
+    // box says why instead.
+    const bool wrong = korvane::MessageCheckAsksToMend(check);
+    const bool ask = wrong && read.WritesBackWhole();
+    std::string boxText = korvane::MessageCheckText(check);
+    if (wrong && !ask) boxText = korvane::WithoutMendQuestion(boxText, read);
+    const int answer = gui::Application->MessageBox(boxText, korvane::kMessageCheckCaption,
                                                     gui::mbTaskModal | icon | (ask ? gui::mbYesNo : gui::mbOK));
-    if (ask && answer == gui::idYes && !gui::SetClipboardText(korvane::MendExclusiveText(text, check.Reading))) {
-        ReportClipboardBusy("Ctrl+Shift+V");
+    if (ask && answer == gui::idYes) WriteMendedText(text, check.Reading);
+    Edit1->SetFocus();
+}
+
+// Yes: the mended text goes on the clipboard only while the clipboard
+// still holds the text checked (the box was open meanwhile: another
+// program, or Ctrl+C in the box, may have put something else there).
+void TForm1::WriteMendedText(const std::string& checked, const korvane::MessageReading& reading) {
+    const gui::TClipboardText now = gui::ReadClipboard(korvane::kMaxMessageText);
+    if (korvane::ClipboardUnread(now.State)) return ReportClipboardUnread(now.State, true);
+    if (now.State != gui::TClipboardState::Text || now.Text != checked) {
+        gui::Application->MessageBox(korvane::kClipboardChangedText, korvane::kMessageCheckCaption,
+                                     gui::mbTaskModal | gui::mbIconWarning);
+        return;
     }
+    if (!gui::SetClipboardText(korvane::MendExclusiveText(checked, reading))) ReportClipboardBusy("Ctrl+Shift+V");
+}
+
+// The clipboard could not be read: nothing was checked (or written).
+void TForm1::ReportClipboardUnread(gui::TClipboardState state, bool afterYes) {
+    gui::Application->MessageBox(korvane::ClipboardUnreadText(state, afterYes), korvane::kMessageCheckCaption,
+                                 gui::mbTaskModal | gui::mbIconWarning);
     Edit1->SetFocus();
 }
 

@@ -5,6 +5,8 @@
 #include <array>
 #include <string>
 
+#include "core/message_read.h"
+#include "gui/clipboard.h"
 #include "gui/forms.h"
 
 class TForm1 : public gui::TForm {
@@ -48,7 +50,9 @@ private:
     void GoAndCopy();
     void CheckClipboardMessage();
     void ShowParameter();
+    void WriteMendedText(const std::string& checked, const korvane::MessageReading& reading);
     void ReportClipboardBusy(const std::string& again);
+    void ReportClipboardUnread(gui::TClipboardState state, bool afterYes);
 };
 
 extern TForm1* Form1;

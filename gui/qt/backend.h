@@ -71,16 +71,17 @@ void RenewAccessibility(QWidget* widget);
 
 // The X11 clipboard when another program owns it (selection.cpp): asked
 // is false when the display is no X11 one or this program owns the
-// clipboard, and Qt's clipboard answers; otherwise text is the clipboard's
-// text, at most limit + 1 bytes of it, or nullopt when there is none.
+// clipboard, and Qt's clipboard answers; otherwise state says what came
+// of it, and text is the clipboard's text, at most limit + 1 bytes of it.
 struct SelectionRead {
     bool asked = false;
-    std::optional<std::string> text;
+    TClipboardState state = TClipboardState::NoText;
+    std::string text;
 };
 SelectionRead ReadForeignClipboard(std::size_t limit);
-// Whether this program owns the clipboard now; true where there is no X11
-// display to ask.
-bool OwnsClipboardSelection();
+// Whether this program owns the X11 clipboard now; nullopt where there is
+// no X11 display to ask.
+std::optional<bool> OwnsClipboardSelection();
 
 // The top-level widget of a form.
 QWidget* WindowOf(const TForm& form);

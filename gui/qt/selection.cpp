@@ -3,7 +3,9 @@
 // long text comes in pieces (ICCCM's INCR), and this reader stops taking
 // them once the text is past the caller's limit, by destroying the window
 // the pieces are written to (the owner then ends the transfer). The answer
-// is awaited in a nested loop that leaves the user's input queued.
+// is awaited in a nested loop that leaves the user's input queued, until
+// one deadline for the whole transfer: an owner that never answers, or
+// sends its pieces ever so slowly, holds the window for that long at most.
 #include <QAbstractNativeEventFilter>
 #include <QCoreApplication>
 #include <QEventLoop>
@@ -23,7 +25,8 @@
 namespace gui::native::qt {
 namespace {
 
-// Long enough for a slow owner; counted anew after every piece.
+// Long enough for a slow owner; counted once, from the request, for the
+// whole transfer however many pieces it comes in.
 constexpr int kPatienceMs = 3000;
 
 struct FreeReply {
@@ -70,7 +73,7 @@ public:
         xcb_create_window(c_, XCB_COPY_FROM_PARENT, window_, screen->root, 0, 0, 1, 1, 0,
                           XCB_WINDOW_CLASS_INPUT_ONLY, XCB_COPY_FROM_PARENT, XCB_CW_EVENT_MASK, &events);
         timer_.setSingleShot(true);
-        QObject::connect(&timer_, &QTimer::timeout, &loop_, [this] { Finish(false); });
+        QObject::connect(&timer_, &QTimer::timeout, &loop_, [this] { Finish(TClipboardState::NoAnswer); });
     }
     ~Transfer() override {
         xcb_destroy_window(c_, window_);
@@ -79,16 +82,17 @@ public:
     Transfer(const Transfer&) = delete;
     Transfer& operator=(const Transfer&) = delete;
 
-    std::optional<std::string> Run() {
+    SelectionRead Run() {
         QCoreApplication::instance()->installNativeEventFilter(this);
+        timer_.start(kPatienceMs);
         Ask(atoms_.utf8);
         if (!done_) loop_.exec(QEventLoop::ExcludeUserInputEvents);
         QCoreApplication::instance()->removeNativeEventFilter(this);
-        if (!ok_) return std::nullopt;
+        if (state_ != TClipboardState::Text) return {true, state_, {}};
         if (target_ == XCB_ATOM_STRING) {
-            return FromQ(QString::fromLatin1(text_.data(), static_cast<qsizetype>(text_.size())));
+            return {true, state_, FromQ(QString::fromLatin1(text_.data(), static_cast<qsizetype>(text_.size())))};
         }
-        return std::move(text_);
+        return {true, state_, std::move(text_)};
     }
 
     bool nativeEventFilter(const QByteArray& type, void* message, qintptr*) override {
@@ -116,36 +120,34 @@ private:
         target_ = target;
         xcb_convert_selection(c_, window_, atoms_.clipboard, target, atoms_.property, XCB_CURRENT_TIME);
         xcb_flush(c_);
-        timer_.start(kPatienceMs);
     }
 
     // The owner's answer: the text, the start of a transfer in pieces, or a
-    // refusal (then Latin-1 text is asked for, as older programs offer).
+    // refusal (then Latin-1 text is asked for, as older programs offer; an
+    // owner that refuses both holds no text).
     void OnAnswer(bool given) {
-        if (!given) return target_ == atoms_.utf8 ? Ask(XCB_ATOM_STRING) : Finish(false);
+        if (!given) return target_ == atoms_.utf8 ? Ask(XCB_ATOM_STRING) : Finish(TClipboardState::NoText);
         const Reply<xcb_get_property_reply_t> reply(Read(false));
         if (reply && reply->type == atoms_.incr) {
             incr_ = true;  // deleting the property asks for the first piece
             xcb_delete_property(c_, window_, atoms_.property);
             xcb_flush(c_);
-            timer_.start(kPatienceMs);
             return;
         }
         if (reply) Append(*reply);
         xcb_delete_property(c_, window_, atoms_.property);
-        Finish(reply != nullptr);
+        Finish(reply ? TClipboardState::Text : TClipboardState::NoAnswer);
     }
 
     // One piece of a transfer; an empty one ends it. Reading it with delete
     // asks for the next.
     void OnPiece() {
         const Reply<xcb_get_property_reply_t> reply(Read(true));
-        if (!reply) return Finish(false);
-        if (xcb_get_property_value_length(reply.get()) == 0) return Finish(true);
+        if (!reply) return Finish(TClipboardState::NoAnswer);
+        if (xcb_get_property_value_length(reply.get()) == 0) return Finish(TClipboardState::Text);
         Append(*reply);
-        if (text_.size() > limit_) return Finish(true);
+        if (text_.size() > limit_) return Finish(TClipboardState::Text);
         xcb_flush(c_);
-        timer_.start(kPatienceMs);
     }
 
     // At most what the limit leaves room for, and one byte more.
@@ -162,10 +164,10 @@ private:
         text_.append(data, std::min(length, limit_ + 1 - std::min(text_.size(), limit_ + 1)));
     }
 
-    void Finish(bool ok) {
+    void Finish(TClipboardState state) {
         if (done_) return;
         done_ = true;
-        ok_ = ok;
+        state_ = state;
         timer_.stop();
         loop_.quit();
     }
@@ -180,7 +182,7 @@ private:
     std::string text_;
     bool incr_ = false;
     bool done_ = false;
-    bool ok_ = false;
+    TClipboardState state_ = TClipboardState::NoAnswer;
 };
 
 }  // namespace
@@ -190,14 +192,15 @@ SelectionRead ReadForeignClipboard(std::size_t limit) {
     if (!c) return {};
     const xcb_window_t owner = ClipboardOwner(c);
     if (OwnWindow(c, owner)) return {};
-    if (owner == XCB_NONE) return {true, std::nullopt};
+    if (owner == XCB_NONE) return {true, TClipboardState::NoText, {}};
     Transfer transfer(c, limit);
-    return {true, transfer.Run()};
+    return transfer.Run();
 }
 
-bool OwnsClipboardSelection() {
+std::optional<bool> OwnsClipboardSelection() {
     xcb_connection_t* c = X11Connection();
-    return !c || OwnWindow(c, ClipboardOwner(c));
+    if (!c) return std::nullopt;
+    return OwnWindow(c, ClipboardOwner(c));
 }
 
 }  // namespace gui::native::qt

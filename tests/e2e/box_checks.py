@@ -66,12 +66,21 @@ def _two_buttons(buttons):
 
 
 def check_box_copy(checks):
+    """Ctrl+C copies the question box too; Yes (Enter) then finds the box's
+    copy on the clipboard instead of the text checked: a second box says
+    nothing was written, and the clipboard keeps the copy."""
     window = checks.ready_window()
     xtools.set_clipboard("F0 41 10 42 12 40 00 7F 00 7F F7")
     xtools.keys("ctrl+shift+v")
-    _box(CHECK_CAPTION)
+    first = _box(CHECK_CAPTION)
     copied = _copied("F0 41 10 42 12 40 00 7F 00 7F F7")
+    xtools.keys("Return")
+    later = xtools.poll(lambda: [w for w in xtools.windows_titled(CHECK_CAPTION) if w != first], 5)
+    assert later, "no box said that nothing was written"
+    assert xtools.poll(lambda: xtools.active_window() == later[0], 5), "the second box is not active"
     _close(window, CHECK_CAPTION)
+    got = xtools.clipboard()
+    assert got == copied, f"after Yes the clipboard holds {got!r}, not the box's copy"
     caption, text, buttons = _parts(copied)
     assert caption == CHECK_CAPTION, f"caption {caption!r}"
     assert "正しくは 41" in text and "GS Reset" in text, f"text {text!r}"

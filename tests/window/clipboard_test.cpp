@@ -25,9 +25,10 @@ class ClipboardReadTest : public testing::TestWithParam<ReadCase> {};
 TEST_P(ClipboardReadTest, TakesUpToTheFirstNulAndNoMoreThanOneByteOverTheLimit) {
     const std::unique_ptr<WindowDriver> driver = MakeDriver();
     driver->SetClipboardText(GetParam().clipboard);
-    const std::optional<std::string> read = gui::ClipboardText(GetParam().limit);
-    ASSERT_TRUE(read.has_value());
-    EXPECT_EQ(*read, GetParam().read);
+    const gui::TClipboardText read = gui::ReadClipboard(GetParam().limit);
+    ASSERT_EQ(read.State, gui::TClipboardState::Text);
+    EXPECT_EQ(read.Text, GetParam().read);
+    EXPECT_FALSE(read.Inexact);
 }
 
 INSTANTIATE_TEST_SUITE_P(

@@ -19,6 +19,13 @@ struct Mods {
     bool alt = false;
 };
 
+// A box that came up after the answered one, while the same action ran;
+// the driver closed it with OK.
+struct LaterBox {
+    std::string caption;
+    std::string text;  // line breaks as "\n"
+};
+
 // What a message box showed.
 struct ModalBox {
     bool found = false;
@@ -27,6 +34,7 @@ struct ModalBox {
     bool informationIcon = false;
     std::vector<std::string> buttons;  // their texts, left to right, accelerator marks (&) kept
     std::string copied;                // the clipboard after Ctrl+C in the box, when asked for
+    std::vector<LaterBox> later;       // the boxes after it, in order
 };
 
 struct KeyPress {
@@ -56,6 +64,8 @@ public:
     virtual std::string ClipboardText() = 0;
     // Runs action, which is expected to open a modal box; reads the box and
     // presses its OK button. found is false when no box came up in time.
+    // Every box that comes up after it before action returns is read into
+    // later and closed with OK.
     ModalBox CloseModalOpenedBy(const std::function<void()>& action) { return AnswerModalOpenedBy(action, {}); }
     // The same, answered as told. A box that the keys leave open is closed
     // after a while all the same (its result is then 0), so that the test

@@ -9,6 +9,7 @@
 #include <gtest/gtest.h>
 
 #include "tests/window/driver.h"
+#include "tests/window/scenarios.h"
 
 namespace korvane::test {
 namespace {
@@ -47,6 +48,22 @@ TEST(QtX11Copy, RefusedSelectionSaysNothingWasCopied) {
     ASSERT_TRUE(box.found) << "Copy reported success";
     EXPECT_EQ(box.caption, "コピー");
     EXPECT_TRUE(form.Button5->Enabled());
+}
+
+// Qt's clipboard keeps a text past a NUL: the check reads up to it, and
+// a mend written back would drop the rest, so the box asks nothing and
+// says why; the clipboard stays whole.
+TEST(MessageCheck, TextCutAtNulIsNotMended) {
+    const std::unique_ptr<WindowDriver> driver = MakeDriver();
+    const std::string clip = std::string("F0 41 10 42 12 40 00 7F 00 7F F7\n") + '\0' + "F0 41 10 42 12 40 01 30 04 00 F7";
+    const std::string script =
+        "setclip \"" + clip + "\"\n"
+        "checkbox \"" + kWrongResetVerdict + "\\n\\nクリップボードのテキストは途中に NUL 文字があり、その前までしか読んでいません。"
+        "書き戻すとその後ろが消えるため、修正したテキストは入れません。\" key V ctrl shift\n"
+        "text Edit8 \"41\"; focus Edit1\n"
+        "clipboard \"" + clip + "\"";
+    const std::string failures = RunScenario(*driver, script);
+    EXPECT_TRUE(failures.empty()) << failures;
 }
 
 }  // namespace

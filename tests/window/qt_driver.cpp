@@ -99,17 +99,26 @@ public:
         clock.start();
         QTimer poll;
         QPointer<QMessageBox> answered;
+        bool first = true;
         QObject::connect(&poll, &QTimer::timeout, [&] {
             auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
-            if (answered) {
+            if (!first) {
                 // Keys that leave the box open: it goes after a while all the same.
-                if (answered == box && clock.elapsed() > 5000) box->done(0);
-                if (answered != box || clock.elapsed() > 5000) poll.stop();
+                if (box && answered == box && clock.elapsed() > 5000) box->done(0);
+                // A later box is answered once it is active, as a person
+                // answers it: its activation must not come after its end.
+                if (!box || answered == box || !box->isActiveWindow()) return;
+                const ModalBox next = ReadBox(*box);
+                seen.later.push_back({next.caption, next.text});
+                answered = box;
+                clock.restart();
+                QTest::keyClick(box, Qt::Key_Return);
                 return;
             }
             if (!box && clock.elapsed() < 5000) return;
             if (!box) return poll.stop();
             seen = ReadBox(*box);
+            first = false;
             answered = box;
             clock.restart();
             if (answer.copy) {
@@ -125,6 +134,12 @@ public:
         poll.start(10);
         action();
         poll.stop();
+        // Offscreen, the owner's activation asked for when a second box in
+        // a row closes is lost (on X11 it comes: the scenarios with a later
+        // box run there too, tests/window/CMakeLists.txt).
+        if (!seen.later.empty() && QGuiApplication::platformName() == QStringLiteral("offscreen")) {
+            window_->activateWindow();
+        }
         // Activation comes back through the event queue.
         if (!QTest::qWaitForWindowActive(window_)) ADD_FAILURE() << "the window was not active again after the box";
         return seen;
@@ -170,7 +185,7 @@ private:
     }
 
     static ModalBox ReadBox(QMessageBox& box) {
-        ModalBox seen{true, FromQ(box.windowTitle()), FromQ(box.text()), box.icon() == QMessageBox::Information, {}, {}};
+        ModalBox seen{true, FromQ(box.windowTitle()), FromQ(box.text()), box.icon() == QMessageBox::Information, {}, {}, {}};
         QList<QAbstractButton*> buttons = box.buttons();
         std::sort(buttons.begin(), buttons.end(), [&box](QAbstractButton* a, QAbstractButton* b) {
             return a->mapTo(&box, QPoint()).x() < b->mapTo(&box, QPoint()).x();

@@ -156,17 +156,26 @@ private:
         d_.PressKey(key, mods);
     }
 
-    // checkbox "TEXT" [yes|no] STEP: STEP opens the box of the message
-    // check, which shows TEXT and is closed with OK, or answered Yes (Enter)
-    // or No (Tab, then Enter). nobox STEP: STEP opens no box.
+    // checkbox "TEXT" [copy] [yes|no] [then "TEXT2"] STEP: STEP opens the
+    // box of the message check, which shows TEXT and is closed with OK, or
+    // answered Yes (Enter) or No (Tab, then Enter), after Ctrl+C in it with
+    // copy. With then, one more box of that caption follows, showing TEXT2
+    // (closed with OK); without, none. nobox STEP: STEP opens no box.
     void MessageCheckBox(const Words& w) {
         const bool expected = w[0] == "checkbox";
         std::size_t at = expected ? 2 : 1;
         BoxAnswer answer;
-        if (expected && at < w.size() && (w[at] == "yes" || w[at] == "no")) {
+        answer.copy = expected && Arg(w, at) == "copy";
+        if (answer.copy) ++at;
+        if (expected && (Arg(w, at) == "yes" || Arg(w, at) == "no")) {
             if (w[at] == "no") answer.keys.push_back({Key::Tab, {}});
             answer.keys.push_back({Key::Return, {}});
             ++at;
+        }
+        std::vector<std::string> later;
+        if (expected && Arg(w, at) == "then") {
+            later.push_back(Arg(w, at + 1));
+            at += 2;
         }
         const Words inner(w.begin() + static_cast<std::ptrdiff_t>(std::min(at, w.size())), w.end());
         if (inner.empty()) return Fail("no step after " + w[0]);
@@ -179,6 +188,20 @@ private:
         ExpectEqual("box caption", box.caption, "メッセージの確認");
         ExpectEqual("box text", WithLineFeeds(box.text), w.at(1));
         ExpectEqual("box buttons", std::to_string(box.buttons.size()), answer.keys.empty() ? "1" : "2");
+        ExpectLater(box.later, later);
+    }
+
+    void ExpectLater(const std::vector<LaterBox>& seen, const std::vector<std::string>& expected) {
+        std::vector<std::string> texts;
+        for (const LaterBox& b : seen) {
+            ExpectEqual("later box caption", b.caption, "メッセージの確認");
+            texts.push_back(WithLineFeeds(b.text));
+        }
+        if (texts != expected) {
+            std::string shown;
+            for (const std::string& t : texts) shown += " \"" + t + "\"";
+            Fail("boxes after the first:" + (shown.empty() ? std::string(" none") : shown));
+        }
     }
 
     // parambox "TEXT" STEP: STEP opens the F1 box, which shows TEXT and is

@@ -221,6 +221,14 @@ const std::vector<Scenario>& WindowScenarios() {
             text Edit8 "41"; enabled Button5; focus Edit1
             nobox key V ctrl shift
         )"},
+        // Ctrl+C in the box puts the box's text on the clipboard: Yes then
+        // finds another text there than the one checked and writes nothing.
+        {"CheckYesAfterTheClipboardChangedWritesNothing", R"s(
+            setclip "F0 41 10 42 12 40 00 7F 00 7F F7"
+            checkbox "チェックサム 7F は間違いです。正しくは 41 です。\n\nバイトを欄に入れて GO を実行しました。Sum は正しいチェックサムです。\n\nパラメーター: モード・セット (MODE SET)\n値: 00 = GS Reset\n\n修正したテキストをクリップボードに入れますか?" copy yes then "確認のあとでクリップボードの内容が変わったため、何も書き込みませんでした。\nもう一度 Ctrl+Shift+V を押すと、いまの内容を確認します。" key V ctrl shift
+            text Edit8 "41"; focus Edit1
+            checkbox "クリップボードにシステム・エクスクルーシブ・メッセージがありません。\n(F0 41 <デバイス> <モデル> 12 <アドレスとデータ> <チェックサム> F7 など)" key V ctrl shift
+        )s"},
         {"CheckCLineWithRightMessageFillsFieldsWithoutBox", R"(
             setclip "static const unsigned char gs_reset[] = { 0xF0, 0x41, 0x10, 0x42, 0x12, 0x40, 0x00, 0x7F, 0x00, 0x41, 0xF7 };"
             nobox key V ctrl shift

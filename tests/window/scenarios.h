@@ -16,8 +16,12 @@
 //   enabled CONTROL; disabled CONTROL; clipboard "T"; hint CONTROL "T";
 //   infobox STEP         STEP opens the version box, which is checked and
 //                        closed with OK
-//   checkbox "TEXT" STEP STEP opens the box of the message check, showing
-//                        TEXT; it is closed with OK
+//   checkbox "TEXT" [copy] [yes|no] [then "TEXT2"] STEP
+//                        STEP opens the box of the message check, showing
+//                        TEXT; it is closed with OK, or answered Yes or No,
+//                        after Ctrl+C in the box with copy; with then, one
+//                        more box of the same caption follows, showing
+//                        TEXT2 (closed with OK), without, none
 //   nobox STEP           STEP opens no box
 //   closed
 // Quoted texts take \t \n \r \" \\ escapes, and any other character as it
@@ -41,6 +45,13 @@ class WindowDriver;
 
 // Runs one script; returns a description of every failed step ("" if none).
 std::string RunScenario(WindowDriver& driver, const std::string& script);
+
+// The check's box for a GS reset whose checksum is 7F, as a quoted word
+// of a script: the verdict up to its last paragraph (the question, or why
+// none is asked, follows).
+inline constexpr char kWrongResetVerdict[] =
+    "チェックサム 7F は間違いです。正しくは 41 です。\\n\\nバイトを欄に入れて GO を実行しました。"
+    "Sum は正しいチェックサムです。\\n\\nパラメーター: モード・セット (MODE SET)\\n値: 00 = GS Reset";
 
 // The version box's text, written out: five lines joined by CR LF (name,
 // version, an empty line, the credit and the contact address).

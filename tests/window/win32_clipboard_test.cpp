@@ -5,9 +5,11 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 
 #include "tests/window/driver.h"
+#include "tests/window/scenarios.h"
 
 namespace korvane::test {
 namespace {
@@ -82,6 +84,86 @@ TEST(CopyWhileClipboardHeld, SaysNothingWasCopiedAndCopiesOnTheNextPress) {
     const ModalBox none = driver->CloseModalOpenedBy([&] { driver->Click(*form.Button5); });
     EXPECT_FALSE(none.found);
     EXPECT_EQ(driver->ClipboardText(), kMessage);
+}
+
+// Ctrl+Shift+V while another program holds the clipboard open: the box
+// says the clipboard could not be read and which key to press again, not
+// that it holds no text; once it is free the same key checks the message.
+TEST(CheckWhileClipboardHeld, SaysTheClipboardCouldNotBeReadAndChecksOnTheNextPress) {
+    const std::unique_ptr<WindowDriver> driver = MakeDriver();
+    TForm1& form = driver->Form();
+    driver->SetClipboardText(kMessage);
+    {
+        ClipboardHolder holder;
+        ASSERT_TRUE(holder.Holding());
+        const ModalBox box = driver->CloseModalOpenedBy([&] { driver->PressKey(Key::V, {true, true, false}); });
+        ASSERT_TRUE(box.found);
+        EXPECT_EQ(box.caption, "メッセージの確認");
+        EXPECT_EQ(box.text, "ほかのプログラムがクリップボードを使っているため、クリップボードを読めませんでした。\r\n"
+                            "もう一度 Ctrl+Shift+V を押してください。");
+        EXPECT_EQ(holder.Release(), 0u);
+    }
+    EXPECT_EQ(form.Edit1->Text(), "");
+    const ModalBox none = driver->CloseModalOpenedBy([&] { driver->PressKey(Key::V, {true, true, false}); });
+    EXPECT_FALSE(none.found);
+    EXPECT_EQ(form.Edit8->Text(), "41");
+}
+
+// CF_UNICODETEXT ends at its first NUL for every program that reads it:
+// what follows is no text, so Yes mends the text up to there, and the
+// clipboard reads as the mended message.
+TEST(CheckTextWithNul, MendsTheTextUpToItsNul) {
+    const std::unique_ptr<WindowDriver> driver = MakeDriver();
+    const std::string script = std::string("setclip \"F0 41 10 42 12 40 00 7F 00 7F F7") + '\0' +
+                               " 12 34\"\n"
+                               "checkbox \"" + kWrongResetVerdict + "\\n\\n修正したテキストをクリップボードに入れますか?\" yes key V ctrl shift\n"
+                               "clipboard \"" + kMessage + "\"";
+    const std::string failures = RunScenario(*driver, script);
+    EXPECT_TRUE(failures.empty()) << failures;
+}
+
+// The clipboard's UTF-16 units, written and read as they are.
+void SetWideClipboard(const std::wstring& text) {
+    ASSERT_TRUE(OpenClipboard(nullptr));
+    EmptyClipboard();
+    const HGLOBAL memory = GlobalAlloc(GMEM_MOVEABLE, (text.size() + 1) * sizeof(wchar_t));
+    auto* chars = memory ? static_cast<wchar_t*>(GlobalLock(memory)) : nullptr;
+    if (chars) {
+        std::copy(text.begin(), text.end(), chars);
+        chars[text.size()] = L'\0';
+        GlobalUnlock(memory);
+    }
+    const bool set = chars && SetClipboardData(CF_UNICODETEXT, memory);
+    CloseClipboard();
+    ASSERT_TRUE(set);
+}
+
+std::wstring WideClipboard() {
+    std::wstring text;
+    if (!OpenClipboard(nullptr)) return L"(busy)";
+    if (const HANDLE data = GetClipboardData(CF_UNICODETEXT)) {
+        if (const auto* chars = static_cast<const wchar_t*>(GlobalLock(data))) {
+            text = chars;
+            GlobalUnlock(data);
+        }
+    }
+    CloseClipboard();
+    return text;
+}
+
+// A surrogate without its other half has no UTF-8 form: a mend would
+// write U+FFFD in its place, so none is offered, the box says why, and
+// the clipboard keeps its units.
+TEST(CheckTextWithLoneSurrogate, OffersNoMendAndKeepsTheClipboard) {
+    const std::unique_ptr<WindowDriver> driver = MakeDriver();
+    const std::wstring clip = L"F0 41 10 42 12 40 00 7F 00 7F F7 \xD800 ";
+    SetWideClipboard(clip);
+    const std::string script = std::string("checkbox \"") + kWrongResetVerdict +
+                               "\\n\\nクリップボードのテキストに文字として正しくないところがあり、"
+                               "そのままの形では書き戻せないため、修正したテキストは入れません。\" key V ctrl shift";
+    const std::string failures = RunScenario(*driver, script);
+    EXPECT_TRUE(failures.empty()) << failures;
+    EXPECT_TRUE(WideClipboard() == clip);
 }
 
 }  // namespace

@@ -165,7 +165,7 @@ std::string ClipboardNow() {
 
 // Reads a message box: caption, text, icon, buttons from left to right.
 ModalBox ReadBox(HWND box) {
-    ModalBox seen{true, Narrow(WindowText(box)), "", false, {}, {}};
+    ModalBox seen{true, Narrow(WindowText(box)), "", false, {}, {}, {}};
     std::vector<std::pair<LONG, std::string>> buttons;
     for (HWND child = GetWindow(box, GW_CHILD); child; child = GetWindow(child, GW_HWNDNEXT)) {
         wchar_t cls[32] = {};
@@ -196,7 +196,7 @@ void PressOk(HWND box) {
 // answers it in steps, each input given time to arrive (the box reads it in
 // its own loop, after the timer has returned).
 struct BoxWatch {
-    enum Stage { Looking, Copying, Answered };
+    enum Stage { Looking, Copying, Answered, Later };
     BoxAnswer answer;
     ModalBox seen;
     ULONGLONG deadline = 0;
@@ -246,7 +246,19 @@ void CALLBACK WatchForBox(HWND, UINT, UINT_PTR id, DWORD) {
             if (IsWindow(w.box) && now < w.deadline) return;
             // Keys that leave the box open: it goes all the same.
             if (IsWindow(w.box)) EndDialog(w.box, 0);
-            break;
+            w.stage = BoxWatch::Later;
+            return;
+        case BoxWatch::Later:
+            // Another box of the same action, read and closed with OK.
+            if (const HWND next = ThreadWindowOfClass(L"#32770"); next && next != w.box) {
+                const ModalBox seen = ReadBox(next);
+                w.seen.later.push_back({seen.caption, seen.text});
+                w.box = next;
+                w.stage = BoxWatch::Answered;
+                w.deadline = now + kPatienceMs;
+                PressOk(next);
+            }
+            return;
     }
     KillTimer(nullptr, id);
     w.done = true;

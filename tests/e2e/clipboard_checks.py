@@ -1,0 +1,124 @@
+"""End-to-end checks of how Ctrl+Shift+V reads and writes back the X
+clipboard: a mend gives back every byte the owner offered, valid UTF-8 or
+not; an owner that never answers, or hands its text over ever so slowly,
+is reported as such within one deadline for the whole read. Each check
+takes the Checks object of e2e.py."""
+import os
+import subprocess
+import time
+
+import box_checks
+import xtools
+from checklist import Skip
+
+ROOT = os.path.abspath(os.path.join(os.path.dirname(__file__), "..", ".."))
+OWNER = os.path.join(ROOT, "build", "linux", "tests", "x_clipboard_owner")
+CAPTION = box_checks.CHECK_CAPTION
+NO_ANSWER = ("クリップボードのテキストを持っているプログラムが応答しないため、クリップボードを読めませんでした。\n"
+             "もう一度 Ctrl+Shift+V を押してください。")
+
+# name, the bytes the owner offers as UTF8_STRING (a wrong checksum 7F
+# among them); after Yes the clipboard holds the same bytes with 41 there.
+BYTE_CASES = [
+    ("Latin-1 bytes", b"F0 41 10 42 12 40 00 7F 00 7F F7 ; caf\xe9 \xfc\xdf"),
+    ("invalid UTF-8: a stray byte, an overlong form, an encoded surrogate",
+     b"\xff F0 41 10 42 12 40 00 7F 00 7F F7 \xc0\xaf \xed\xa0\x80\n"),
+]
+
+
+def _linux_only(checks):
+    if checks.profile.name != "linux":
+        raise Skip("the X clipboard is read by Korvane itself only on Linux (Wine reads it for a Windows program)")
+
+
+def _clipboard_bytes():
+    done = subprocess.run(["timeout", "2", "xclip", "-o", "-selection", "clipboard", "-t", "UTF8_STRING"],
+                          capture_output=True, timeout=3)
+    return done.stdout
+
+
+def mend_gives_back_every_byte(checks):
+    _linux_only(checks)
+    for name, offered in BYTE_CASES:
+        window = checks.ready_window()
+        subprocess.run(["timeout", "5", "xclip", "-i", "-selection", "clipboard", "-t", "UTF8_STRING"],
+                       input=offered, timeout=6, check=True)
+        xtools.keys("ctrl+shift+v")
+        box_checks._box(CAPTION)
+        box_checks._close(window, CAPTION)  # Enter: Yes
+        expected = offered.replace(b"7F 00 7F", b"7F 00 41")
+        got = xtools.poll(lambda: (lambda b: b if b == expected else None)(_clipboard_bytes()), 10)
+        assert got == expected, f"{name}: after Yes the clipboard holds {_clipboard_bytes()!r}, expected {expected!r}"
+
+
+def _owner(*args, text=b""):
+    owner = subprocess.Popen([OWNER, *args], stdin=subprocess.PIPE, stdout=subprocess.PIPE)
+    owner.stdin.write(text)
+    owner.stdin.close()
+    assert owner.stdout.readline().strip() == b"owned", "x_clipboard_owner did not take the clipboard"
+    return owner
+
+
+def _no_answer_box(window, owner, seconds):
+    """Ctrl+Shift+V: the box that says the owner did not answer, read
+    through Ctrl+C in it; the seconds from the key to the box."""
+    start = time.monotonic()
+    xtools.keys("ctrl+shift+v")
+    assert xtools.poll(lambda: xtools.windows_titled(CAPTION), seconds), f"no box within {seconds} s"
+    elapsed = time.monotonic() - start
+    box_checks._box(CAPTION)
+    copied = box_checks._copied("")
+    _, text, _ = box_checks._parts(copied)
+    box_checks._close(window, CAPTION)
+    owner.kill()
+    owner.wait(timeout=5)
+    assert text == NO_ANSWER, f"the box says {text!r}"
+    return elapsed
+
+
+def owner_that_never_answers(checks):
+    """The box says the owner did not answer and which key to press again;
+    once a program that answers holds the clipboard, the same key checks
+    its message."""
+    _linux_only(checks)
+    if not os.path.exists(OWNER):
+        raise Skip(f"{OWNER} is not built")
+    window = checks.ready_window()
+    checks.figures["Ctrl+Shift+V to the box: an owner that never answers"] = \
+        f"{_no_answer_box(window, _owner('silent'), 10):.1f} s"
+    xtools.set_clipboard("F0 41 10 42 12 40 00 7F 00 41 F7")
+    xtools.keys("ctrl+shift+v")
+    time.sleep(0.5)
+    assert not xtools.windows_titled(CAPTION), "a box came up for a right message"
+
+
+def slow_pieces_one_deadline(checks):
+    """An owner that hands 2.5 MB over in pieces of 64 KiB, one a second:
+    the pieces come well within the deadline each, but the whole would take
+    half a minute; the read ends at the one deadline, as for an owner that
+    never answers."""
+    _linux_only(checks)
+    if not os.path.exists(OWNER):
+        raise Skip(f"{OWNER} is not built")
+    window = checks.ready_window()
+    text = (b"F0 41 10 42 12 40 00 7F 00 41 F7 " * 80000)[:2500000]
+    owner = _owner("incr", "65536", "1000", text=text)
+    checks.figures["Ctrl+Shift+V to the box: 64 KiB pieces a second apart"] = \
+        f"{_no_answer_box(window, owner, 15):.1f} s"
+
+
+TABLE = [
+    ("Ctrl+Shift+V, Yes: every byte of the X clipboard comes back but the mended checksum",
+     mend_gives_back_every_byte),
+    ("Ctrl+Shift+V with an X clipboard owner that never answers: the box says so", owner_that_never_answers),
+    ("Ctrl+Shift+V with an owner sending its pieces slowly: one deadline for the whole read",
+     slow_pieces_one_deadline),
+]
+
+
+def rows(checks):
+    return [(name, lambda check=check: check(checks)) for name, check in TABLE]
+
+
+if __name__ == "__main__":
+    raise SystemExit(f"run through {os.path.join(os.path.dirname(__file__), 'e2e.py')}")
