@@ -4,8 +4,10 @@
 #include <map>
 #include <sstream>
 
+#include "core/message_check.h"
 #include "tests/window/driver.h"
 #include "tests/window/scenarios.h"
+#include "ui/message_check_box.h"
 
 namespace korvane::test {
 namespace {
@@ -186,7 +188,10 @@ private:
         }
         if (!box.found) return Fail("no message box came up");
         ExpectEqual("box caption", box.caption, "メッセージの確認");
-        ExpectEqual("box text", WithLineFeeds(box.text), w.at(1));
+        // "*": the text the check's box function gives for the clipboard set
+        // last; the wording itself is the text table's to check.
+        const std::string text = w.at(1) == "*" ? WithLineFeeds(MessageCheckText(CheckExclusiveText(clip_))) : w.at(1);
+        ExpectEqual("box text", WithLineFeeds(box.text), text);
         ExpectEqual("box buttons", std::to_string(box.buttons.size()), answer.keys.empty() ? "1" : "2");
         ExpectLater(box.later, later);
     }
@@ -216,7 +221,10 @@ private:
         if (!box.informationIcon) Fail("box has no information icon");
     }
 
-    void SetClip(const Words& w) { d_.SetClipboardText(Arg(w, 1)); }
+    void SetClip(const Words& w) {
+        clip_ = Arg(w, 1);
+        d_.SetClipboardText(clip_);
+    }
 
     void Walk(const Words& w) {
         const std::string keys = Arg(w, 1);
@@ -277,6 +285,7 @@ private:
     }
 
     WindowDriver& d_;
+    std::string clip_;  // what setclip put on the clipboard last
     std::string error_;
     std::ostringstream failures_;
 };

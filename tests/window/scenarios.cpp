@@ -208,7 +208,7 @@ const std::vector<Scenario>& WindowScenarios() {
         )"},
         {"CheckWrongMessageCorrectsChecksumAndWarnsNoKeepsClipboard", R"(
             setclip "F0 41 10 42 12 40 00 7F 00 7F F7"
-            checkbox "チェックサム 7F は間違いです。正しくは 41 です。\n\nバイトを欄に入れて GO を実行しました。Sum は正しいチェックサムです。\n\nパラメーター: モード・セット (MODE SET)\n値: 00 = GS Reset\n\n修正したテキストをクリップボードに入れますか?" no key V ctrl shift
+            checkbox "*" no key V ctrl shift
             text Edit1 "40"; text Edit2 "00"; text Edit3 "7F"; text Edit4 "00"; text Edit5 ""
             text Edit8 "41"; enabled Button5; focus Edit1; selected Edit1 "40"
             clipboard "F0 41 10 42 12 40 00 7F 00 7F F7"
@@ -216,7 +216,7 @@ const std::vector<Scenario>& WindowScenarios() {
         )"},
         {"CheckLabelledWrongLineYesMendsClipboardInPlace", R"(
             setclip "GS reset:\tF0 41 10 42 12 40 00 7F 00 7F F7  // after\r\n"
-            checkbox "チェックサム 7F は間違いです。正しくは 41 です。\n\nバイトを欄に入れて GO を実行しました。Sum は正しいチェックサムです。\n\nパラメーター: モード・セット (MODE SET)\n値: 00 = GS Reset\n\n修正したテキストをクリップボードに入れますか?" yes key V ctrl shift
+            checkbox "*" yes key V ctrl shift
             clipboard "GS reset:\tF0 41 10 42 12 40 00 7F 00 41 F7  // after\r\n"
             text Edit8 "41"; enabled Button5; focus Edit1
             nobox key V ctrl shift
@@ -225,7 +225,7 @@ const std::vector<Scenario>& WindowScenarios() {
         // finds another text there than the one checked and writes nothing.
         {"CheckYesAfterTheClipboardChangedWritesNothing", R"s(
             setclip "F0 41 10 42 12 40 00 7F 00 7F F7"
-            checkbox "チェックサム 7F は間違いです。正しくは 41 です。\n\nバイトを欄に入れて GO を実行しました。Sum は正しいチェックサムです。\n\nパラメーター: モード・セット (MODE SET)\n値: 00 = GS Reset\n\n修正したテキストをクリップボードに入れますか?" copy yes then "確認のあとでクリップボードの内容が変わったため、何も書き込みませんでした。\nもう一度 Ctrl+Shift+V を押すと、いまの内容を確認します。" key V ctrl shift
+            checkbox "*" copy yes then "確認のあとでクリップボードの内容が変わったため、何も書き込みませんでした。\nもう一度 Ctrl+Shift+V を押すと、いまの内容を確認します。" key V ctrl shift
             text Edit8 "41"; focus Edit1
             checkbox "クリップボードにシステム・エクスクルーシブ・メッセージがありません。\n(F0 41 <デバイス> <モデル> 12 <アドレスとデータ> <チェックサム> F7 など)" key V ctrl shift
         )s"},
@@ -239,21 +239,42 @@ const std::vector<Scenario>& WindowScenarios() {
             click Button1; text Edit8 "41"
             setclip "F0 41 11 42 12 40 00 7F 00 00 F7"
             walk Tab+shift Button5 Button3; walk Right StaticText1
-            checkbox "このメッセージは欄に入りません。\n・デバイスIDが 10 ではありません (11)。\n\nチェックサム 00 は間違いです。正しくは 41 です。\n\nパラメーター: モード・セット (MODE SET)\n値: 00 = GS Reset\n注意: デバイスIDが 10 ではありません (11)。音源は自分のデバイスID (ふつうは 10) のメッセージだけを受け取ります。\n\n修正したテキストをクリップボードに入れますか?" no key V ctrl shift
+            checkbox "*" no key V ctrl shift
             text Edit1 "40"; text Edit2 "00"; text Edit3 "7F"; text Edit4 "00"; text Edit8 "41"; enabled Button5
             focus Edit1; clipboard "F0 41 11 42 12 40 00 7F 00 00 F7"
         )"},
         {"CheckSeveralMessagesNamesEachAndMendsOnYes", R"(
             setclip "F0 41 10 42 12 40 00 7F 00 41 F7\r\nF0 41 10 42 12 40 00 7F 00 7F F7\r\nF0 41 10 42 12 40 01 30 04 0B F7"
             walk Tab+shift Button3
-            checkbox "システム・エクスクルーシブ・メッセージが 3 個あります (すべて Roland のデータセット)。\nチェックサムが正しいもの: 2 個\nチェックサムが間違っているもの: 1 個\n・1 番目: 40 00 7F モード・セット = GS Reset: チェックサム 41 は正しいです。\n・2 番目: 40 00 7F モード・セット = GS Reset: チェックサム 7F は間違いです。正しくは 41 です。\n・3 番目: 40 01 30 リバーブ・マクロ = Hall 2: チェックサム 0B は正しいです。\n\n修正したテキストをクリップボードに入れますか?" yes key V ctrl shift
+            checkbox "*" yes key V ctrl shift
             text Edit1 ""; text Edit8 ""; disabled Button5; focus Edit1
             clipboard "F0 41 10 42 12 40 00 7F 00 41 F7\r\nF0 41 10 42 12 40 00 7F 00 41 F7\r\nF0 41 10 42 12 40 01 30 04 0B F7"
+        )"},
+        // The program adds a range's checksum: fields and GO as for a right
+        // message, no box, and nothing written.
+        {"CheckRangeLineFillsTheFieldsAndAsksNothing", R"(
+            setclip "SysEx$=f0,41,10,42,12,{40,00,7f,00},f7;"
+            nobox key V ctrl shift
+            text Edit1 "40"; text Edit2 "00"; text Edit3 "7F"; text Edit4 "00"; text Edit5 ""; text Edit8 "41"
+            enabled Button5; focus Edit1; clipboard "SysEx$=f0,41,10,42,12,{40,00,7f,00},f7;"
+        )"},
+        {"CheckTemplateSaysSoAndAsksNothing", R"(
+            type 12
+            setclip "<Data>@SYSEX F0H 41H 10H 42H 12H [ 40H 01H 30H #VL ] F7H</Data>"
+            checkbox "*" key V ctrl shift
+            text Edit1 "12"; text Edit8 ""; disabled Button5; focus Edit1
+            clipboard "<Data>@SYSEX F0H 41H 10H 42H 12H [ 40H 01H 30H #VL ] F7H</Data>"
+        )"},
+        {"CheckSetupBlockListsEveryMessageAndFillsTheDataSet", R"(
+            setclip "F0 7E 7F 09 01 F7\nF0 41 10 42 12 40 00 7F 00 41 F7\nF0 43 10 4C 00 00 7E 00 F7"
+            checkbox "*" key V ctrl shift
+            text Edit1 "40"; text Edit2 "00"; text Edit3 "7F"; text Edit4 "00"; text Edit8 "41"; enabled Button5
+            focus Edit1; clipboard "F0 7E 7F 09 01 F7\nF0 41 10 42 12 40 00 7F 00 41 F7\nF0 43 10 4C 00 00 7E 00 F7"
         )"},
         {"CheckBegunMessageWithoutF7IsReportedByLine", R"(
             type 12
             setclip "reset\nF0 41 10 42 12 40 00 7F // end"
-            checkbox "2 行目で始まるメッセージに F7 がありません。" key V ctrl shift
+            checkbox "*" key V ctrl shift
             text Edit1 "12"; text Edit8 ""; focus Edit1
             clipboard "reset\nF0 41 10 42 12 40 00 7F // end"
         )"},
@@ -279,10 +300,10 @@ const std::vector<Scenario>& WindowScenarios() {
         )"},
         {"CheckInFieldWithTextPastesNothing", R"s(
             type 4; setclip "5"
-            checkbox "クリップボードにシステム・エクスクルーシブ・メッセージがありません。\n(F0 41 <デバイス> <モデル> 12 <アドレスとデータ> <チェックサム> F7 など)" key V ctrl shift
+            checkbox "*" key V ctrl shift
             text Edit1 "4"; focus Edit1; text Edit8 ""; disabled Button5
             key Tab; type 7; setclip ""
-            checkbox "クリップボードにテキストがありません。" key V ctrl shift
+            checkbox "*" key V ctrl shift
             text Edit2 "7"; focus Edit1
         )s"},
         {"EndCloses", R"(

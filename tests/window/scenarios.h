@@ -21,7 +21,10 @@
 //                        TEXT; it is closed with OK, or answered Yes or No,
 //                        after Ctrl+C in the box with copy; with then, one
 //                        more box of the same caption follows, showing
-//                        TEXT2 (closed with OK), without, none
+//                        TEXT2 (closed with OK), without, none; TEXT "*"
+//                        is what the box's text function gives for the
+//                        clipboard set last (the text table checks the
+//                        wording)
 //   nobox STEP           STEP opens no box
 //   closed
 // Quoted texts take \t \n \r \" \\ escapes, and any other character as it
