@@ -87,6 +87,19 @@ TEST(ReadExclusiveTextTest, KeepsTheFirstBytesOfALongMessage) {
     EXPECT_EQ(r.WrongCount, 0);
 }
 
+// F7 ends a list without F0 and lets the next one begin, on the same line.
+TEST(ReadExclusiveTextTest, ReadsEveryListOfA2MiBLine) {
+    const std::string wrong = "41 10 42 12 40 00 7F 00 42 F7 ";
+    std::string text;
+    while (text.size() + wrong.size() <= 2 * 1024 * 1024) text += wrong;
+    const int count = static_cast<int>(text.size() / wrong.size());
+    const MessageReading r = ReadExclusiveText(text);
+    EXPECT_EQ(count, 69905);
+    EXPECT_EQ(r.Count, count);
+    EXPECT_EQ(r.WrongCount, count);
+    EXPECT_EQ(r.Unframed, count);
+}
+
 TEST(ReadExclusiveTextTest, NamesKnownMessages) {
     const MessageReading r = ReadExclusiveText(
         "F0 7E 7F 09 01 F7 F0 7E 10 09 02 F7 F0 7E 7F 09 03 F7 F0 43 10 4C 00 00 7E 00 F7 F0 7F 7F 04 01 00 7F F7 "
