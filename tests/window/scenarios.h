@@ -15,8 +15,12 @@
 //   enabled CONTROL; disabled CONTROL; clipboard "T"; hint CONTROL "T";
 //   infobox STEP         STEP opens the version box, which is checked and
 //                        closed with OK
-//   checkbox "TEXT" STEP STEP opens the box of the message check, showing
-//                        TEXT; it is closed with OK
+//   checkbox "TEXT" [yes|no] STEP
+//                        STEP opens the box of the message check, showing
+//                        TEXT; it is closed with OK, or with yes or no
+//                        answered Yes (Return) or No (Tab, then Return)
+//   parambox "TEXT" STEP STEP opens the parameter box (F1), showing TEXT
+//                        with the information icon; it is closed with OK
 //   nobox STEP           STEP opens no box
 //   closed
 // Quoted texts take \t \n \r \" \\ escapes, and any other character as it
