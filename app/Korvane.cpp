@@ -3,6 +3,7 @@
 #include "app/instance_lock.h"
 #include "gui/forms.h"
 #include "ui/form_unit.h"
+#include "ui/program.h"
 
 int main() {
     // Before anything touches the display: a second copy leaves at once,
@@ -10,7 +11,7 @@ int main() {
     const korvane::InstanceLock lock(korvane::LockName(korvane::kExecutableName));
     if (lock.AnotherCopyRuns()) return 0;
 
-    gui::Application->Initialize();
+    gui::Application->Initialize(korvane::Program());
     gui::Application->SetTitle("Korvane");
     gui::Application->CreateForm(Form1);
     // A window the system could not make has been reported: no window

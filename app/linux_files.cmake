@@ -7,6 +7,29 @@ set(generated ${CMAKE_CURRENT_BINARY_DIR}/linux)
 set(KORVANE_DEB_RELEASE 1)
 set(KORVANE_DEB_VERSION ${PROJECT_VERSION}-${KORVANE_DEB_RELEASE})
 
+# The release date as the changelog writes it (RFC 2822, noon UTC), the
+# weekday by Sakamoto's rule; its year for the copyright.
+string(REGEX MATCH "^([0-9]+)-([0-9]+)-([0-9]+)$" date "${KORVANE_RELEASE_DATE}")
+set(KORVANE_RELEASE_YEAR ${CMAKE_MATCH_1})
+set(day ${CMAKE_MATCH_3})
+math(EXPR month "${CMAKE_MATCH_2} - 1")
+set(y ${KORVANE_RELEASE_YEAR})
+if(month LESS 2)
+  math(EXPR y "${y} - 1")
+endif()
+set(offsets 0 3 2 5 0 3 5 1 4 6 2 4)
+set(weekdays Sun Mon Tue Wed Thu Fri Sat)
+set(months Jan Feb Mar Apr May Jun Jul Aug Sep Oct Nov Dec)
+list(GET offsets ${month} offset)
+math(EXPR weekday "(${y} + ${y} / 4 - ${y} / 100 + ${y} / 400 + ${offset} + ${day}) % 7")
+list(GET weekdays ${weekday} weekday)
+list(GET months ${month} month)
+set(KORVANE_RELEASE_DATE_RFC2822 "${weekday}, ${day} ${month} ${KORVANE_RELEASE_YEAR} 12:00:00 +0000")
+# The credit in XML text and in a manual page line.
+string(REPLACE "&" "&amp;" KORVANE_CREDIT_XML "${KORVANE_CREDIT}")
+string(REPLACE "<" "&lt;" KORVANE_CREDIT_XML "${KORVANE_CREDIT_XML}")
+string(REPLACE "\\" "\\e" KORVANE_CREDIT_ROFF "${KORVANE_CREDIT}")
+
 # The licence as the body of a copyright-format field: each line indented
 # by one space, an empty line written as " .".
 file(STRINGS ${PROJECT_SOURCE_DIR}/LICENSE license_lines ENCODING UTF-8)
@@ -40,7 +63,8 @@ add_custom_target(korvane_linux_docs ALL DEPENDS ${generated}/changelog.Debian.g
 install(TARGETS Korvane RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
 install(FILES ${generated}/Korvane.1.gz DESTINATION ${CMAKE_INSTALL_MANDIR}/man1)
 install(FILES ${linux_resources}/korvane.desktop DESTINATION ${CMAKE_INSTALL_DATADIR}/applications)
-foreach(size 16 24 32 48 64 128 256)
+file(STRINGS ${CMAKE_CURRENT_SOURCE_DIR}/resources/icons/sizes.txt icon_sizes REGEX "^[0-9]+$")
+foreach(size IN LISTS icon_sizes)
   install(FILES ${CMAKE_CURRENT_SOURCE_DIR}/resources/icons/korvane-${size}.png
           DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor/${size}x${size}/apps RENAME korvane.png)
 endforeach()

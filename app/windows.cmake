@@ -5,6 +5,7 @@ if(WIN32)
   string(REPLACE "." "," KORVANE_VERSION_COMMAS "${PROJECT_VERSION}")
   set(KORVANE_ICO ${resources}/korvane.ico)
   set(KORVANE_MANIFEST ${CMAKE_CURRENT_BINARY_DIR}/korvane.manifest)
+  string(REPLACE "\"" "\"\"" KORVANE_CREDIT_RC "${KORVANE_CREDIT}")  # a quote in a string is doubled
   configure_file(${resources}/korvane.manifest.in ${KORVANE_MANIFEST} @ONLY)
   configure_file(${resources}/korvane.rc.in ${CMAKE_CURRENT_BINARY_DIR}/korvane.rc @ONLY)
   target_sources(Korvane PRIVATE ${CMAKE_CURRENT_BINARY_DIR}/korvane.rc)

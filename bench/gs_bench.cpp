@@ -9,7 +9,7 @@
 
 #include "core/checksum.h"
 #include "core/gs_name.h"
-#include "core/gs_text.h"
+#include "ui/gs_text.h"
 #include "core/message_check.h"
 
 namespace {
@@ -92,7 +92,7 @@ BENCHMARK(NameGsMessages);
 void GsMessageLines(benchmark::State& state) {
     for (auto _ : state) {
         for (const Message* m : kCorpus.messages) {
-            benchmark::DoNotOptimize(korvane::GsMessageLine(m->device, m->model, m->body, 0, 0));
+            benchmark::DoNotOptimize(korvane::GsMessageLine(m->device, m->model, m->body));
         }
     }
     state.SetItemsProcessed(static_cast<std::int64_t>(state.iterations() * kCorpus.messages.size()));

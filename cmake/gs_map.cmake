@@ -1,5 +1,5 @@
 # The GS address map's C++ table, generated from core/gs_map.tsv when the
-# TSV or its generator changes. Used by the product and the benchmark.
+# TSV or its generator changes, for core/CMakeLists.txt.
 find_package(Python3 REQUIRED COMPONENTS Interpreter)
 
 # Sets <table_var> to the generated table (core/gs_map.h's GsMap) and

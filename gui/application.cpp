@@ -19,8 +19,9 @@ TApplication::~TApplication() {
     (void)native_.release();
 }
 
-void TApplication::Initialize() {
-    if (!native_) native_ = native::CreateApp();
+void TApplication::Initialize(const TProgram& program) {
+    program_ = program;
+    if (!native_) native_ = native::CreateApp(program_);
     if (!title_.empty()) native_->SetTitle(title_);
 }
 
@@ -46,7 +47,11 @@ bool TApplication::Run() {
 }
 
 int TApplication::MessageBox(const std::string& text, const std::string& caption, unsigned flags) {
-    return native_->MessageBox(mainForm_, text, caption, flags);
+    // A box that asks Yes or No is answered by one of them: Escape and the
+    // window's close button leave it open, as in Windows' own Yes/No box.
+    // Every other box is only told, and Escape closes it as OK does.
+    const bool escapeCloses = (flags & native::kBoxButtonBits) != mbYesNo;
+    return native_->MessageBox(mainForm_, text, caption, flags, escapeCloses);
 }
 
 }  // namespace gui

@@ -97,13 +97,26 @@ private:
     TControl* announcer_ = nullptr;
 };
 
+// What the library is told of the program that uses it.
+struct TProgram {
+    // The name the system knows the program by: its windows' class (the
+    // Win32 window class; on X11 the WM_CLASS Qt gives its windows).
+    std::string Name;
+    // The Yes and No buttons of a message box, where the library words
+    // them itself (Qt; Windows' own boxes word them in the system's
+    // language). An & marks the accelerator.
+    std::string Yes;
+    std::string No;
+};
+
 class TApplication : public TObject {
 public:
     TApplication();
     ~TApplication() override;
 
     // Connects to the window system; nothing before this touches the display.
-    void Initialize();
+    void Initialize(const TProgram& program);
+    const TProgram& Program() const { return program_; }
     void SetTitle(const std::string& title);
 
     // Creates a form; the first one created becomes the main form.
@@ -131,6 +144,7 @@ private:
     std::vector<std::unique_ptr<TForm>> forms_;
     TForm* mainForm_ = nullptr;
     std::string title_;
+    TProgram program_;
 };
 
 // The one application object, created by Initialize's caller.

@@ -7,11 +7,12 @@
 // library's control (a field's caret keys, a read-only field's colour, a
 // window that keeps its focused control while inactive), noted where it is.
 // Backend -> shared code: the Input* calls at the end, by which a backend
-// reports what the user did, and HintMayShow, the one question it asks;
-// the focus rules, keys, clicks and hints are decided there. Beyond these a
-// backend reads its owner's settings (a field's limit, a control's name and
-// place) and, when the screen's resolution changes, has the form lay its
-// controls out anew (TForm::Rescale).
+// reports what the user did, and the two questions it asks: HintMayShow
+// and BoxCopyText. The focus rules, keys, clicks, hints and which boxes
+// Escape closes are decided there. Beyond these a backend reads its
+// owner's settings (a field's limit, a control's name and place, the
+// program's name and box buttons) and, when the screen's resolution
+// changes, has the form lay its controls out anew (TForm::Rescale).
 #pragma once
 
 #include <memory>
@@ -28,6 +29,7 @@ class TControl;
 class TEdit;
 class TForm;
 class TStaticText;
+struct TProgram;
 
 // The keys the shared rules give a meaning to; every other key is Other.
 // V and F1 are there for the form's shortcuts (Ctrl+Shift+V, F1).
@@ -116,14 +118,19 @@ public:
     // A modal box in front of owner (null: the active window), which takes
     // the user's input again once the box is closed. Returns the id of the
     // button that closed it (idOK, idYes, idNo). Ctrl+C in the box puts
-    // BoxCopyText of what it shows on the clipboard.
-    virtual int MessageBox(TForm* owner, const std::string& text, const std::string& caption,
-                           unsigned flags) = 0;
+    // BoxCopyText of what it shows on the clipboard. Escape and the
+    // window's close button close it only when escapeCloses is true, with
+    // the id of its one button.
+    virtual int MessageBox(TForm* owner, const std::string& text, const std::string& caption, unsigned flags,
+                           bool escapeCloses) = 0;
 };
+
+// The bits of a message box's flags that choose its buttons (mbOK, mbYesNo).
+inline constexpr unsigned kBoxButtonBits = 0x000F;
 
 // Backend entry points. Each backend also defines gui::ReadClipboard and
 // gui::SetClipboardText (gui/clipboard.h), in its clipboard.cpp.
-std::unique_ptr<App> CreateApp();
+std::unique_ptr<App> CreateApp(const TProgram& program);
 std::unique_ptr<Form> CreateForm(TForm& owner);
 
 // What a backend reports to the shared rules.
@@ -157,7 +164,7 @@ bool HintMayShow(const TControl& control);
 
 // What Ctrl+C in a message box copies, from what the box shows: its
 // caption, its text and its buttons in the order they stand, in the layout
-// of Windows' own boxes (gui/message_box.cpp), every line ended by
+// of Windows' own boxes (gui/box_copy_text.cpp), every line ended by
 // lineBreak, the platform's own ("\r\n" on Windows; "\n" on X11, where
 // Wine's clipboard turns CR LF into it too). A button's accelerator mark
 // (&) is dropped, as the box draws it.

@@ -28,28 +28,14 @@ if [ -n "${DISPLAY:-}" ] && xdpyinfo >/dev/null 2>&1; then
 fi
 
 . scripts/xsession.sh
+. scripts/window.sh
 start_xsession
 build/linux/Korvane &
 pid=$!
 trap 'kill "$pid" 2>/dev/null; wait "$pid" 2>/dev/null || true; stop_xsession' EXIT
-window=
-for _ in $(seq 200); do
-  window=$(xdotool search --all --pid "$pid" --onlyvisible --name '^Korvane$' 2>/dev/null | head -1) && [ -n "$window" ] && break
-  sleep 0.05
-done
-[ -n "$window" ] || { echo "Korvane showed no window" >&2; exit 1; }
-# Keys typed before the window manager has given the window the focus are lost.
-xdotool windowactivate "$window" 2>/dev/null || true
-for _ in $(seq 100); do [ "$(xdotool getactivewindow 2>/dev/null)" = "$window" ] && break; sleep 0.05; done
-# The README's worked example: Enter walks the fields and on to GO.
-xdotool type --delay 20 40
-xdotool key --delay 20 Return
-xdotool type --delay 20 00
-xdotool key --delay 20 Return
-xdotool type --delay 20 7F
-xdotool key --delay 20 Return
-xdotool type --delay 20 00
-xdotool key --delay 20 Return Return Return Return Return
+window=$(find_window "$pid") || { echo "Korvane showed no window" >&2; exit 1; }
+activate_window "$window"
+type_worked_example
 sleep 0.5
 mkdir -p artifacts
 import -window root artifacts/korvane-run.png

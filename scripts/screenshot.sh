@@ -7,6 +7,7 @@ cd "$(dirname "$0")/.."
 out=${1:-docs/korvane.png}
 [ -x build/linux/Korvane ] || scripts/build.sh linux
 . scripts/xsession.sh
+. scripts/window.sh
 XSESSION_SCREEN=640x400x24 start_xsession openbox
 runtime=$(mktemp -d)  # a lock of its own: a copy running elsewhere does not refuse this one
 pid=
@@ -16,20 +17,9 @@ PYTHONDONTWRITEBYTECODE=1 python3 -c 'import sys; sys.path.insert(0, "tests/e2e"
 xdotool mousemove 0 0  # no hint popup over the window
 XDG_RUNTIME_DIR=$runtime build/linux/Korvane &
 pid=$!
-win=
-for _ in $(seq 200); do
-  win=$(xdotool search --all --pid "$pid" --onlyvisible --name '^Korvane$' 2>/dev/null | head -1) || true
-  [ -n "$win" ] && break
-  sleep 0.05
-done
-[ -n "$win" ] || { echo "screenshot: no Korvane window appeared" >&2; exit 1; }
-xdotool windowactivate "$win" || true
-for _ in $(seq 100); do [ "$(xdotool getactivewindow 2>/dev/null)" = "$win" ] && break; sleep 0.05; done
-for byte in 40 00 7F 00; do  # xdotool's type takes all words after it: one call each
-  xdotool type --delay 15 "$byte"
-  xdotool key Return
-done
-xdotool key --delay 15 Return Return Return Return  # on to GO, and press it
+win=$(find_window "$pid") || { echo "screenshot: no Korvane window appeared" >&2; exit 1; }
+activate_window "$win"
+type_worked_example
 sleep 0.5  # let the window repaint the checksum
 frame=$(xwininfo -tree -id "$win" | sed -n 's/.*Parent window id: \(0x[0-9a-fA-F]*\).*/\1/p')
 mkdir -p "$(dirname "$out")"

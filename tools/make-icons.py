@@ -16,7 +16,8 @@ ROOT = Path(__file__).resolve().parent.parent
 RESOURCES = ROOT / "app" / "resources"
 DRAWING = RESOURCES / "korvane.svg"
 ICON_HEADER = ROOT / "ui" / "icon.h"
-PNG_SIZES = (16, 24, 32, 48, 64, 128, 256)  # the hicolor theme's sizes
+SIZES_FILE = RESOURCES / "icons" / "sizes.txt"
+PNG_SIZES = tuple(int(line) for line in SIZES_FILE.read_text(encoding="utf-8").splitlines() if line.isdigit())
 ICO_SIZES = (16, 24, 32, 48)                # stored as bitmaps; 256 as a PNG
 ROW_SIZE = 32
 PIXEL_CHARS = {(0, 0, 0, 255): "#", (255, 255, 255, 255): "o", (0, 0, 0, 0): " "}

@@ -18,10 +18,10 @@ bool ClipboardUnread(gui::TClipboardState state);
 // text, and nothing was written.
 std::string ClipboardUnreadText(gui::TClipboardState state, bool afterYes);
 
-// The text of the check's box whose last paragraph asks whether to put the
-// mended text on the clipboard, with that question replaced by why the
-// text read cannot be written back whole (read.WritesBackWhole() is false).
-std::string WithoutMendQuestion(const std::string& boxText, const gui::TClipboardText& read);
+// Why the mended text is not offered, as the check's box's last paragraphs
+// (each after an empty line): the text read cannot be written back whole
+// (read.WritesBackWhole() is false).
+std::string NoMendReason(const gui::TClipboardText& read);
 
 // After Yes the clipboard no longer held the text that was checked.
 inline constexpr char kClipboardChangedText[] =

@@ -272,8 +272,8 @@ void TForm1::CheckClipboardMessage() {
     // box says why instead.
     const bool wrong = korvane::MessageCheckAsksToMend(check);
     const bool ask = wrong && read.WritesBackWhole();
-    std::string boxText = korvane::MessageCheckText(check);
-    if (wrong && !ask) boxText = korvane::WithoutMendQuestion(boxText, read);
+    std::string boxText = korvane::MessageCheckText(check, ask);
+    if (wrong && !ask) boxText += korvane::NoMendReason(read);
     const int answer = gui::Application->MessageBox(boxText, korvane::kMessageCheckCaption,
                                                     gui::mbTaskModal | icon | (ask ? gui::mbYesNo : gui::mbOK));
     if (ask && answer == gui::idYes) WriteMendedText(text, check.Reading);

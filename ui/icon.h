@@ -41,8 +41,6 @@ inline constexpr const char* kKorvaneIconRows[gui::TIcon::Size] = {
     "                                ",
 };
 
-// The 16, 24, 48, 64, 128 and 256 px sizes (ui/icon_images.cpp.in).
-inline constexpr std::size_t kKorvaneIconImageCount = 6;
-extern const gui::TIconImage kKorvaneIconImages[kKorvaneIconImageCount];
-
-inline constexpr gui::TIcon kKorvaneIcon{kKorvaneIconRows, kKorvaneIconImages, kKorvaneIconImageCount};
+// These rows and the other sizes of app/resources/icons/sizes.txt
+// (ui/icon_images.cpp.in).
+extern const gui::TIcon kKorvaneIcon;

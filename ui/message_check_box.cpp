@@ -2,13 +2,13 @@
 
 #include <algorithm>
 
-#include "core/gs_text.h"
+#include "ui/gs_text.h"
 #include "ui/message_line.h"
+#include "ui/text.h"
 
 namespace korvane {
 namespace {
 
-constexpr char kBreak[] = "\r\n";
 constexpr int kListedWrong = 10;  // wrong checksums listed after the named messages
 const std::string kOrder = "チェックサムは正しくても、バイトの順序の違いはチェックサムでは分かりません。表と合わない所があります:";
 
@@ -43,7 +43,7 @@ std::string Unfillable(const MessageCheck& c) {
     const ReadMessage& m = *c.Subject();
     if (c.Unfit & (kUnfitKind | kUnfitTemplate)) return Paragraphs({Frame(m), MessageKindText(m)});
     std::string text = "このメッセージは欄に入りません。";
-    if (c.Unfit & kUnfitDevice) text += kBreak + ("・デバイスIDが 10 ではありません (" + FormatHexByte(m.Device) + ")。");
+    if (c.Unfit & kUnfitDevice) text += kBreak + ("・" + DeviceSentence(m.Device));
     if (c.Unfit & kUnfitModel) {
         text += kBreak + ("・モデルIDが 42 ではありません (" +
                           (m.ModelSize == 1 ? FormatHexByte(m.Model) : "00 " + FormatHexByte(m.Model)) + ")。");
@@ -131,9 +131,9 @@ bool MessageCheckShowsBox(const MessageCheck& c) {
            r.Warned > 0 || c.MapWarns;
 }
 
-std::string MessageCheckText(const MessageCheck& c) {
+std::string MessageCheckText(const MessageCheck& c, bool offerMend) {
     std::string text = Paragraphs({Verdict(c), Unended(c.Reading)});
-    if (MessageCheckAsksToMend(c)) text += std::string(kBreak) + kBreak + "修正したテキストをクリップボードに入れますか?";
+    if (offerMend && MessageCheckAsksToMend(c)) text += std::string(kBreak) + kBreak + "修正したテキストをクリップボードに入れますか?";
     return text;
 }
 

@@ -21,9 +21,9 @@ inline constexpr int kNamedMessages = 20;
 // The box's text, lines joined by CR LF: the check's verdict, then what
 // the message does by the GS address map (one message) or a line for each
 // of the first kNamedMessages (several). When the text holds a wrong
-// checksum it ends with the question whether to put the mended text on the
-// clipboard.
-std::string MessageCheckText(const MessageCheck& check);
+// checksum and offerMend, it ends with the question whether to put the
+// mended text on the clipboard.
+std::string MessageCheckText(const MessageCheck& check, bool offerMend = true);
 
 // Whether the box warns (something is wrong) or only informs.
 bool MessageCheckWarns(const MessageCheck& check);

@@ -1,12 +1,11 @@
 #include "ui/message_line.h"
 
 #include "core/checksum.h"
-#include "core/gs_text.h"
+#include "ui/gs_text.h"
+#include "ui/text.h"
 
 namespace korvane {
 namespace {
-
-constexpr char kBreak[] = "\r\n";
 
 std::string Hex(int v) { return FormatHexByte(v); }
 
@@ -91,8 +90,7 @@ std::string ChecksumSentence(const ReadMessage& m) {
     }
     if (!m.HasChecksum) return {};
     if (!m.RightKnown) return "チェックサム " + Hex(m.Given) + " は確かめられません。";
-    if (m.Given == m.Right) return "チェックサム " + Hex(m.Right) + " は正しいです。";
-    return "チェックサム " + Hex(m.Given) + " は間違いです。正しくは " + Hex(m.Right) + " です。";
+    return ChecksumVerdict(m.Given, m.Right);
 }
 
 std::string MessageWarnings(const ReadMessage& m) {
@@ -113,11 +111,8 @@ std::string MessageWarnings(const ReadMessage& m) {
 
 std::string MessageLine(const ReadMessage& m) {
     std::string line;
-    if (m.Kind == ExclusiveKind::RolandDataSet && GsModel(m) && !m.Template && !m.Range) {
-        line = GsMessageLine(m.Device, m.Model, MessageBody(m), m.Given, m.Right);
-    } else if (m.Kind == ExclusiveKind::RolandDataSet && GsModel(m) && !m.Template) {
-        line = GsMessageLine(m.Device, m.Model, MessageBody(m), m.Right, m.Right);
-        line = line.substr(0, line.rfind(": チェックサム")) + ": " + ChecksumSentence(m);
+    if (m.Kind == ExclusiveKind::RolandDataSet && GsModel(m) && !m.Template) {
+        line = GsMessageLine(m.Device, m.Model, MessageBody(m)) + ": " + ChecksumSentence(m);
     } else {
         line = Kind(m);
         if (m.Template) line = "テンプレート: " + line;

@@ -5,13 +5,13 @@
 #include <vector>
 
 #include "core/data_set.h"
-#include "core/gs_text.h"
+#include "ui/gs_text.h"
 #include "ui/field_names.h"
+#include "ui/text.h"
 
 namespace korvane {
 namespace {
 
-constexpr char kBreak[] = "\r\n";
 
 // Why GO refuses one field's text, or "" when it takes it.
 std::string FaultText(ByteFault fault, const std::string& text) {

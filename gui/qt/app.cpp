@@ -21,20 +21,14 @@
 namespace gui::native::qt {
 namespace {
 
-// The program reads no command line: Qt sees only the program's name.
-int argCount = 1;
-char programName[] = "Korvane";
-char* arguments[] = {programName, nullptr};
-
 QString WithLineFeeds(const std::string& text) {
     QString s = ToQ(text);
     s.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
     return s;
 }
 
-// The bits of the message box flags that choose the icon and the buttons.
+// The bits of the message box flags that choose the icon.
 constexpr unsigned kIconBits = 0x00F0;
-constexpr unsigned kButtonBits = 0x000F;
 
 QMessageBox::Icon IconOf(unsigned flags) {
     switch (flags & kIconBits) {
@@ -44,12 +38,12 @@ QMessageBox::Icon IconOf(unsigned flags) {
     }
 }
 
-// A message box that copies itself on Ctrl+C as Windows' boxes do, and,
-// with Yes and No, is closed only by one of them: Escape and the window's
-// close button do nothing there, as in Windows' Yes/No box.
+// A message box that copies itself on Ctrl+C as Windows' boxes do, and
+// that Escape and the window's close button close only when told so.
 class Box final : public QMessageBox {
 public:
-    using QMessageBox::QMessageBox;
+    Box(Icon icon, const QString& caption, const QString& text, QWidget* parent, bool escapeCloses)
+        : QMessageBox(icon, caption, text, QMessageBox::NoButton, parent), escapeCloses_(escapeCloses) {}
 
 protected:
     void keyPressEvent(QKeyEvent* e) override {
@@ -57,16 +51,16 @@ protected:
             SetClipboardText(CopyText());
             return;
         }
-        if (e->key() == Qt::Key_Escape && YesNo()) return;
+        if (e->key() == Qt::Key_Escape && !escapeCloses_) return;
         QMessageBox::keyPressEvent(e);
     }
     void closeEvent(QCloseEvent* e) override {
-        if (YesNo() && !clickedButton()) return e->ignore();
+        if (!escapeCloses_ && !clickedButton()) return e->ignore();
         QMessageBox::closeEvent(e);
     }
 
 private:
-    bool YesNo() const { return button(QMessageBox::No) != nullptr; }
+    bool escapeCloses_;
 
     // The buttons from left to right, as the box shows them.
     std::string CopyText() const {
@@ -80,16 +74,16 @@ private:
     }
 };
 
-// The buttons a box's flags ask for, in Japanese like the window's texts;
-// Yes is the default.
-void AddButtons(QMessageBox& box, unsigned flags) {
-    if ((flags & kButtonBits) != mbYesNo) {
+// The buttons a box's flags ask for, Yes and No worded as the program
+// words them; Yes is the default.
+void AddButtons(QMessageBox& box, unsigned flags, const TProgram& program) {
+    if ((flags & kBoxButtonBits) != mbYesNo) {
         box.setStandardButtons(QMessageBox::Ok);
         return;
     }
     box.setStandardButtons(QMessageBox::Yes | QMessageBox::No);
-    box.button(QMessageBox::Yes)->setText(QStringLiteral("はい(&Y)"));
-    box.button(QMessageBox::No)->setText(QStringLiteral("いいえ(&N)"));
+    box.button(QMessageBox::Yes)->setText(ToQ(program.Yes));
+    box.button(QMessageBox::No)->setText(ToQ(program.No));
     box.setDefaultButton(QMessageBox::Yes);
 }
 
@@ -153,9 +147,23 @@ public:
     }
 };
 
+// The program reads no command line: Qt sees only the program's name.
+class Arguments {
+public:
+    explicit Arguments(const std::string& name) : name_(name), values_{name_.data(), nullptr} {}
+    int& Count() { return count_; }
+    char** Values() { return values_; }
+
+private:
+    std::string name_;
+    int count_ = 1;
+    char* values_[2];
+};
+
 class QtApp final : public App {
 public:
-    QtApp() : app_(argCount, arguments) { fonts_.Wait(); }
+    explicit QtApp(const TProgram& program) : program_(program), arguments_(program.Name),
+        app_(arguments_.Count(), arguments_.Values()) { fonts_.Wait(); }
 
     // The application's name only: a display name set as well would be
     // added by Qt to the title of every other window ("... — Korvane").
@@ -163,10 +171,11 @@ public:
 
     void Run() override { QApplication::exec(); }
 
-    int MessageBox(TForm* owner, const std::string& text, const std::string& caption, unsigned flags) override {
+    int MessageBox(TForm* owner, const std::string& text, const std::string& caption, unsigned flags,
+                   bool escapeCloses) override {
         QWidget* parent = owner ? WindowOf(*owner) : QApplication::activeWindow();
-        Box box(IconOf(flags), ToQ(caption), WithLineFeeds(text), QMessageBox::NoButton, parent);
-        AddButtons(box, flags);
+        Box box(IconOf(flags), ToQ(caption), WithLineFeeds(text), parent, escapeCloses);
+        AddButtons(box, flags, program_);
         // Kept in front of an always-on-top owner; the whole program waits.
         box.setWindowFlag(Qt::WindowStaysOnTopHint, true);
         box.setWindowModality(Qt::ApplicationModal);
@@ -185,6 +194,8 @@ public:
 private:
     FontConfigPreload fonts_;  // before app_: starts first
     PreferX11OnWayland platform_;  // before app_
+    TProgram program_;
+    Arguments arguments_;  // before app_, and outlives it
     QApplication app_;
 };
 
@@ -192,5 +203,5 @@ private:
 }  // namespace gui::native::qt
 
 namespace gui::native {
-std::unique_ptr<App> CreateApp() { return std::make_unique<qt::QtApp>(); }
+std::unique_ptr<App> CreateApp(const TProgram& program) { return std::make_unique<qt::QtApp>(program); }
 }  // namespace gui::native

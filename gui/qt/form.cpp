@@ -1,80 +1,22 @@
 // The Qt window behind TForm: a fixed-size top-level widget.
 #include <QApplication>
 #include <QGuiApplication>
-#include <QIcon>
-#include <QImage>
-#include <QPixmap>
 #include <QScreen>
-#include <QTimer>
 #include <QWidget>
-
-#include <vector>
 
 #include "gui/forms.h"
 #include "gui/native.h"
 #include "gui/qt/backend.h"
 #include "gui/qt/control.h"
+#include "gui/qt/icon.h"
 #include "gui/qt/x11.h"
 
 namespace gui::native::qt {
 namespace {
 
-
-QImage IconImage(const TIcon& icon) {
-    QImage image(TIcon::Size, TIcon::Size, QImage::Format_ARGB32);
-    image.fill(Qt::transparent);
-    for (int y = 0; y < TIcon::Size; ++y) {
-        for (int x = 0; x < TIcon::Size; ++x) {
-            const char c = icon.Rows[y][x];
-            if (c == '#') image.setPixel(x, y, qRgba(0, 0, 0, 255));
-            if (c == 'o') image.setPixel(x, y, qRgba(255, 255, 255, 255));
-        }
-    }
-    return image;
-}
-
-// The window's icon in every size it comes in. Before the first show the
-// window carries only the 32 px picture that its title bar and the task bar
-// show (made from the rows, nothing to decode); the other sizes are decoded
-// and handed to the window manager once the window has painted for the
-// first time, so that neither the decoding nor the larger pictures
-// (_NET_WM_ICON holds 350 KB of pixels with them) hold up its first
-// appearance. The PNG bytes are the program's constant data.
-class IconSizes final : public QObject {
-public:
-    IconSizes(QWidget* window, const TIcon& icon)
-        : QObject(window), window_(window), images_(icon.Images, icon.Images + icon.ImageCount) {
-        window_->installEventFilter(this);
-    }
-
-protected:
-    bool eventFilter(QObject* watched, QEvent* event) override {
-        if (watched == window_ && event->type() == QEvent::Paint) {
-            window_->removeEventFilter(this);
-            // After the paint has reached the screen.
-            QTimer::singleShot(0, this, [this] { Complete(); });
-        }
-        return false;
-    }
-
-private:
-    void Complete() {
-        QIcon all = window_->windowIcon();
-        for (const TIconImage& image : images_) {
-            QPixmap size;
-            if (size.loadFromData(image.Data, static_cast<uint>(image.Length), "PNG")) all.addPixmap(size);
-        }
-        window_->setWindowIcon(all);
-        deleteLater();
-    }
-
-    QWidget* window_;
-    std::vector<TIconImage> images_;
-};
-
 class QtForm final : public Form {
 public:
-    QtForm() : window_(new QWidget(nullptr, kFlags)) {}
+    QtForm() : window_(new QWidget(nullptr, kFlags)), icon_(window_) {}
     ~QtForm() override { delete window_; }
 
     std::unique_ptr<Edit> CreateEdit(TEdit& owner) override { return MakeEdit(owner, window_); }
@@ -100,11 +42,7 @@ public:
         return window_->font().pointSizeF() * window_->logicalDpiY() / kPointsPerInch;
     }
 
-    void SetIcon(const TIcon& icon) override {
-        delete sizes_;
-        window_->setWindowIcon(QIcon(QPixmap::fromImage(IconImage(icon))));
-        sizes_ = icon.ImageCount > 0 ? new IconSizes(window_, icon) : nullptr;
-    }
+    void SetIcon(const TIcon& icon) override { icon_.Set(icon); }
 
     void SetStayOnTop(bool onTop) override { window_->setWindowFlag(Qt::WindowStaysOnTopHint, onTop); }
 
@@ -146,7 +84,7 @@ private:
                                               Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
                                               Qt::WindowCloseButtonHint;
     QWidget* window_;
-    QPointer<IconSizes> sizes_;  // the icon's other sizes until the first paint; a child of the window
+    WindowIcon icon_;
     mutable FrameAtoms frameAtoms_;
     mutable QMargins announced_;  // the frame the window manager announced before the first show
 };

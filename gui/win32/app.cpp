@@ -52,13 +52,10 @@ bool IsCopyKey(const MSG& msg) {
     return msg.wParam == 'C' || msg.wParam == VK_INSERT;
 }
 
-// A box without a Cancel button (Yes/No): Escape does nothing there on
-// Windows, while Wine's box ends with IDCANCEL.
-bool IsUnansweringEscape(const MSG& msg, HWND box) {
-    if (msg.message != WM_KEYDOWN || msg.wParam != VK_ESCAPE) return false;
-    const HWND cancel = GetDlgItem(box, IDCANCEL);
-    return !cancel || !IsWindowVisible(cancel);
-}
+// Whether Escape closes the box that shows now, as TApplication decides;
+// where it does not, the hook keeps the key from the box, which Wine's box
+// would end with IDCANCEL.
+bool boxEscapeCloses = true;
 
 // Keys in the box, seen in its own modal loop before the box sees them.
 // Ctrl+C (or Ctrl+Insert) copies the box here, so that the text is the
@@ -72,7 +69,7 @@ LRESULT CALLBACK BoxKeyHook(int code, WPARAM wp, LPARAM lp) {
             SetClipboardText(BoxText(box));
             return TRUE;
         }
-        if (IsUnansweringEscape(*msg, box)) return TRUE;
+        if (!boxEscapeCloses && msg->message == WM_KEYDOWN && msg->wParam == VK_ESCAPE) return TRUE;
     }
     return CallNextHookEx(nullptr, code, wp, lp);
 }
@@ -80,8 +77,10 @@ LRESULT CALLBACK BoxKeyHook(int code, WPARAM wp, LPARAM lp) {
 // The hook for as long as one box shows.
 class BoxHook {
 public:
-    BoxHook() : hook_(SetWindowsHookExW(WH_MSGFILTER, BoxKeyHook, nullptr, GetCurrentThreadId())) {
+    explicit BoxHook(bool escapeCloses)
+        : hook_(SetWindowsHookExW(WH_MSGFILTER, BoxKeyHook, nullptr, GetCurrentThreadId())) {
         if (!hook_) LogLastError("SetWindowsHookExW (message box)");
+        boxEscapeCloses = escapeCloses;
     }
     ~BoxHook() {
         if (hook_) UnhookWindowsHookEx(hook_);
@@ -113,7 +112,8 @@ public:
         }
     }
 
-    int MessageBox(TForm* owner, const std::string& text, const std::string& caption, unsigned flags) override {
+    int MessageBox(TForm* owner, const std::string& text, const std::string& caption, unsigned flags,
+                   bool escapeCloses) override {
         const HWND parent = owner ? WindowOf(*owner) : GetActiveWindow();
         // An always-on-top owner steps back while the box shows, so that
         // the box is in front of it, and comes forward again afterwards.
@@ -121,9 +121,11 @@ public:
         if (topmost) SetTopmost(parent, false);
         int result = 0;
         {
-            const BoxHook keys;
+            const BoxHook keys(escapeCloses);
             result = ::MessageBoxW(parent, Widen(text).c_str(), Widen(caption).c_str(), flags);
         }
+        // Escape in a box with OK alone: its one button's answer, as Windows gives it.
+        if (result == IDCANCEL && (flags & kBoxButtonBits) == mbOK) result = IDOK;
         if (topmost) SetTopmost(parent, true);
         if (parent) SetForegroundWindow(parent);
         return result;
@@ -134,5 +136,5 @@ public:
 }  // namespace gui::native::win32
 
 namespace gui::native {
-std::unique_ptr<App> CreateApp() { return std::make_unique<win32::Win32App>(); }
+std::unique_ptr<App> CreateApp(const TProgram&) { return std::make_unique<win32::Win32App>(); }
 }  // namespace gui::native

@@ -19,7 +19,6 @@
 namespace gui::native::win32 {
 namespace {
 
-constexpr wchar_t kClassName[] = L"Korvane";
 constexpr DWORD kStyle = WS_OVERLAPPED | WS_CAPTION | WS_SYSMENU | WS_MINIMIZEBOX | WS_CLIPCHILDREN;
 constexpr DWORD kExStyle = 0;
 // The system's standard arrow cursor (IDC_ARROW, a pointer in the headers).
@@ -27,9 +26,10 @@ constexpr WORD kArrowCursor = 32512;
 class Win32Form final : public Form, public FormWindow {
 public:
     explicit Win32Form(TForm& owner) : owner_(owner) {
-        if (!Register()) return;
-        hwnd_ = CreateWindowExW(kExStyle, kClassName, L"", kStyle, CW_USEDEFAULT, CW_USEDEFAULT, 0, 0, nullptr,
-                                nullptr, GetModuleHandleW(nullptr), this);
+        const ATOM windowClass = Register();
+        if (!windowClass) return;
+        hwnd_ = CreateWindowExW(kExStyle, MAKEINTATOM(windowClass), L"", kStyle, CW_USEDEFAULT, CW_USEDEFAULT, 0, 0,
+                                nullptr, nullptr, GetModuleHandleW(nullptr), this);
         if (!hwnd_) LogLastError("CreateWindowExW (form)");
         dpi_ = DpiOf(hwnd_);
     }
@@ -120,8 +120,11 @@ public:
     bool Visible() const override { return IsWindow(hwnd_) && IsWindowVisible(hwnd_); }
 
 private:
-    static bool Register() {
+    // The forms' window class, named after the program; 0 when the system
+    // could not make it.
+    static ATOM Register() {
         static const ATOM atom = [] {
+            const std::wstring name = Widen(Application->Program().Name);
             WNDCLASSEXW wc{};
             wc.cbSize = sizeof wc;
             wc.lpfnWndProc = WindowProc;
@@ -132,12 +135,12 @@ private:
             wc.hIcon = ResourceIcon(SM_CXICON, SM_CYICON);
             wc.hIconSm = ResourceIcon(SM_CXSMICON, SM_CYSMICON);
             wc.hbrBackground = GetSysColorBrush(COLOR_BTNFACE);
-            wc.lpszClassName = kClassName;
+            wc.lpszClassName = name.c_str();
             const ATOM registered = RegisterClassExW(&wc);
             if (!registered) LogLastError("RegisterClassExW");
             return registered;
         }();
-        return atom != 0;
+        return atom;
     }
 
     // The first show takes the command the process was started with

@@ -37,7 +37,7 @@ void PlaceTip(HWND tooltip, HWND form, HWND control) {
 // Not owned by the form: under Wine a window that owns a topmost popup (a
 // tooltip always is one) can no longer be made topmost. No TTS_ALWAYSTIP:
 // the stay-on-top window is under the pointer while other programs are in
-// use too, and a hint shows only while Korvane is the active application.
+// use too, and a hint shows only while the program is the active application.
 HWND MakeTooltip(HWND form) {
     const HWND tooltip =
         CreateWindowExW(WS_EX_TOPMOST, TOOLTIPS_CLASSW, nullptr, WS_POPUP | TTS_NOPREFIX,

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "gui/controls.h"
+#include "gui/forms.h"
 
 namespace gui::native::win32 {
 namespace {
@@ -54,14 +55,23 @@ long Ink(HFONT font, const std::wstring& text) {
     return ink;
 }
 
-// Whether the system's bold of font draws text too light to read as bold.
-bool BoldTooLight(HFONT bold) {
+// The captions of the form's labels, in the order they were made: the text
+// the bold is measured with.
+std::wstring LabelCaptions(const TForm& form) {
+    std::wstring captions;
+    for (const auto& control : form.Controls()) {
+        if (control->Kind() == TControlKind::StaticText) captions += Widen(control->Text());
+    }
+    return captions;
+}
+
+// Whether the system's bold of font draws sample too light to read as bold.
+bool BoldTooLight(HFONT bold, const std::wstring& sample) {
     LOGFONTW normalFace{};
     if (!GetObjectW(bold, sizeof normalFace, &normalFace)) return false;
     normalFace.lfWeight = FW_NORMAL;
     const HFONT normal = CreateFontIndirectW(&normalFace);
     if (!normal) return false;
-    const std::wstring sample = L"アドレスデータSum";
     const long normalInk = Ink(normal, sample);
     DeleteObject(normal);
     return normalInk > 0 && static_cast<double>(Ink(bold, sample)) < kBoldInk * static_cast<double>(normalInk);
@@ -96,7 +106,7 @@ protected:
         if (font != measuredFont || face.lfHeight != measuredHeight) {
             measuredFont = font;
             measuredHeight = face.lfHeight;
-            overstrike = BoldTooLight(font);
+            overstrike = BoldTooLight(font, LabelCaptions(Owner().Owner()));
         }
         if (!overstrike) return;
         std::wstring text(static_cast<std::size_t>(GetWindowTextLengthW(hwnd_)) + 1, L'\0');

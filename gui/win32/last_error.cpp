@@ -1,9 +1,12 @@
 // The report of a failed system call, for every part of the Win32 backend
 // (backend.h).
+// backend.h first: it brings windows.h in without its MessageBox macro.
+#include "gui/win32/backend.h"
+
 #include <cstdio>
 #include <string>
 
-#include "gui/win32/backend.h"
+#include "gui/forms.h"
 
 namespace gui::native::win32 {
 
@@ -15,8 +18,8 @@ void LogLastError(const char* call) {
     std::string reason = buffer ? Narrow(buffer) : std::string();
     if (buffer) LocalFree(buffer);
     while (!reason.empty() && (reason.back() == '\n' || reason.back() == '\r')) reason.pop_back();
-    const std::string line = std::string("Korvane: ") + call + " failed, error " + std::to_string(error) + ": " +
-                             reason + "\n";
+    const std::string line = Application->Program().Name + ": " + call + " failed, error " + std::to_string(error) +
+                             ": " + reason + "\n";
     OutputDebugStringW(Widen(line).c_str());
     std::fputs(line.c_str(), stderr);
 }

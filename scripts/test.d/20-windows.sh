@@ -12,6 +12,7 @@ scripts/build.sh windows || exit 1
 
 export KORVANE_WINEPREFIX=$PWD/build/windows/wineprefix
 . scripts/xsession.sh
+. scripts/window.sh
 start_xsession openbox
 stop_wine() {
   local prefix
@@ -50,20 +51,14 @@ echo "-- screenshot of build/windows/Korvane.exe under Wine"
 mkdir -p artifacts
 timeout -k 5 60 scripts/wine-run.sh build/windows/Korvane.exe &
 runner=$!
-window=
-for _ in $(seq 200); do
-  window=$(xdotool search --onlyvisible --name '^Korvane$' 2>/dev/null | head -1) && [ -n "$window" ] && break
-  sleep 0.05
-done
-if [ -n "$window" ]; then
+if window=$(find_window); then
   # Until the window manager has framed it.
   for _ in $(seq 100); do
     xprop -id "$window" _NET_FRAME_EXTENTS 2>/dev/null | grep -q '=' && break
     sleep 0.05
   done
   # The version box open over it: Wine's own text in Japanese.
-  xdotool windowactivate "$window" 2>/dev/null
-  for _ in $(seq 100); do [ "$(xdotool getactivewindow 2>/dev/null)" = "$window" ] && break; sleep 0.05; done
+  activate_window "$window"
   xdotool key --delay 15 Tab Tab Tab Tab Tab Tab Tab Tab Tab Tab Return  # Edit1 on to Info
   for _ in $(seq 100); do
     xdotool search --onlyvisible --name '^バージョン情報$' >/dev/null 2>&1 && break

@@ -19,8 +19,8 @@ export QT_QPA_PLATFORM=offscreen
 export ASAN_OPTIONS=halt_on_error=1:detect_leaks=1:abort_on_error=0
 export LSAN_OPTIONS=suppressions=$PWD/tests/stress/lsan.supp:print_suppressions=0
 export UBSAN_OPTIONS=halt_on_error=1:print_stacktrace=1
-if timeout -k 10 1200 cmake --build build/asan -j "$(nproc)" --target core_tests window_tests stress_tests; then
-  for t in tests/core_tests tests/window/window_tests tests/stress/stress_tests; do
+if timeout -k 10 1200 cmake --build build/asan -j "$(nproc)" --target core_tests text_tests window_tests stress_tests; then
+  for t in tests/core_tests tests/text_tests tests/window/window_tests tests/stress/stress_tests; do
     step "sanitizers: $t"
     if ! timeout -k 5 600 "build/asan/$t" --gtest_brief=1; then
       echo "FAIL: $t under ASan/UBSan"

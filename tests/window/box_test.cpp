@@ -58,6 +58,20 @@ INSTANTIATE_TEST_SUITE_P(
                                gui::idNo}),
     [](const testing::TestParamInfo<AnswerCase>& p) { return p.param.name; });
 
+// A box with OK alone only tells: Escape closes it, as OK does, and the
+// window takes the keys again.
+TEST(OkBox, EscapeClosesIt) {
+    const std::unique_ptr<WindowDriver> driver = MakeDriver();
+    int result = -1;
+    const ModalBox box = driver->AnswerModalOpenedBy(
+        [&] { result = gui::Application->MessageBox("書き換えました。", "確認", gui::mbOK | gui::mbTaskModal); },
+        {false, {{Key::Escape, {}}}});
+    ASSERT_TRUE(box.found);
+    EXPECT_EQ(box.buttons.size(), 1u);
+    EXPECT_EQ(result, gui::idOK);
+    EXPECT_TRUE(driver->WindowOpen());
+}
+
 // A button's text as the box draws it, without its accelerator mark.
 std::string Drawn(std::string label) {
     for (std::size_t at = label.find('&'); at != std::string::npos; at = label.find('&', at + 1)) label.erase(at, 1);

@@ -2,10 +2,11 @@
 #include <gtest/gtest.h>
 
 #include "gui/forms.h"
+#include "ui/program.h"
 
 int main(int argc, char** argv) {
     testing::InitGoogleTest(&argc, argv);
-    gui::Application->Initialize();
+    gui::Application->Initialize(korvane::Program());
     gui::Application->SetTitle("Korvane");
     return RUN_ALL_TESTS();
 }

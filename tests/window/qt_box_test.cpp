@@ -1,5 +1,6 @@
-// The Qt backend chooses the texts of a Yes/No box's buttons: Japanese, like
-// the window's, with their accelerators, Yes first and the default; its copy
+// On Qt a Yes/No box's buttons read as the program words them (Windows'
+// own boxes word them in the system's language): Japanese, like the
+// window's, with their accelerators, Yes first and the default; its copy
 // shows them as drawn.
 #include <gtest/gtest.h>
 

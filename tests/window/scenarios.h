@@ -25,6 +25,8 @@
 //                        is what the box's text function gives for the
 //                        clipboard set last (the text table checks the
 //                        wording)
+//   parambox "TEXT" STEP STEP opens the parameter box (F1), showing TEXT
+//                        with the information icon; it is closed with OK
 //   nobox STEP           STEP opens no box
 //   closed
 // Quoted texts take \t \n \r \" \\ escapes, and any other character as it

@@ -1,14 +1,13 @@
 // The Japanese texts of a named GS message: the lines of the F1 box and
 // the one line per message of the check's box.
-#include "core/gs_text.h"
+#include "ui/gs_text.h"
 
 #include "core/checksum.h"
 #include "core/concat.h"
+#include "ui/text.h"
 
 namespace korvane {
 namespace {
-
-constexpr char kBreak[] = "\r\n";
 
 std::string HexBytes(std::span<const std::uint8_t> bytes) {
     std::string text;
@@ -47,8 +46,7 @@ std::string Warnings(const GsNaming& n, int device, int model) {
         out = Concat({out, kBreak, "注意: ", Concat(line)});
     };
     if (n.Warns(GsWarning::Device)) {
-        add({"デバイスIDが 10 ではありません (", FormatHexByte(device),
-             ")。音源は自分のデバイスID (ふつうは 10) のメッセージだけを受け取ります。"});
+        add({DeviceSentence(device), "音源は自分のデバイスID (ふつうは 10) のメッセージだけを受け取ります。"});
     }
     if (n.Warns(GsWarning::Model)) {
         add({"モデルIDが 42 (GS) でも 45 (表示) でもありません (", FormatHexByte(model), ")。アドレスは調べていません。"});
@@ -124,7 +122,7 @@ std::string GsNamingText(int device, int model, std::span<const std::uint8_t> bo
     return text.empty() ? warnings.substr(2) : Concat({text, warnings});
 }
 
-std::string GsMessageLine(int device, int model, std::span<const std::uint8_t> body, int given, int right) {
+std::string GsMessageLine(int device, int model, std::span<const std::uint8_t> body) {
     const GsNaming n = NameGsMessage(device, model, body);
     std::string line = body.size() >= 3 ? HexAddress(n.Address) : HexBytes(body);
     if (n.Param) {
@@ -134,9 +132,7 @@ std::string GsMessageLine(int device, int model, std::span<const std::uint8_t> b
                        value.empty() ? "" : " = ", value});
         if (n.Following > 0) line = Concat({line, " ほか ", Decimal(n.Following), " 個"});
     }
-    line = Concat({line, Tags(n, device, model), ": チェックサム ", FormatHexByte(given)});
-    if (given == right) return Concat({line, " は正しいです。"});
-    return Concat({line, " は間違いです。正しくは ", FormatHexByte(right), " です。"});
+    return Concat({line, Tags(n, device, model)});
 }
 
 }  // namespace korvane

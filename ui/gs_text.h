@@ -26,7 +26,7 @@ std::string GsValueText(const GsNaming& naming, std::span<const std::uint8_t> bo
 std::string GsNamingText(int device, int model, std::span<const std::uint8_t> body);
 
 // One message in one line: address, parameter, place, value, warnings in
-// brackets, then the checksum's verdict with the right one when wrong.
-std::string GsMessageLine(int device, int model, std::span<const std::uint8_t> body, int given, int right);
+// brackets.
+std::string GsMessageLine(int device, int model, std::span<const std::uint8_t> body);
 
 }  // namespace korvane

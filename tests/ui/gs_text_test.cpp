@@ -1,11 +1,15 @@
 // The Japanese texts of a named message: the lines of the F1 box and the
 // one line per message of the check's box, as the user reads them.
-#include "core/gs_text.h"
+#include "ui/gs_text.h"
 
 #include <gtest/gtest.h>
 
 #include <cstdint>
 #include <string>
+
+#include "core/checksum.h"
+#include "core/message_read.h"
+#include "ui/message_line.h"
 #include <vector>
 
 namespace korvane {
@@ -108,9 +112,16 @@ struct LineCase {
 
 class GsMessageLineTest : public testing::TestWithParam<LineCase> {};
 
+// The line of the message as the check's box shows it, read from its text.
 TEST_P(GsMessageLineTest, NamesOneMessageInOneLine) {
     const LineCase& c = GetParam();
-    EXPECT_EQ(GsMessageLine(c.device, c.model, c.body, c.given, c.right), c.line);
+    std::string text = "F0 41 " + FormatHexByte(c.device) + " " + FormatHexByte(c.model) + " 12";
+    for (const std::uint8_t b : c.body) text += " " + FormatHexByte(b);
+    text += " " + FormatHexByte(c.given) + " F7";
+    const MessageReading r = ReadExclusiveText(text);
+    ASSERT_EQ(r.Messages.size(), 1u);
+    EXPECT_EQ(r.Messages[0].Right, c.right);
+    EXPECT_EQ(MessageLine(r.Messages[0]), c.line);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -121,11 +132,11 @@ INSTANTIATE_TEST_SUITE_P(
         LineCase{"WrongGivesTheRightOne", 0x10, 0x42, {0x40, 0x1A, 0x15, 0x02}, 0x7F, 0x0F,
                  "40 1A 15 ユーズ・フォー・リズム・パート (パート 11) = Drum Map 2: "
                  "チェックサム 7F は間違いです。正しくは 0F です。"},
-        LineCase{"DrumNote", 0x10, 0x42, {0x41, 0x01, 0x3C, 0x3E}, 0x42, 0x42,
+        LineCase{"DrumNote", 0x10, 0x42, {0x41, 0x01, 0x3C, 0x3E}, 0x44, 0x44,
                  "41 01 3C プレイ・ノート・ナンバー（マップ1） (ドラム・マップ 1 ノート C4 (60)) = D4 (62): "
-                 "チェックサム 42 は正しいです。"},
-        LineCase{"Run", 0x10, 0x42, {0x40, 0x11, 0x40, 0x40, 0x40, 0x40}, 0x1E, 0x1E,
-                 "40 11 40 スケール・チューニングC (パート 1) = 0 cent ほか 2 個: チェックサム 1E は正しいです。"},
+                 "チェックサム 44 は正しいです。"},
+        LineCase{"Run", 0x10, 0x42, {0x40, 0x11, 0x40, 0x40, 0x40, 0x40}, 0x2F, 0x2F,
+                 "40 11 40 スケール・チューニングC (パート 1) = 0 cent ほか 2 個: チェックサム 2F は正しいです。"},
         LineCase{"WarningsInBrackets", 0x11, 0x42, {0x40, 0x01, 0x30, 0x08}, 0x07, 0x07,
                  "40 01 30 リバーブ・マクロ [デバイスID 11] [範囲外 08]: チェックサム 07 は正しいです。"},
         LineCase{"Unknown", 0x10, 0x42, {0x40, 0x30, 0x00, 0x00}, 0x10, 0x10,

@@ -14,7 +14,7 @@
 #include <vector>
 
 #include "core/gs_name.h"
-#include "core/gs_text.h"
+#include "ui/gs_text.h"
 
 namespace korvane {
 

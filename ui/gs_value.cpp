@@ -4,7 +4,7 @@
 
 #include "core/checksum.h"
 #include "core/concat.h"
-#include "core/gs_text.h"
+#include "ui/gs_text.h"
 
 namespace korvane {
 namespace {

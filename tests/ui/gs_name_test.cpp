@@ -10,7 +10,7 @@
 #include <vector>
 
 #include "core/checksum.h"
-#include "core/gs_text.h"
+#include "ui/gs_text.h"
 
 namespace korvane {
 namespace {

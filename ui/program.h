@@ -1,0 +1,12 @@
+// What Korvane tells the form library of itself: the name its windows go
+// by, and the Yes and No buttons of its boxes, in Japanese like the
+// window's texts.
+#pragma once
+
+#include "gui/forms.h"
+
+namespace korvane {
+
+inline gui::TProgram Program() { return {"Korvane", "はい(&Y)", "いいえ(&N)"}; }
+
+}  // namespace korvane
