@@ -5,7 +5,9 @@
 #include <QClipboard>
 #include <QElapsedTimer>
 #include <QHelpEvent>
+#include <QMenu>
 #include <QMessageBox>
+#include <QContextMenuEvent>
 #include <QPointer>
 #include <QTest>
 #include <QTimer>
@@ -46,6 +48,12 @@ Qt::Key QtKey(Key key) {
         case Key::C: return Qt::Key_C;
         case Key::N: return Qt::Key_N;
         case Key::F1: return Qt::Key_F1;
+        case Key::D1: return Qt::Key_1;
+        case Key::D2: return Qt::Key_2;
+        case Key::D3: return Qt::Key_3;
+        case Key::D4: return Qt::Key_4;
+        case Key::D5: return Qt::Key_5;
+        case Key::D6: return Qt::Key_6;
     }
     return Qt::Key_unknown;
 }
@@ -82,6 +90,49 @@ public:
     }
 
     void Click(gui::TControl& control) override { QTest::mouseClick(WidgetOf(control), Qt::LeftButton); }
+
+    // The press and release, then the context menu event that Qt's window
+    // makes of a right press (QTest makes none), sent to the widget under
+    // the pointer and on to its parents as Qt sends it.
+    void RightClick(gui::TControl& control) override {
+        QWidget* w = WidgetOf(control);
+        const QPoint centre = w->rect().center();
+        QTest::mouseClick(w, Qt::RightButton, {}, centre);
+        QContextMenuEvent menu(QContextMenuEvent::Mouse, centre, w->mapToGlobal(centre));
+        QApplication::sendEvent(w, &menu);
+    }
+
+    MenuSeen AnswerMenuOpenedBy(const std::function<void()>& action, const std::vector<KeyPress>& keys) override {
+        MenuSeen seen;
+        QElapsedTimer clock;
+        clock.start();
+        QTimer poll;
+        QPointer<QMenu> answered;
+        QObject::connect(&poll, &QTimer::timeout, [&] {
+            auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+            if (answered) {
+                // Keys that leave the menu open: it goes after a while all the same.
+                if (answered == menu && clock.elapsed() > 5000) menu->close();
+                if (answered != menu || clock.elapsed() > 5000) poll.stop();
+                return;
+            }
+            if (!menu) {
+                if (clock.elapsed() > 5000) poll.stop();
+                return;
+            }
+            seen = ReadMenu(*menu);
+            answered = menu;
+            clock.restart();
+            for (const KeyPress& k : keys) {
+                if (answered != QApplication::activePopupWidget()) break;
+                QTest::keyClick(menu, QtKey(k.key), QtMods(k.mods));
+            }
+        });
+        poll.start(10);
+        action();
+        poll.stop();
+        return seen;
+    }
 
     void SetClipboardText(const std::string& text) override { QGuiApplication::clipboard()->setText(ToQ(text)); }
     std::string ClipboardText() override { return FromQ(QGuiApplication::clipboard()->text()); }
@@ -160,6 +211,14 @@ private:
     static QWidget* FocusIn(QMessageBox& box) {
         QWidget* focus = box.focusWidget();
         return focus ? focus : &box;
+    }
+
+    static MenuSeen ReadMenu(const QMenu& menu) {
+        MenuSeen seen{true, {}};
+        for (const QAction* a : menu.actions()) {
+            if (!a->isSeparator()) seen.lines.push_back((a->isEnabled() ? "" : "~ ") + FromQ(a->text()));
+        }
+        return seen;
     }
 
     static ModalBox ReadBox(QMessageBox& box) {

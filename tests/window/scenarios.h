@@ -4,10 +4,12 @@
 // One step per line or per ';'. Input steps:
 //   type TEXT            characters typed into the focused control
 //   key NAME [MOD...]    a key (Return Enter Tab Escape Space Left Right Up
-//                        Down Backspace Delete V C N F1) with shift / ctrl / alt
+//                        Down Backspace Delete V C N F1 1-6) with shift /
+//                        ctrl / alt
 //   walk NAME C1 C2 ...  the key pressed once per control, the focus
 //                        expected on C1, then C2, ...
 //   click CONTROL        a left click in the middle of the control
+//   rclick CONTROL       a right click there
 //   setclip "TEXT"       the clipboard is given TEXT
 //   paste "TEXT"         the clipboard is given TEXT, then Ctrl+V
 // Expectations:
@@ -18,6 +20,11 @@
 //   checkbox "TEXT" STEP STEP opens the box of the message check, showing
 //                        TEXT; it is closed with OK
 //   nobox STEP           STEP opens no box
+//   menu KEYS STEP       STEP opens a popup menu, in which KEYS (key names
+//                        joined by ",") are pressed
+//   nomenu STEP          STEP opens no menu
+//   menulines "TEXT"     the last menu's lines joined by \n, an unavailable
+//                        one after "~ ", accelerator marks (&) kept
 //   closed
 // Quoted texts take \t \n \r \" \\ escapes, and any other character as it
 // stands (a NUL included).

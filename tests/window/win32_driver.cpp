@@ -93,6 +93,12 @@ VirtualKey VirtualKeyOf(Key key) {
         case Key::C: return {'C', false};
         case Key::N: return {'N', false};
         case Key::F1: return {VK_F1, false};
+        case Key::D1: return {'1', false};
+        case Key::D2: return {'2', false};
+        case Key::D3: return {'3', false};
+        case Key::D4: return {'4', false};
+        case Key::D5: return {'5', false};
+        case Key::D6: return {'6', false};
     }
     return {0, false};
 }
@@ -251,6 +257,59 @@ void CALLBACK WatchForBox(HWND, UINT, UINT_PTR id, DWORD) {
     w.done = true;
 }
 
+// A popup menu runs its own loop too: a thread timer reads it there and
+// presses the keys; at the deadline it ends the menu itself.
+struct MenuWatch {
+    std::vector<KeyPress> keys;
+    MenuSeen seen;
+    ULONGLONG deadline = 0;
+    bool pressed = false;
+    bool done = false;
+};
+MenuWatch* menuWatch = nullptr;
+
+// A line of the menu as MenuSeen gives it; false for a separator.
+bool ReadMenuLine(HMENU menu, UINT at, std::string& line) {
+    wchar_t text[256] = {};
+    MENUITEMINFOW item{};
+    item.cbSize = sizeof item;
+    item.fMask = MIIM_FTYPE | MIIM_STATE | MIIM_STRING;
+    item.dwTypeData = text;
+    item.cch = 255;
+    if (!GetMenuItemInfoW(menu, at, TRUE, &item) || (item.fType & MFT_SEPARATOR)) return false;
+    line = ((item.fState & MFS_GRAYED) ? "~ " : "") + Narrow(text);
+    return true;
+}
+
+void CALLBACK WatchForMenu(HWND, UINT, UINT_PTR id, DWORD) {
+    if (!menuWatch || menuWatch->done) return;
+    MenuWatch& w = *menuWatch;
+    const HWND window = ThreadWindowOfClass(L"#32768");
+    if (!w.pressed && window) {
+        w.seen.found = true;
+        const auto menu = reinterpret_cast<HMENU>(SendMessageW(window, MN_GETHMENU, 0, 0));
+        const int count = GetMenuItemCount(menu);
+        for (int i = 0; i < count; ++i) {
+            std::string line;
+            if (ReadMenuLine(menu, static_cast<UINT>(i), line)) w.seen.lines.push_back(line);
+        }
+        std::vector<INPUT> in;
+        for (const KeyPress& k : w.keys) {
+            const std::vector<INPUT> stroke = KeyStroke(k.key, k.mods);
+            in.insert(in.end(), stroke.begin(), stroke.end());
+        }
+        if (!in.empty()) SendInput(static_cast<UINT>(in.size()), in.data(), sizeof(INPUT));
+        w.pressed = true;
+        w.deadline = GetTickCount64() + kPatienceMs;
+        return;
+    }
+    if (GetTickCount64() < w.deadline && (window || !w.pressed)) return;
+    // Keys that leave the menu open: it goes all the same.
+    if (window) EndMenu();
+    KillTimer(nullptr, id);
+    w.done = true;
+}
+
 class Win32Driver final : public WindowDriver {
 public:
     Win32Driver() {
@@ -285,6 +344,27 @@ public:
         const POINT at = Centre(control);
         Send({MouseInput(at, 0)});
         Send({MouseInput(at, MOUSEEVENTF_LEFTDOWN), MouseInput(at, MOUSEEVENTF_LEFTUP)});
+    }
+
+    void RightClick(gui::TControl& control) override {
+        const POINT at = Centre(control);
+        Send({MouseInput(at, 0)});
+        Send({MouseInput(at, MOUSEEVENTF_RIGHTDOWN), MouseInput(at, MOUSEEVENTF_RIGHTUP)});
+    }
+
+    MenuSeen AnswerMenuOpenedBy(const std::function<void()>& action, const std::vector<KeyPress>& keys) override {
+        Pump();
+        MenuWatch w;
+        w.keys = keys;
+        w.deadline = GetTickCount64() + kPatienceMs;
+        menuWatch = &w;
+        const UINT_PTR timer = SetTimer(nullptr, 0, 20, WatchForMenu);
+        // A menu runs its loop while the input that opened it is
+        // dispatched, within the action.
+        action();
+        if (!w.done) KillTimer(nullptr, timer);
+        menuWatch = nullptr;
+        return w.seen;
     }
 
     // A clipboard that could not be set fails the test: the step after it
