@@ -18,6 +18,7 @@ sys.dont_write_bytecode = True  # no __pycache__ in the work tree
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 
 import box_checks  # noqa: E402
+import copy_as_checks  # noqa: E402
 import layout  # noqa: E402
 import xtools  # noqa: E402
 from checklist import Skip, run_table  # noqa: E402
@@ -356,6 +357,7 @@ def run_checks(checks, only=None):
         ("after kill -9 the next start runs", checks.check_kill9_then_start),
     ]
     table += box_checks.rows(checks)
+    table += copy_as_checks.rows(checks)
     return run_table(table, only)
 
 
