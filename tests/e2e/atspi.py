@@ -61,6 +61,15 @@ CONTROLS = [
     ("Edit9", "hidden", None),
 ]
 
+MENU_NAME = "形式を選んでコピー"  # the menu of Ctrl+Shift+C, which has no title bar
+# Its items for the message 40 00 7F / 00, named without the accelerator mark.
+MENU_ITEMS = ["1 F0 41 10 42 12 40 00 7F 00 41 F7",
+              "2 0xF0, 0x41, 0x10, 0x42, 0x12, 0x40, 0x00, 0x7F, 0x00, 0x41, 0xF7",
+              "3 @SYSEX F0H 41H 10H 42H 12H [ 40H 00H 7FH 00H ] F7H",
+              "4 SysEx$=F0,41,10,42,12,{40,00,7F,00},F7;",
+              "5 240 65 16 66 18 64 0 127 0 65 247",
+              "6 \\xF0\\x41\\x10\\x42\\x12\\x40\\x00\\x7F\\x00\\x41\\xF7"]
+
 ROLES = {"field": "text", "sum": "text", "hidden": "text", "label": "label",
          "button": "push button", "button-off": "push button"}
 SHOWN = ["visible", "showing"]
@@ -208,6 +217,50 @@ class Checks:
         if edit1.description != HINTS["Edit1"]:
             raise AssertionError(f"after an edit the field still says {edit1.description!r}")
 
+    # --- the menu of notations --------------------------------------------------
+
+    def menu(self):
+        """Ctrl+Shift+C; the menu as a screen reader hears it come up (Qt
+        lists no popup among the application's windows), and its items,
+        named and with their states."""
+        self.listener.clear()
+        xtools.keys("ctrl+shift+c")
+        shown = self.listener.wait(10.0, lambda e: e.type == "object:state-changed:showing" and e.detail1
+                                   and e.source.getRoleName() == "popup menu")
+        if not shown:
+            raise AssertionError("no popup menu was heard coming up")
+        menu = shown[-1].source
+        if menu.name != MENU_NAME:
+            raise AssertionError(f"the menu is named {menu.name!r}")
+        items = [c for c in menu if c.getRoleName() == "menu item"]
+        return [(i.name, "enabled" in states(i)) for i in items]
+
+    def check_copy_as_menu(self):
+        """The menu is heard by its name, its items by the texts they copy;
+        the arrow keys move the focus from item to item; unavailable, the
+        items say why first."""
+        self.start()
+        read = self.menu()
+        if not read or read[0][1] or "先に GO を押してください" not in read[0][0] or any(on for _, on in read):
+            raise AssertionError(f"before GO the menu reads {read}")
+        xtools.keys("Escape")
+        self.focus_back_in_edit1()
+        self.go(["40", "00", "7F", "00", "", "", ""])
+        self.listener.clear()
+        read = self.menu()
+        if read != [(name, True) for name in MENU_ITEMS]:
+            raise AssertionError(f"after GO the menu reads {read}")
+        xtools.keys("Down")
+        self.wait_focus(MENU_ITEMS[0])
+        xtools.keys("Down")
+        self.wait_focus(MENU_ITEMS[1])
+        xtools.keys("Escape")
+        self.focus_back_in_edit1()
+
+    def focus_back_in_edit1(self):
+        if not pump(5.0, lambda: "focused" in states(self.controls()["Edit1"])):
+            raise AssertionError("the focus is not back in the first field after Escape")
+
     # --- the boxes ------------------------------------------------------------
 
     def check_info_box(self):
@@ -284,6 +337,7 @@ def run_checks(checks, only=""):
         ("GO: the checksum or NG heard on the focused field, Copy's state true", checks.check_go_heard),
         ("the result leaves the field's description with the focus or an edit", checks.check_announcement_withdrawn),
         ("Info box: text exposed, OK button named and focused", checks.check_info_box),
+        ("the menu of Ctrl+Shift+C: named, its items heard by the texts they copy", checks.check_copy_as_menu),
         ("Orca calls each field by its own name and says Sum 41 after GO", checks.check_orca_says),
     ]
     passed, failed, _ = run_table(table, only)

@@ -64,7 +64,7 @@ def pump(seconds, until=lambda: False):
 class Listener:
     """Records the events a screen reader listens for."""
     TYPES = ["object:state-changed:focused", "object:property-change:accessible-description",
-             "object:property-change:accessible-name"]
+             "object:property-change:accessible-name", "object:state-changed:showing"]
 
     def __init__(self):
         self.events = []
