@@ -1,5 +1,5 @@
-// Forms and the application object. A form owns its controls; the
-// application owns its forms and runs the message loop.
+// Forms and the application object. A form owns its controls and its popup
+// menus; the application owns its forms and runs the message loop.
 #pragma once
 
 #include <memory>

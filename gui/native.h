@@ -2,10 +2,11 @@
 // directions. Nothing here is part of what a program using the library sees.
 //
 // Shared code -> backend: wrappers of native windows (Control, Edit, Label,
-// Form, App). They decide none of the library's rules; what they do of
-// their own is what the native control needs to look and behave as the
-// library's control (a field's caret keys, a read-only field's colour, a
-// window that keeps its focused control while inactive), noted where it is.
+// PopupMenu, Form, App). They decide none of the library's rules; what they
+// do of their own is what the native control needs to look and behave as
+// the library's control (a field's caret keys, a read-only field's colour,
+// a window that keeps its focused control while inactive), noted where it
+// is.
 // Backend -> shared code: the Input* calls at the end, by which a backend
 // reports what the user did, and HintMayShow, the one question it asks;
 // the focus rules, keys, clicks and hints are decided there. Beyond these a

@@ -10,6 +10,17 @@
 namespace gui::native::win32 {
 namespace {
 
+// The character of the key that opened the menu (Ctrl+Shift+C's 0x03),
+// which TranslateMessage queued before the key was dispatched, goes: the
+// menu's loop reads the queue itself and would take it for an accelerator
+// it lacks, and beep. Typed characters stay.
+void DropQueuedControlChar() {
+    MSG queued;
+    if (PeekMessageW(&queued, nullptr, WM_CHAR, WM_CHAR, PM_NOREMOVE) && queued.wParam < L' ') {
+        PeekMessageW(&queued, queued.hwnd, WM_CHAR, WM_CHAR, PM_REMOVE);
+    }
+}
+
 class Win32PopupMenu final : public PopupMenu {
 public:
     explicit Win32PopupMenu(FormWindow& form) : form_(form) {}
@@ -37,6 +48,7 @@ public:
         // cleanly once it is done (as the system's documentation asks).
         const HWND owner = form_.Handle();
         SetForegroundWindow(owner);
+        DropQueuedControlChar();
         const int chosen = static_cast<int>(TrackPopupMenuEx(
             menu, TPM_RETURNCMD | TPM_LEFTALIGN | TPM_TOPALIGN | TPM_LEFTBUTTON, r.left, r.bottom, owner, nullptr));
         PostMessageW(owner, WM_NULL, 0, 0);

@@ -58,6 +58,39 @@ Qt::Key QtKey(Key key) {
     return Qt::Key_unknown;
 }
 
+constexpr qint64 kPatienceMs = 5000;
+
+// Runs action, which is expected to open a window W in a loop of its own (a
+// modal box, a popup menu): a timer there looks for it with find and, once
+// it is there, has respond answer it. A W that respond leaves open is closed
+// with close after a while all the same, so that the test goes on and fails.
+template <class W>
+void AnswerOpenedBy(const std::function<void()>& action, const std::function<W*()>& find,
+                    const std::function<void(W&)>& respond, const std::function<void(W&)>& close) {
+    QElapsedTimer clock;
+    clock.start();
+    QTimer poll;
+    QPointer<W> answered;
+    QObject::connect(&poll, &QTimer::timeout, [&] {
+        W* open = find();
+        if (answered) {
+            if (answered == open && clock.elapsed() > kPatienceMs) close(*open);
+            if (answered != open || clock.elapsed() > kPatienceMs) poll.stop();
+            return;
+        }
+        if (!open) {
+            if (clock.elapsed() > kPatienceMs) poll.stop();
+            return;
+        }
+        answered = open;
+        clock.restart();
+        respond(*open);
+    });
+    poll.start(10);
+    action();
+    poll.stop();
+}
+
 class QtDriver final : public WindowDriver {
 public:
     QtDriver() {
@@ -104,33 +137,15 @@ public:
 
     MenuSeen AnswerMenuOpenedBy(const std::function<void()>& action, const std::vector<KeyPress>& keys) override {
         MenuSeen seen;
-        QElapsedTimer clock;
-        clock.start();
-        QTimer poll;
-        QPointer<QMenu> answered;
-        QObject::connect(&poll, &QTimer::timeout, [&] {
-            auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
-            if (answered) {
-                // Keys that leave the menu open: it goes after a while all the same.
-                if (answered == menu && clock.elapsed() > 5000) menu->close();
-                if (answered != menu || clock.elapsed() > 5000) poll.stop();
-                return;
-            }
-            if (!menu) {
-                if (clock.elapsed() > 5000) poll.stop();
-                return;
-            }
-            seen = ReadMenu(*menu);
-            answered = menu;
-            clock.restart();
+        const auto find = [] { return qobject_cast<QMenu*>(QApplication::activePopupWidget()); };
+        const auto respond = [&](QMenu& menu) {
+            seen = ReadMenu(menu);
             for (const KeyPress& k : keys) {
-                if (answered != QApplication::activePopupWidget()) break;
-                QTest::keyClick(menu, QtKey(k.key), QtMods(k.mods));
+                if (&menu != QApplication::activePopupWidget()) break;
+                QTest::keyClick(&menu, QtKey(k.key), QtMods(k.mods));
             }
-        });
-        poll.start(10);
-        action();
-        poll.stop();
+        };
+        AnswerOpenedBy<QMenu>(action, find, respond, [](QMenu& menu) { menu.close(); });
         return seen;
     }
 
@@ -139,36 +154,20 @@ public:
 
     ModalBox AnswerModalOpenedBy(const std::function<void()>& action, const BoxAnswer& answer) override {
         ModalBox seen;
-        QElapsedTimer clock;
-        clock.start();
-        QTimer poll;
-        QPointer<QMessageBox> answered;
-        QObject::connect(&poll, &QTimer::timeout, [&] {
-            auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
-            if (answered) {
-                // Keys that leave the box open: it goes after a while all the same.
-                if (answered == box && clock.elapsed() > 5000) box->done(0);
-                if (answered != box || clock.elapsed() > 5000) poll.stop();
-                return;
-            }
-            if (!box && clock.elapsed() < 5000) return;
-            if (!box) return poll.stop();
-            seen = ReadBox(*box);
-            answered = box;
-            clock.restart();
+        const auto find = [] { return qobject_cast<QMessageBox*>(QApplication::activeModalWidget()); };
+        const auto respond = [&](QMessageBox& box) {
+            seen = ReadBox(box);
             if (answer.copy) {
-                QTest::keyClick(FocusIn(*box), Qt::Key_C, Qt::ControlModifier);
+                QTest::keyClick(FocusIn(box), Qt::Key_C, Qt::ControlModifier);
                 seen.copied = FromQ(QGuiApplication::clipboard()->text());
             }
-            if (answer.keys.empty()) QTest::keyClick(box, Qt::Key_Return);
+            if (answer.keys.empty()) QTest::keyClick(&box, Qt::Key_Return);
             for (const KeyPress& k : answer.keys) {
-                if (answered != QApplication::activeModalWidget()) break;
-                QTest::keyClick(FocusIn(*box), QtKey(k.key), QtMods(k.mods));
+                if (&box != QApplication::activeModalWidget()) break;
+                QTest::keyClick(FocusIn(box), QtKey(k.key), QtMods(k.mods));
             }
-        });
-        poll.start(10);
-        action();
-        poll.stop();
+        };
+        AnswerOpenedBy<QMessageBox>(action, find, respond, [](QMessageBox& box) { box.done(0); });
         // Activation comes back through the event queue.
         if (!QTest::qWaitForWindowActive(window_)) ADD_FAILURE() << "the window was not active again after the box";
         return seen;
