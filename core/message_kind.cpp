@@ -11,6 +11,7 @@ constexpr int kUniversalNonRealTime = 0x7E;
 constexpr int kUniversalRealTime = 0x7F;
 constexpr std::size_t kRequestBody = 6;      // a three-byte address and a three-byte size
 constexpr std::size_t kLongRequestBody = 8;  // ... four and four, for longer model IDs
+constexpr std::size_t kBodyWithChecksum = 5;  // a three-byte address, a data byte and a checksum
 
 int Modulo(int value) { return (value % kChecksumModulus + kChecksumModulus) % kChecksumModulus; }
 
@@ -43,7 +44,8 @@ bool RangeChecksum(const Draft& d, ReadMessage& m) {
     } else {
         const ScannedToken& last = d.Last();
         if (last.Value >= kHighByte) return false;
-        if (m.BodySize >= 2 && m.RightKnown && RolandChecksum(Modulo(sum - last.Value)) == last.Value) {
+        // An address, a data byte at least, and their checksum.
+        if (m.BodySize >= kBodyWithChecksum && m.RightKnown && RolandChecksum(Modulo(sum - last.Value)) == last.Value) {
             m.Warnings |= kChecksumInRange;
         }
     }

@@ -62,6 +62,10 @@ public:
     // Moves the keyboard focus here, as the program's own move.
     void SetFocus();
 
+    // A right-click over the control, enabled or not (a field's own menu
+    // takes a right-click in a field).
+    TNotifyEvent OnContextPopup;
+
     // For the form and the backends.
     native::Control& Native() const { return *native_; }
     void AttachNative(std::unique_ptr<native::Control> native);

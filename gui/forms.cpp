@@ -4,6 +4,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <memory>
+#include <utility>
 
 #include "gui/native.h"
 
@@ -20,6 +22,7 @@ TForm::~TForm() {
     // Controls go before the native window that holds them; no announcement
     // outlives its control.
     announcer_ = nullptr;
+    menus_.clear();
     controls_.clear();
 }
 
@@ -77,6 +80,19 @@ void TForm::Close() { native_->Close(); }
 bool TForm::Visible() const { return native_->Visible(); }
 
 void TForm::Adopt(std::unique_ptr<TControl> control) { controls_.push_back(std::move(control)); }
+
+TPopupMenu* TForm::AddPopupMenu(std::string name) {
+    menus_.push_back(std::make_unique<TPopupMenu>(*this, std::move(name)));
+    return menus_.back().get();
+}
+
+TControl* TForm::ControlAt(int x, int y) const {
+    for (const auto& c : controls_) {
+        const TRect r = Scaled(c->BoundsRect());
+        if (c->Visible() && x >= r.Left && x < r.Left + r.Width && y >= r.Top && y < r.Top + r.Height) return c.get();
+    }
+    return nullptr;
+}
 
 TControl* TForm::FindControl(std::string_view name) const {
     for (const auto& c : controls_) {

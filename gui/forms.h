@@ -1,5 +1,5 @@
-// Forms and the application object. A form owns its controls; the
-// application owns its forms and runs the message loop.
+// Forms and the application object. A form owns its controls and its popup
+// menus; the application owns its forms and runs the message loop.
 #pragma once
 
 #include <memory>
@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "gui/controls.h"
+#include "gui/menu.h"
 #include "gui/types.h"
 
 namespace gui {
@@ -54,7 +55,11 @@ public:
         Adopt(std::move(control));
         return raw;
     }
+    TPopupMenu* AddPopupMenu(std::string name);
     TControl* FindControl(std::string_view name) const;
+    // The visible control whose place holds (x, y), pixels of the client
+    // area on this screen; null for none.
+    TControl* ControlAt(int x, int y) const;
     const std::vector<std::unique_ptr<TControl>>& Controls() const { return controls_; }
     TControl* ActiveControl() const;
 
@@ -90,6 +95,7 @@ private:
 
     std::unique_ptr<native::Form> native_;
     std::vector<std::unique_ptr<TControl>> controls_;
+    std::vector<std::unique_ptr<TPopupMenu>> menus_;
     TFont font_;
     bool showHint_ = false;
     bool shown_ = false;

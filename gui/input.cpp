@@ -50,7 +50,8 @@ bool FieldKey(TEdit& edit, const TKeyEvent& key) {
 bool ShortCutKey(TForm& form, const TKeyEvent& key) {
     if (!form.OnShortCut) return false;
     TShortCutKey shortCut = TShortCutKey::Enter;
-    if (key.Key == TKey::V) shortCut = TShortCutKey::V;
+    if (key.Key == TKey::C) shortCut = TShortCutKey::C;
+    else if (key.Key == TKey::V) shortCut = TShortCutKey::V;
     else if (key.Key == TKey::F1) shortCut = TShortCutKey::F1;
     else if (!IsEnter(key.Key)) return false;
     bool handled = false;
@@ -89,6 +90,11 @@ void InputChange(TEdit& edit) {
 }
 
 void InputClick(TButton& button) { button.Click(); }
+
+void InputContextClick(TForm& form, int x, int y) {
+    TControl* control = form.ControlAt(x, y);
+    if (control && control->OnContextPopup) control->OnContextPopup(control);
+}
 
 bool HintMayShow(const TControl& control) {
     return control.Owner().ShowHint() && control.Visible() && control.Enabled() && !control.Hint().empty();

@@ -2,10 +2,11 @@
 // directions. Nothing here is part of what a program using the library sees.
 //
 // Shared code -> backend: wrappers of native windows (Control, Edit, Label,
-// Form, App). They decide none of the library's rules; what they do of
-// their own is what the native control needs to look and behave as the
-// library's control (a field's caret keys, a read-only field's colour, a
-// window that keeps its focused control while inactive), noted where it is.
+// PopupMenu, Form, App). They decide none of the library's rules; what they
+// do of their own is what the native control needs to look and behave as
+// the library's control (a field's caret keys, a read-only field's colour,
+// a window that keeps its focused control while inactive), noted where it
+// is.
 // Backend -> shared code: the Input* calls at the end, by which a backend
 // reports what the user did, and the two questions it asks: HintMayShow
 // and BoxCopyText. The focus rules, keys, clicks, hints and which boxes
@@ -28,12 +29,14 @@ class TButton;
 class TControl;
 class TEdit;
 class TForm;
+class TPopupMenu;
 class TStaticText;
 struct TProgram;
 
 // The keys the shared rules give a meaning to; every other key is Other.
-// V and F1 are there for the form's shortcuts (Ctrl+Shift+V, F1).
-enum class TKey { Other, Tab, Return, Enter, Escape, Left, Right, Up, Down, V, F1 };
+// C, V and F1 are there for the form's shortcuts (Ctrl+Shift+C, Ctrl+Shift+V,
+// F1).
+enum class TKey { Other, Tab, Return, Enter, Escape, Left, Right, Up, Down, C, V, F1 };
 
 // One key press as a backend reports it: the key, the modifiers held and the
 // character it types (0 for none).
@@ -83,12 +86,36 @@ public:
     virtual void SetLabelFor(const std::vector<Control*>& controls) = 0;
 };
 
+// One line of a popup menu as the shared code has made it: its caption
+// with its accelerator mark (&, && for an ampersand), whether it can be
+// chosen, and whether a separator follows it.
+struct MenuLine {
+    std::string Caption;
+    bool Enabled = true;
+    bool SeparatorAfter = false;
+};
+
+class PopupMenu {
+public:
+    virtual ~PopupMenu() = default;
+    // What assistive technology calls the menu, which has no title bar.
+    virtual void SetAccessibleName(const std::string& name) = 0;
+    // Shows the lines as the platform's own popup menu, its top left corner
+    // at the bottom left of the control, and waits until it closes: by a
+    // line chosen (its accelerator, the arrow keys and Enter, a click), by
+    // Escape or by a click elsewhere. Returns the index of the chosen line,
+    // or -1. The keyboard focus stays with the form's control; the menu
+    // takes the keys only while it is open.
+    virtual int Popup(const std::vector<MenuLine>& lines, const TControl& at) = 0;
+};
+
 class Form {
 public:
     virtual ~Form() = default;
     virtual std::unique_ptr<Edit> CreateEdit(TEdit& owner) = 0;
     virtual std::unique_ptr<Control> CreateButton(TButton& owner) = 0;
     virtual std::unique_ptr<Label> CreateStaticText(TStaticText& owner) = 0;
+    virtual std::unique_ptr<PopupMenu> CreatePopupMenu(TPopupMenu& owner) = 0;
 
     virtual void SetCaption(const std::string& caption) = 0;
     virtual void SetClientSize(int width, int height) = 0;  // pixels
@@ -155,6 +182,12 @@ void InputChange(TEdit& edit);
 // The user clicked button (with the mouse, or with the native control's
 // own keys, such as Space).
 void InputClick(TButton& button);
+// The user right-clicked the form at (x, y), pixels of its client area,
+// over a control, disabled or not, or beside one. A backend reports every
+// right-click that no native control takes for its own menu (a field's);
+// the form, not the control, sees it, since a disabled control gets no
+// mouse input on any platform.
+void InputContextClick(TForm& form, int x, int y);
 
 // What a backend asks the shared rules, changing nothing.
 

@@ -46,8 +46,8 @@ struct TShiftState {
     bool Any() const { return Shift || Ctrl || Alt; }
 };
 
-// The keys a form's shortcuts are made of: either Enter key, V and F1.
-enum class TShortCutKey { Enter, V, F1 };
+// The keys a form's shortcuts are made of: either Enter key, C, V and F1.
+enum class TShortCutKey { Enter, C, V, F1 };
 
 // A key of the whole window, which the form sees before the control with
 // the focus does; setting Handled keeps it from the control.

@@ -7,8 +7,10 @@
 #include "core/checksum.h"
 #include "core/message_check.h"
 #include "core/message_mend.h"
+#include "core/message_write.h"
 #include "gui/clipboard.h"
 #include "ui/clipboard_box.h"
+#include "ui/copy_as_menu.h"
 #include "ui/field_names.h"
 #include "ui/icon.h"
 #include "ui/info.h"
@@ -154,6 +156,9 @@ TForm1::TForm1() {
         field.SetAccessibleName(row.accessibleName);
         (this->*row.label)->AddLabelled(field);
     }
+    PopupMenu1 = AddPopupMenu("PopupMenu1");
+    PopupMenu1->SetAccessibleName(korvane::kCopyAsMenuName);
+    Button5->OnContextPopup = [this](TObject* s) { Button5ContextPopup(s); };
 }
 
 std::array<TEdit*, 7> TForm1::ByteEdits() const { return {Edit1, Edit2, Edit3, Edit4, Edit5, Edit6, Edit7}; }
@@ -165,6 +170,12 @@ korvane::ByteFields ByteTexts(const TForm1& f) {
     const auto edits = f.ByteEdits();
     for (std::size_t i = 0; i < edits.size(); ++i) texts[i] = edits[i]->Text();
     return texts;
+}
+
+// Edit1-Edit8, as Copy composes the message of them.
+korvane::MessageFields MessageTexts(const TForm1& f) {
+    const korvane::ByteFields b = ByteTexts(f);
+    return {b[0], b[1], b[2], b[3], b[4], b[5], b[6], f.Edit8->Text()};
 }
 
 }  // namespace
@@ -197,7 +208,7 @@ void TForm1::Button4Click(TObject*) {
 
 // Copy: the whole message, through the hidden field, to the clipboard.
 void TForm1::Button5Click(TObject*) {
-    Edit9->SetText(korvane::BuildExclusiveText(ByteTexts(*this), Edit8->Text()));
+    Edit9->SetText(korvane::BuildExclusiveText(MessageTexts(*this)));
     Edit9->SelectAll();
     if (!Edit9->CopyToClipboard()) ReportClipboardBusy("Copy");
     Edit1->SetFocus();
@@ -230,13 +241,17 @@ void TForm1::ByteFieldChange(TObject*) {
 void TForm1::AnnounceSum() { Announce(*Edit1, Edit8->AccessibleName() + " " + Edit8->Text()); }
 
 // Ctrl+Enter (either Enter) runs GO and, when GO gives a checksum, Copy.
-// Ctrl+Shift+V checks the message on the clipboard. Both reach the form
-// wherever the focus is, and never the control.
+// Ctrl+Shift+C opens the menu of notations. Ctrl+Shift+V checks the message
+// on the clipboard. They reach the form wherever the focus is, and never the
+// control.
 void TForm1::FormShortCut(gui::TShortCutKey Key, const gui::TShiftState& Shift, bool& Handled) {
     const gui::TShiftState& s = Shift;
     if (Key == gui::TShortCutKey::Enter && s.Ctrl && !s.Shift && !s.Alt) {
         Handled = true;
         GoAndCopy();
+    } else if (Key == gui::TShortCutKey::C && s.Ctrl && s.Shift && !s.Alt) {
+        Handled = true;
+        CopyAs();
     } else if (Key == gui::TShortCutKey::V && s.Ctrl && s.Shift && !s.Alt) {
         Handled = true;
         CheckClipboardMessage();
@@ -249,6 +264,22 @@ void TForm1::FormShortCut(gui::TShortCutKey Key, const gui::TShiftState& Shift, 
 void TForm1::GoAndCopy() {
     Button1->Click();
     if (Button5->Enabled()) Button5->Click();
+}
+
+void TForm1::Button5ContextPopup(TObject*) { CopyAs(); }
+
+// The menu copies what Copy could, in the notation chosen, and leaves the
+// focus where it was; while Copy is unavailable it says why and copies
+// nothing.
+void TForm1::CopyAs() {
+    const korvane::MessageFields fields = MessageTexts(*this);
+    const bool copyable = Button5->Enabled();
+    PopupMenu1->Items = korvane::CopyAsItems(fields, copyable);
+    PopupMenu1->Note = korvane::CopyAsNote(copyable, Edit8->Text());
+    const int chosen = PopupMenu1->Popup(*Button5);
+    if (!copyable || chosen < 0) return;
+    const std::string text = korvane::WriteExclusiveText(korvane::kNotations[static_cast<std::size_t>(chosen)], fields);
+    if (!gui::SetClipboardText(text)) ReportClipboardBusy("Ctrl+Shift+C");
 }
 
 // A message the fields can hold fills them and runs GO; a box tells of a

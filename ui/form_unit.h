@@ -30,6 +30,7 @@ public:
     gui::TButton* Button4 = nullptr;  // CLS
     gui::TButton* Button5 = nullptr;  // Copy
     gui::TEdit* Edit9 = nullptr;      // hidden carrier of the clipboard text
+    gui::TPopupMenu* PopupMenu1 = nullptr;  // Ctrl+Shift+C: the message in a notation to choose
 
     // The seven byte fields, address high byte first.
     std::array<gui::TEdit*, 7> ByteEdits() const;
@@ -42,12 +43,15 @@ public:
     void FormKeyPress(gui::TObject* Sender, gui::TChar& Key);
     // Any edit of a byte field voids the checksum shown for the old bytes.
     void ByteFieldChange(gui::TObject* Sender);
-    // The window's own keys: Ctrl+Enter, Ctrl+Shift+V and F1.
+    // A right-click over Copy, available or not: the menu of notations.
+    void Button5ContextPopup(gui::TObject* Sender);
+    // The window's own keys: Ctrl+Enter, Ctrl+Shift+C, Ctrl+Shift+V and F1.
     void FormShortCut(gui::TShortCutKey Key, const gui::TShiftState& Shift, bool& Handled);
 
 private:
     void AnnounceSum();
     void GoAndCopy();
+    void CopyAs();
     void CheckClipboardMessage();
     void ShowParameter();
     void WriteMendedText(const std::string& checked, const korvane::MessageReading& reading);

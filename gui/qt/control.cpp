@@ -1,6 +1,7 @@
 // What every Qt control shares (control.h): its key presses and focus
 // arrivals go to the form library's rules first; the widget behind a
 // control.
+#include <QContextMenuEvent>
 #include <QKeyEvent>
 
 #include "gui/forms.h"
@@ -22,6 +23,7 @@ TKey ToKey(int key) {
         case Qt::Key_Right: return TKey::Right;
         case Qt::Key_Up: return TKey::Up;
         case Qt::Key_Down: return TKey::Down;
+        case Qt::Key_C: return TKey::C;
         case Qt::Key_V: return TKey::V;
         case Qt::Key_F1: return TKey::F1;
         default: return TKey::Other;
@@ -54,9 +56,25 @@ Qt::FocusReason ToQtReason(TFocusReason reason) {
     return Qt::OtherFocusReason;
 }
 
+namespace {
+
+// A right-click on a button or label goes to the form, from a disabled
+// button too (Qt's buttons take a disabled one's mouse events themselves).
+// A field keeps its own menu; the keyboard's menu key opens nothing here.
+bool ContextClick(TControl& control, const QContextMenuEvent& event) {
+    if (control.Kind() == TControlKind::Edit || event.reason() != QContextMenuEvent::Mouse) return false;
+    const QWidget* widget = WidgetOf(control.Native());
+    const QPoint at = widget->mapTo(widget->window(), event.pos());
+    InputContextClick(control.Owner(), at.x(), at.y());
+    return true;
+}
+
+}  // namespace
+
 bool Intercept(TControl& control, QEvent& event) {
     switch (event.type()) {
         case QEvent::KeyPress: return InputKey(control, ToKeyEvent(static_cast<QKeyEvent&>(event)));
+        case QEvent::ContextMenu: return ContextClick(control, static_cast<QContextMenuEvent&>(event));
         case QEvent::ToolTip: return SuppressHint(control, event);
         default: return false;
     }

@@ -76,5 +76,6 @@ protected:
 std::unique_ptr<Edit> MakeEdit(TEdit& owner, QWidget* parent);
 std::unique_ptr<Control> MakeButton(TButton& owner, QWidget* parent);
 std::unique_ptr<Label> MakeStaticText(TStaticText& owner, QWidget* parent);
+std::unique_ptr<PopupMenu> MakePopupMenu(TPopupMenu& owner, QWidget* window);
 
 }  // namespace gui::native::qt

@@ -24,6 +24,7 @@ public:
     std::unique_ptr<Label> CreateStaticText(TStaticText& owner) override {
         return MakeStaticText(owner, window_);
     }
+    std::unique_ptr<PopupMenu> CreatePopupMenu(TPopupMenu& owner) override { return MakePopupMenu(owner, window_); }
 
     void SetCaption(const std::string& caption) override { window_->setWindowTitle(ToQ(caption)); }
     void SetClientSize(int width, int height) override { window_->setFixedSize(width, height); }

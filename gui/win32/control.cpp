@@ -18,6 +18,7 @@ TKey ToKey(WPARAM vk) {
         case VK_RIGHT: return TKey::Right;
         case VK_UP: return TKey::Up;
         case VK_DOWN: return TKey::Down;
+        case 'C': return TKey::C;
         case 'V': return TKey::V;
         case VK_F1: return TKey::F1;
         default: return TKey::Other;

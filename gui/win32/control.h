@@ -136,6 +136,7 @@ inline HWND CreateWindowIfNeeded(const TControl& control) { return ChildWindowOf
 std::unique_ptr<Edit> MakeEdit(TEdit& owner, FormWindow& form);
 std::unique_ptr<Control> MakeButton(TButton& owner, FormWindow& form);
 std::unique_ptr<Label> MakeStaticText(TStaticText& owner, FormWindow& form);
+std::unique_ptr<PopupMenu> MakePopupMenu(TPopupMenu& owner, FormWindow& form);
 
 // Answers WM_GETOBJECT for the client area of a control's window with the
 // system's accessible object amended by what the control says; false when

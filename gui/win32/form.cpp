@@ -53,6 +53,7 @@ public:
     std::unique_ptr<Edit> CreateEdit(TEdit& owner) override { return MakeEdit(owner, *this); }
     std::unique_ptr<Control> CreateButton(TButton& owner) override { return MakeButton(owner, *this); }
     std::unique_ptr<Label> CreateStaticText(TStaticText& owner) override { return MakeStaticText(owner, *this); }
+    std::unique_ptr<PopupMenu> CreatePopupMenu(TPopupMenu& owner) override { return MakePopupMenu(owner, *this); }
 
     void SetCaption(const std::string& caption) override { SetWindowTextW(hwnd_, Widen(caption).c_str()); }
 
@@ -199,6 +200,17 @@ private:
         return child ? child->OnNotify(notice) : 0;
     }
 
+    // A right-click that no control took for its own menu (a field does)
+    // comes here, from a button or label, and over a disabled control,
+    // which the system skips for the mouse. The keyboard's menu key
+    // (no point: -1, -1) opens nothing here.
+    void OnContextMenu(LPARAM lp) {
+        POINT at{static_cast<short>(LOWORD(lp)), static_cast<short>(HIWORD(lp))};
+        if (at.x == -1 && at.y == -1) return;
+        ScreenToClient(hwnd_, &at);
+        InputContextClick(owner_, at.x, at.y);
+    }
+
     // The WM_CTLCOLOR* messages: null when the control leaves its colours
     // to the system.
     HBRUSH ForwardColor(WPARAM dc, LPARAM control) {
@@ -217,6 +229,9 @@ private:
             case WM_CTLCOLORSTATIC:
                 if (const HBRUSH brush = ForwardColor(wp, lp)) return reinterpret_cast<LRESULT>(brush);
                 break;
+            case WM_CONTEXTMENU:
+                OnContextMenu(lp);
+                return 0;
             case WM_MOUSEMOVE: PointerMoved({hwnd_, msg, wp, lp, static_cast<DWORD>(GetMessageTime()), {}}); break;
             case WM_ACTIVATE:
                 if (OnActivate(wp)) return 0;

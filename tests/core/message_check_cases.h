@@ -146,6 +146,8 @@ inline const std::vector<MessageTextCase>& MessageTextCases() {
          "fill 40 00 7F 00 - - - range right 41 warn byte-after-range"},
         {"RangeEndingInItsChecksum", "@SYSEX F0H 41H 10H 42H 12H [ 40H 00H 7FH 00H 41H ] F7H",
          "fill 40 00 7F 00 41 - - range right 00 warn checksum-in-range"},
+        {"RangeOfOneDataByteLikeAChecksum", "@SYSEX F0H 41H 10H 42H 12H [ 40H 00H 00H 40H ] F7H",
+         "fill 40 00 00 40 - - - range right 00"},
         {"RangeOfARequest", "@SYSEX F0H 41H 10H 42H 11H [ 40H 00H 7FH 00H 00H 01H ] F7H", "rq1 range right 40"},
         {"GroupsAreNoRange", "F0 {41 10 42 12} {40 00 7F} {00 41} F7", "fill 40 00 7F 00 - - - given 41 right 41"},
         {"GroupsAfterTheCommand", "F0 41 10 42 12 {40 00 7F} {00 41} F7", "fill 40 00 7F 00 - - - given 41 right 41"},

@@ -13,17 +13,18 @@ import os
 import re
 import shlex
 import signal
-import subprocess
 import sys
-import time
 
 sys.dont_write_bytecode = True  # no __pycache__ in the work tree
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 
+import atspi_harness as harness  # noqa: E402
 import xtools  # noqa: E402
+from atspi_harness import Buses, Listener, Orca, application, main_frame, pump  # noqa: E402
+from atspi_harness import relation_targets, spoken_on_focus, states, text_of  # noqa: E402
 from checklist import run_table  # noqa: E402
 from profiles import LINUX  # noqa: E402
-from session import TITLE, Session  # noqa: E402
+from session import Session  # noqa: E402
 
 
 def project_version():
@@ -37,8 +38,7 @@ def project_version():
 
 
 VERSION = project_version()
-pyatspi = None  # imported once the buses run: it connects on import
-GLib = None
+pyatspi = None  # imported once the buses run: it connects on import (harness.connect)
 
 HINTS = {
     "Edit1": "アドレス上位バイト", "Edit2": "アドレス中位バイト", "Edit3": "アドレス下位バイト",
@@ -61,6 +61,15 @@ CONTROLS = [
     ("Edit9", "hidden", None),
 ]
 
+MENU_NAME = "形式を選んでコピー"  # the menu of Ctrl+Shift+C, which has no title bar
+# Its items for the message 40 00 7F / 00, named without the accelerator mark.
+MENU_ITEMS = ["1 F0 41 10 42 12 40 00 7F 00 41 F7",
+              "2 0xF0, 0x41, 0x10, 0x42, 0x12, 0x40, 0x00, 0x7F, 0x00, 0x41, 0xF7",
+              "3 @SYSEX F0H 41H 10H 42H 12H [ 40H 00H 7FH 00H ] F7H",
+              "4 SysEx$=F0,41,10,42,12,{40,00,7F,00},F7;",
+              "5 240 65 16 66 18 64 0 127 0 65 247",
+              "6 \\xF0\\x41\\x10\\x42\\x12\\x40\\x00\\x7F\\x00\\x41\\xF7"]
+
 ROLES = {"field": "text", "sum": "text", "hidden": "text", "label": "label",
          "button": "push button", "button-off": "push button"}
 SHOWN = ["visible", "showing"]
@@ -75,107 +84,6 @@ STATES = {  # kind: (states it has, states it lacks)
     "button-off": (SHOWN + ["focusable"], ["enabled", "sensitive"]),
     "hidden": ([], SHOWN + ["focusable"]),
 }
-
-
-class Buses:
-    """A session bus and the accessibility bus, ended with the test."""
-
-    def __enter__(self):
-        out = xtools.run(["dbus-launch", "--sh-syntax"], timeout=10)
-        for name in ("DBUS_SESSION_BUS_ADDRESS", "DBUS_SESSION_BUS_PID"):
-            os.environ[name] = re.search(name + r"='?([^';]*)'?;", out)[1]
-        self.dbus_pid = int(os.environ["DBUS_SESSION_BUS_PID"])
-        self.launcher = subprocess.Popen(["/usr/libexec/at-spi-bus-launcher", "--launch-immediately"],
-                                         stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
-        probe = ["dbus-send", "--session", "--print-reply", "--dest=org.a11y.Bus", "/org/a11y/bus",
-                 "org.a11y.Bus.GetAddress"]
-        if not xtools.poll(lambda: "unix:" in xtools.run(probe, check=False), 10.0, interval=0.1):
-            raise AssertionError("the accessibility bus did not start")
-        return self
-
-    def __exit__(self, *_):
-        self.launcher.terminate()
-        self.launcher.wait(timeout=5)
-        # The launcher's bus and the registry were started on the session bus.
-        os.kill(self.dbus_pid, signal.SIGTERM)
-
-
-def pump(seconds, until=lambda: False):
-    """Dispatches the client's events for up to seconds, or until until()."""
-    context = GLib.MainContext.default()
-    deadline = time.monotonic() + seconds
-    while time.monotonic() < deadline:
-        while context.pending():
-            context.iteration(False)
-        if until():
-            return True
-        time.sleep(0.02)
-    return until()
-
-
-class Listener:
-    """Records the events a screen reader listens for."""
-    TYPES = ["object:state-changed:focused", "object:property-change:accessible-description",
-             "object:property-change:accessible-name"]
-
-    def __init__(self):
-        self.events = []
-        for kind in self.TYPES:
-            pyatspi.Registry.registerEventListener(self._heard, kind)
-
-    def _heard(self, event):
-        self.events.append(event)
-
-    def clear(self):
-        pump(0.3)
-        self.events = []
-
-    def wait(self, seconds, match):
-        found = []
-        pump(seconds, lambda: found.extend(e for e in self.events if match(e)) or found)
-        return found
-
-
-def application(seconds=15.0):
-    def find():
-        desktop = pyatspi.Registry.getDesktop(0)
-        return [a for a in desktop if a is not None and a.name == TITLE]
-    apps = xtools.poll(find, seconds, interval=0.2)
-    if len(apps) != 1:
-        raise AssertionError(f"{len(apps)} applications named {TITLE} on the accessibility bus")
-    return apps[0]
-
-
-def main_frame(app):
-    frames = [w for w in app if w.name == TITLE]
-    if len(frames) != 1:
-        raise AssertionError(f"{len(frames)} windows named {TITLE}: {[w.name for w in app]}")
-    return frames[0]
-
-
-def states(acc):
-    """The states as AT-SPI names them: "focused", "read-only"..."""
-    return {pyatspi.stateToString(s) for s in acc.getState().getStates()}
-
-
-def relation_targets(acc, kind):
-    return [r.getTarget(i) for r in acc.getRelationSet() if r.getRelationType() == kind
-            for i in range(r.getNTargets())]
-
-
-def text_of(acc):
-    text = acc.queryText()
-    return text.getText(0, text.characterCount)
-
-
-def spoken_on_focus(acc):
-    """What Orca (Debian 12's, 43) says for a text field that gains the
-    focus, role word and pauses left out: the text of its labels when a
-    labelled-by relation names any, else its name; its text; its
-    description."""
-    labels = [t.name for t in relation_targets(acc, pyatspi.RELATION_LABELLED_BY)]
-    words = [" ".join(labels) or acc.name, text_of(acc), acc.description]
-    return " ".join(w for w in words if w)
 
 
 class Checks:
@@ -309,6 +217,50 @@ class Checks:
         if edit1.description != HINTS["Edit1"]:
             raise AssertionError(f"after an edit the field still says {edit1.description!r}")
 
+    # --- the menu of notations --------------------------------------------------
+
+    def menu(self):
+        """Ctrl+Shift+C; the menu as a screen reader hears it come up (Qt
+        lists no popup among the application's windows), and its items,
+        named and with their states."""
+        self.listener.clear()
+        xtools.keys("ctrl+shift+c")
+        shown = self.listener.wait(10.0, lambda e: e.type == "object:state-changed:showing" and e.detail1
+                                   and e.source.getRoleName() == "popup menu")
+        if not shown:
+            raise AssertionError("no popup menu was heard coming up")
+        menu = shown[-1].source
+        if menu.name != MENU_NAME:
+            raise AssertionError(f"the menu is named {menu.name!r}")
+        items = [c for c in menu if c.getRoleName() == "menu item"]
+        return [(i.name, "enabled" in states(i)) for i in items]
+
+    def check_copy_as_menu(self):
+        """The menu is heard by its name, its items by the texts they copy;
+        the arrow keys move the focus from item to item; unavailable, the
+        items say why first."""
+        self.start()
+        read = self.menu()
+        if not read or read[0][1] or "先に GO を押してください" not in read[0][0] or any(on for _, on in read):
+            raise AssertionError(f"before GO the menu reads {read}")
+        xtools.keys("Escape")
+        self.focus_back_in_edit1()
+        self.go(["40", "00", "7F", "00", "", "", ""])
+        self.listener.clear()
+        read = self.menu()
+        if read != [(name, True) for name in MENU_ITEMS]:
+            raise AssertionError(f"after GO the menu reads {read}")
+        xtools.keys("Down")
+        self.wait_focus(MENU_ITEMS[0])
+        xtools.keys("Down")
+        self.wait_focus(MENU_ITEMS[1])
+        xtools.keys("Escape")
+        self.focus_back_in_edit1()
+
+    def focus_back_in_edit1(self):
+        if not pump(5.0, lambda: "focused" in states(self.controls()["Edit1"])):
+            raise AssertionError("the focus is not back in the first field after Escape")
+
     # --- the boxes ------------------------------------------------------------
 
     def check_info_box(self):
@@ -378,41 +330,6 @@ class Checks:
             raise AssertionError(f"after GO Orca said {said[last:]}")
 
 
-class Orca:
-    """The screen reader itself (Debian 12's Orca 43). Its debug log holds
-    every line it speaks, as "SPEECH OUTPUT: '...'"; the log is complete
-    once Orca has ended."""
-
-    def __init__(self, session):
-        self.log = os.path.abspath(os.path.join("artifacts", "atspi-orca.log"))
-        if os.path.exists(self.log):
-            os.remove(self.log)
-        home = os.path.join(session.runtime_dir, "orca-home")
-        os.makedirs(home, exist_ok=True)
-        # Started like the program, so that the session ends what it starts
-        # (the speech server's attempts) with everything else.
-        self.process = subprocess.Popen(["orca", "--replace", "--debug-file", self.log],
-                                        env=dict(session.env, HOME=home), stdin=subprocess.DEVNULL,
-                                        stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL,
-                                        start_new_session=True)
-        session.processes.append(self.process)
-        # Orca is an accessible application itself once it listens.
-        ready = lambda: any(a is not None and a.name == "orca" for a in pyatspi.Registry.getDesktop(0))
-        if not pump(30.0, ready):
-            raise AssertionError("Orca did not start")
-        pump(2.0)
-
-    def said(self):
-        """Ends Orca; the lines it spoke."""
-        self.process.terminate()
-        try:
-            self.process.wait(timeout=10)
-        except subprocess.TimeoutExpired:
-            self.process.kill()
-        with open(self.log, encoding="utf-8", errors="replace") as f:
-            return [line.strip() for line in re.findall(r"SPEECH OUTPUT: '(.*?)'", f.read())]
-
-
 def run_checks(checks, only=""):
     table = [
         ("every control: role, name, description, states, label relations", checks.check_tree),
@@ -420,6 +337,7 @@ def run_checks(checks, only=""):
         ("GO: the checksum or NG heard on the focused field, Copy's state true", checks.check_go_heard),
         ("the result leaves the field's description with the focus or an edit", checks.check_announcement_withdrawn),
         ("Info box: text exposed, OK button named and focused", checks.check_info_box),
+        ("the menu of Ctrl+Shift+C: named, its items heard by the texts they copy", checks.check_copy_as_menu),
         ("Orca calls each field by its own name and says Sum 41 after GO", checks.check_orca_says),
     ]
     passed, failed, _ = run_table(table, only)
@@ -427,7 +345,7 @@ def run_checks(checks, only=""):
 
 
 def main():
-    global pyatspi, GLib
+    global pyatspi
     parser = argparse.ArgumentParser(description=__doc__.splitlines()[0])
     parser.add_argument("--start", help="command that starts one copy (default: build/linux/Korvane)")
     parser.add_argument("--artifacts", default="artifacts")
@@ -438,9 +356,7 @@ def main():
     os.makedirs(args.artifacts, exist_ok=True)
     passed, failed = 0, 1
     with Buses():
-        import pyatspi as client  # noqa: E402 - connects to the bus started above
-        from gi.repository import GLib as glib  # noqa: E402
-        pyatspi, GLib = client, glib
+        pyatspi, _ = harness.connect()
         session = Session(start, env={"QT_LINUX_ACCESSIBILITY_ALWAYS_ON": "1"},
                           log_file=os.path.join(args.artifacts, "atspi-program.log"))
         try:

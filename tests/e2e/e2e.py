@@ -19,6 +19,7 @@ sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 
 import box_checks  # noqa: E402
 import clipboard_checks  # noqa: E402
+import copy_as_checks  # noqa: E402
 import layout  # noqa: E402
 import xtools  # noqa: E402
 from checklist import Skip, run_table  # noqa: E402
@@ -358,6 +359,7 @@ def run_checks(checks, only=None):
     ]
     table += box_checks.rows(checks)
     table += clipboard_checks.rows(checks)
+    table += copy_as_checks.rows(checks)
     return run_table(table, only)
 
 

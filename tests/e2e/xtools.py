@@ -149,9 +149,17 @@ def type_text(text):
     run(["xdotool", "type", "--delay", "15", text])
 
 
-def click(x, y):
+def click(x, y, button=1):
+    """A click of the button (1 left, 3 right) at the screen point."""
     # No --sync: it waits forever when the pointer is there already.
-    run(["xdotool", "mousemove", str(x), str(y), "click", "1"])
+    run(["xdotool", "mousemove", str(x), str(y), "click", str(button)])
+
+
+def mapped_top_windows():
+    """The root's mapped children: frames, and the windows that no window
+    manager frames, such as popup menus."""
+    out = run(["xdotool", "search", "--onlyvisible", "--maxdepth", "1", "--name", ""], check=False)
+    return set(out.split())
 
 
 def park_pointer():

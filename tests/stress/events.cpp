@@ -180,6 +180,12 @@ const char* KeyName(Key key) {
         case Key::M: return "M";
         case Key::N: return "N";
         case Key::F1: return "F1";
+        case Key::D1: return "1";
+        case Key::D2: return "2";
+        case Key::D3: return "3";
+        case Key::D4: return "4";
+        case Key::D5: return "5";
+        case Key::D6: return "6";
     }
     return "?";
 }

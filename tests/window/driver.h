@@ -11,7 +11,8 @@
 
 namespace korvane::test {
 
-enum class Key { Return, Enter, Tab, Escape, Space, Left, Right, Up, Down, Backspace, Delete, V, C, M, N, F1 };
+enum class Key { Return, Enter, Tab, Escape, Space, Left, Right, Up, Down, Backspace, Delete, V, C, M, N, F1,
+                 D1, D2, D3, D4, D5, D6 };
 
 struct Mods {
     bool shift = false;
@@ -40,6 +41,13 @@ struct ModalBox {
 struct KeyPress {
     Key key;
     Mods mods;
+};
+
+// What a popup menu showed: its lines from the top, separators left out,
+// accelerator marks (&) kept, an unavailable line marked by a leading "~ ".
+struct MenuSeen {
+    bool found = false;
+    std::vector<std::string> lines;
 };
 
 // What a test does in a box: with copy, Ctrl+C first (the clipboard's text
@@ -71,6 +79,14 @@ public:
     // after a while all the same (its result is then 0), so that the test
     // goes on and fails.
     virtual ModalBox AnswerModalOpenedBy(const std::function<void()>& action, const BoxAnswer& answer) = 0;
+    // Runs action, which is expected to open a popup menu; reads the menu
+    // and presses the keys in it, one after the other. A menu that the
+    // keys leave open is closed after a while all the same, so that the
+    // test goes on and fails. found is false when no menu came up in time.
+    virtual MenuSeen AnswerMenuOpenedBy(const std::function<void()>& action, const std::vector<KeyPress>& keys) = 0;
+    // A right click in the middle of the control, as the platform delivers
+    // one (to the window, for a disabled control).
+    virtual void RightClick(gui::TControl& control) = 0;
     // The hint shown after the pointer rests on control ("" for none).
     virtual std::string HintShownFor(gui::TControl& control) = 0;
     // Whether the window is still open.

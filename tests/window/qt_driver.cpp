@@ -5,7 +5,9 @@
 #include <QClipboard>
 #include <QElapsedTimer>
 #include <QHelpEvent>
+#include <QMenu>
 #include <QMessageBox>
+#include <QContextMenuEvent>
 #include <QPointer>
 #include <QTest>
 #include <QTimer>
@@ -47,8 +49,47 @@ Qt::Key QtKey(Key key) {
         case Key::M: return Qt::Key_M;
         case Key::N: return Qt::Key_N;
         case Key::F1: return Qt::Key_F1;
+        case Key::D1: return Qt::Key_1;
+        case Key::D2: return Qt::Key_2;
+        case Key::D3: return Qt::Key_3;
+        case Key::D4: return Qt::Key_4;
+        case Key::D5: return Qt::Key_5;
+        case Key::D6: return Qt::Key_6;
     }
     return Qt::Key_unknown;
+}
+
+constexpr qint64 kPatienceMs = 5000;
+
+// Runs action, which is expected to open a window W in a loop of its own (a
+// modal box, a popup menu): a timer there looks for it with find and, once
+// it is there, has respond answer it. A W that respond leaves open is closed
+// with close after a while all the same, so that the test goes on and fails.
+template <class W>
+void AnswerOpenedBy(const std::function<void()>& action, const std::function<W*()>& find,
+                    const std::function<void(W&)>& respond, const std::function<void(W&)>& close) {
+    QElapsedTimer clock;
+    clock.start();
+    QTimer poll;
+    QPointer<W> answered;
+    QObject::connect(&poll, &QTimer::timeout, [&] {
+        W* open = find();
+        if (answered) {
+            if (answered == open && clock.elapsed() > kPatienceMs) close(*open);
+            if (answered != open || clock.elapsed() > kPatienceMs) poll.stop();
+            return;
+        }
+        if (!open) {
+            if (clock.elapsed() > kPatienceMs) poll.stop();
+            return;
+        }
+        answered = open;
+        clock.restart();
+        respond(*open);
+    });
+    poll.start(10);
+    action();
+    poll.stop();
 }
 
 class QtDriver final : public WindowDriver {
@@ -89,6 +130,31 @@ public:
     }
 
     void Click(gui::TControl& control) override { QTest::mouseClick(WidgetOf(control), Qt::LeftButton); }
+
+    // The press and release, then the context menu event that Qt's window
+    // makes of a right press (QTest makes none), sent to the widget under
+    // the pointer and on to its parents as Qt sends it.
+    void RightClick(gui::TControl& control) override {
+        QWidget* w = WidgetOf(control);
+        const QPoint centre = w->rect().center();
+        QTest::mouseClick(w, Qt::RightButton, {}, centre);
+        QContextMenuEvent menu(QContextMenuEvent::Mouse, centre, w->mapToGlobal(centre));
+        QApplication::sendEvent(w, &menu);
+    }
+
+    MenuSeen AnswerMenuOpenedBy(const std::function<void()>& action, const std::vector<KeyPress>& keys) override {
+        MenuSeen seen;
+        const auto find = [] { return qobject_cast<QMenu*>(QApplication::activePopupWidget()); };
+        const auto respond = [&](QMenu& menu) {
+            seen = ReadMenu(menu);
+            for (const KeyPress& k : keys) {
+                if (&menu != QApplication::activePopupWidget()) break;
+                QTest::keyClick(&menu, QtKey(k.key), QtMods(k.mods));
+            }
+        };
+        AnswerOpenedBy<QMenu>(action, find, respond, [](QMenu& menu) { menu.close(); });
+        return seen;
+    }
 
     void SetClipboardText(const std::string& text) override { QGuiApplication::clipboard()->setText(ToQ(text)); }
     std::string ClipboardText() override { return FromQ(QGuiApplication::clipboard()->text()); }
@@ -182,6 +248,14 @@ private:
     static QWidget* FocusIn(QMessageBox& box) {
         QWidget* focus = box.focusWidget();
         return focus ? focus : &box;
+    }
+
+    static MenuSeen ReadMenu(const QMenu& menu) {
+        MenuSeen seen{true, {}};
+        for (const QAction* a : menu.actions()) {
+            if (!a->isSeparator()) seen.lines.push_back((a->isEnabled() ? "" : "~ ") + FromQ(a->text()));
+        }
+        return seen;
     }
 
     static ModalBox ReadBox(QMessageBox& box) {

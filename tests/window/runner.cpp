@@ -65,7 +65,9 @@ Key KeyNamed(const std::string& name, bool& ok) {
         {"Return", Key::Return}, {"Enter", Key::Enter}, {"Tab", Key::Tab},     {"Escape", Key::Escape},
         {"Space", Key::Space},   {"Left", Key::Left},   {"Right", Key::Right}, {"Up", Key::Up},
         {"Down", Key::Down},     {"Backspace", Key::Backspace}, {"Delete", Key::Delete}, {"V", Key::V},
-        {"C", Key::C},           {"M", Key::M},         {"N", Key::N},             {"F1", Key::F1}};
+        {"C", Key::C},           {"M", Key::M},         {"N", Key::N},         {"F1", Key::F1},
+        {"1", Key::D1},          {"2", Key::D2},        {"3", Key::D3},        {"4", Key::D4},
+        {"5", Key::D5},          {"6", Key::D6}};
     const auto it = keys.find(name);
     ok = it != keys.end();
     return ok ? it->second : Key::Return;
@@ -110,6 +112,8 @@ private:
             {"infobox", &Interpreter::InfoBox},     {"closed", &Interpreter::Closed},
             {"checkbox", &Interpreter::MessageCheckBox}, {"nobox", &Interpreter::MessageCheckBox},
             {"setclip", &Interpreter::SetClip},         {"parambox", &Interpreter::ParameterBox},
+            {"rclick", &Interpreter::RightClickStep},   {"menu", &Interpreter::Menu},
+            {"nomenu", &Interpreter::Menu},             {"menulines", &Interpreter::MenuLines},
         };
         return handlers;
     }
@@ -226,6 +230,39 @@ private:
         d_.SetClipboardText(clip_);
     }
 
+    void RightClickStep(const Words& w) {
+        if (auto* c = Control(Arg(w, 1))) d_.RightClick(*c);
+    }
+
+    // menu KEYS STEP: STEP opens a popup menu, in which the keys (names
+    // joined by ",") are pressed. nomenu STEP: STEP opens no menu.
+    void Menu(const Words& w) {
+        const bool expected = w[0] == "menu";
+        std::vector<KeyPress> keys;
+        if (expected) {
+            const std::string names = Arg(w, 1);
+            for (std::size_t at = 0; at < names.size();) {
+                const std::size_t comma = std::min(names.find(',', at), names.size());
+                bool ok = false;
+                keys.push_back({KeyNamed(names.substr(at, comma - at), ok), {}});
+                if (!ok) return Fail("unknown key in " + names);
+                at = comma + 1;
+            }
+        }
+        const Words inner(w.begin() + (expected ? 2 : 1), w.end());
+        if (inner.empty()) return Fail("no step after " + w[0]);
+        menu_ = d_.AnswerMenuOpenedBy([&] { Step(inner); }, keys);
+        if (expected && !menu_.found) Fail("no menu came up");
+        if (!expected && menu_.found) Fail("a menu came up");
+    }
+
+    // menulines "TEXT": the last menu's lines, joined by "\n".
+    void MenuLines(const Words& w) {
+        std::string shown;
+        for (const std::string& line : menu_.lines) shown += (shown.empty() ? "" : "\n") + line;
+        ExpectEqual("menu", shown, Arg(w, 1));
+    }
+
     void Walk(const Words& w) {
         const std::string keys = Arg(w, 1);
         bool ok = false;
@@ -286,6 +323,7 @@ private:
 
     WindowDriver& d_;
     std::string clip_;  // what setclip put on the clipboard last
+    MenuSeen menu_;
     std::string error_;
     std::ostringstream failures_;
 };

@@ -306,6 +306,46 @@ const std::vector<Scenario>& WindowScenarios() {
             checkbox "*" key V ctrl shift
             text Edit2 "7"; focus Edit1
         )s"},
+        {"CopyAsEveryNotationByItsDigitFocusStaysInTheField", FILL_TYPICAL R"(
+            click Button1; walk Tab Edit2 Edit3; key Right; key Left shift; selected Edit3 "F"
+            menu 1 key C ctrl shift; clipboard )" MESSAGE_TYPICAL R"(; focus Edit3; selected Edit3 "F"
+            menulines "&1 F0 41 10 42 12 40 00 7F 00 41 F7\n&2 0xF0, 0x41, 0x10, 0x42, 0x12, 0x40, 0x00, 0x7F, 0x00, 0x41, 0xF7\n&3 @SYSEX F0H 41H 10H 42H 12H [ 40H 00H 7FH 00H ] F7H\n&4 SysEx$=F0,41,10,42,12,{40,00,7F,00},F7;\n&5 240 65 16 66 18 64 0 127 0 65 247\n&6 \\xF0\\x41\\x10\\x42\\x12\\x40\\x00\\x7F\\x00\\x41\\xF7"
+            menu 2 key C ctrl shift; clipboard "0xF0, 0x41, 0x10, 0x42, 0x12, 0x40, 0x00, 0x7F, 0x00, 0x41, 0xF7"
+            menu 3 key C ctrl shift; clipboard "@SYSEX F0H 41H 10H 42H 12H [ 40H 00H 7FH 00H ] F7H"
+            menu 4 key C ctrl shift; clipboard "SysEx$=F0,41,10,42,12,{40,00,7F,00},F7;"
+            menu 5 key C ctrl shift; clipboard "240 65 16 66 18 64 0 127 0 65 247"
+            menu 6 key C ctrl shift; clipboard "\\xF0\\x41\\x10\\x42\\x12\\x40\\x00\\x7F\\x00\\x41\\xF7"
+            focus Edit3; selected Edit3 "F"; text Edit3 "7F"; text Edit8 "41"; enabled Button5
+            text Edit9 ""
+        )"},
+        {"CopyAsByArrowsAndEnterFromAButton", FILL_TYPICAL R"(
+            click Button1; walk Tab+shift Button5 Button3
+            menu Down,Down,Return key C ctrl shift; focus Button3
+            clipboard "0xF0, 0x41, 0x10, 0x42, 0x12, 0x40, 0x00, 0x7F, 0x00, 0x41, 0xF7"
+        )"},
+        {"CopyAsEscapeCopiesNothing", FILL_TYPICAL R"(
+            click Button1; setclip "kept"; focus Edit1; selected Edit1 "40"
+            menu Escape key C ctrl shift; clipboard "kept"; focus Edit1; selected Edit1 "40"
+            text Edit1 "40"; text Edit8 "41"
+        )"},
+        {"CopyAsAfterAFieldChangeOrNgCopiesNothing", FILL_TYPICAL R"s(
+            click Button1; menu 1 key C ctrl shift; clipboard )s" MESSAGE_TYPICAL R"s(
+            walk Tab Edit2 Edit3 Edit4; type 01; text Edit8 ""
+            menu 2,Escape key C ctrl shift; clipboard )s" MESSAGE_TYPICAL R"s(; focus Edit4; text Edit4 "01"
+            menulines "~ コピーできません: 先に GO を押してください。\n~ &1 16 進 (Copy と同じ)\n~ &2 C・C++・JavaScript・Python の配列 (0x..)\n~ &3 シーケンサーのモジュール定義 (@SYSEX, [ ] を合計)\n~ &4 MML (SysEx$=, { } を合計)\n~ &5 10 進 (Max, Pure Data)\n~ &6 文字列のエスケープ (\\x..)"
+            key Backspace; click Button1; text Edit8 "NG"
+            menu 1,Escape key C ctrl shift; clipboard )s" MESSAGE_TYPICAL R"s(; focus Edit1
+            menulines "~ コピーできません: GO は NG になります。F1 で誤りのある欄がわかります。\n~ &1 16 進 (Copy と同じ)\n~ &2 C・C++・JavaScript・Python の配列 (0x..)\n~ &3 シーケンサーのモジュール定義 (@SYSEX, [ ] を合計)\n~ &4 MML (SysEx$=, { } を合計)\n~ &5 10 進 (Max, Pure Data)\n~ &6 文字列のエスケープ (\\x..)"
+        )s"},
+        {"CopyAsByRightClickOverCopyEvenDisabled", R"s(
+            setclip "kept"
+            menu 1,Escape rclick Button5; clipboard "kept"; focus Edit1
+            menulines "~ コピーできません: 先に GO を押してください。\n~ &1 16 進 (Copy と同じ)\n~ &2 C・C++・JavaScript・Python の配列 (0x..)\n~ &3 シーケンサーのモジュール定義 (@SYSEX, [ ] を合計)\n~ &4 MML (SysEx$=, { } を合計)\n~ &5 10 進 (Max, Pure Data)\n~ &6 文字列のエスケープ (\\x..)"
+            nomenu rclick Button1; nomenu rclick StaticText3
+            click Edit1; )s" FILL_TYPICAL R"s(
+            click Button1; menu 5 rclick Button5; clipboard "240 65 16 66 18 64 0 127 0 65 247"
+            text Edit8 "41"; enabled Button5
+        )s"},
         {"EndCloses", R"(
             walk Tab+shift Button3 Button2
             key Return; closed

@@ -4,11 +4,13 @@
 // One step per line or per ';'. Input steps:
 //   type TEXT            characters typed into the focused control
 //   key NAME [MOD...]    a key (Return Enter Tab Escape Space Left Right Up
-//                        Down Backspace Delete V C M N F1) with shift / ctrl / alt
+//                        Down Backspace Delete V C M N F1 1-6) with shift / ctrl /
+//                        alt
 //   walk NAME[+MOD...] C1 C2 ...  the key (with +shift, +ctrl, +alt held)
 //                        pressed once per control, the focus expected on
 //                        C1, then C2, ...
 //   click CONTROL        a left click in the middle of the control
+//   rclick CONTROL       a right click there
 //   setclip "TEXT"       the clipboard is given TEXT
 //   paste "TEXT"         the clipboard is given TEXT, then Ctrl+V
 // Expectations:
@@ -28,6 +30,11 @@
 //   parambox "TEXT" STEP STEP opens the parameter box (F1), showing TEXT
 //                        with the information icon; it is closed with OK
 //   nobox STEP           STEP opens no box
+//   menu KEYS STEP       STEP opens a popup menu, in which KEYS (key names
+//                        joined by ",") are pressed
+//   nomenu STEP          STEP opens no menu
+//   menulines "TEXT"     the last menu's lines joined by \n, an unavailable
+//                        one after "~ ", accelerator marks (&) kept
 //   closed
 // Quoted texts take \t \n \r \" \\ escapes, and any other character as it
 // stands (a NUL included).

@@ -59,14 +59,19 @@ private:
     bool started_ = false;
 };
 
+// The fields of kMessage, and GO.
+void FillAndGo(WindowDriver& driver) {
+    for (const char* b : {"40", "00", "7F", "00"}) {
+        driver.TypeText(b);
+        driver.PressKey(Key::Return);
+    }
+    driver.Click(*driver.Form().Button1);
+}
+
 TEST(CopyWhileClipboardHeld, SaysNothingWasCopiedAndCopiesOnTheNextPress) {
     const std::unique_ptr<WindowDriver> driver = MakeDriver();
     TForm1& form = driver->Form();
-    for (const char* b : {"40", "00", "7F", "00"}) {
-        driver->TypeText(b);
-        driver->PressKey(Key::Return);
-    }
-    driver->Click(*form.Button1);
+    FillAndGo(*driver);
     ASSERT_EQ(form.Edit8->Text(), "41");
     driver->SetClipboardText("before");
     {
@@ -164,6 +169,33 @@ TEST(CheckTextWithLoneSurrogate, OffersNoMendAndKeepsTheClipboard) {
     const std::string failures = RunScenario(*driver, script);
     EXPECT_TRUE(failures.empty()) << failures;
     EXPECT_TRUE(WideClipboard() == clip);
+}
+
+// The menu of Ctrl+Shift+C reports a held clipboard as Copy does, naming
+// its own key.
+TEST(CopyWhileClipboardHeld, TheMenuSaysSoAndNamesItsKey) {
+    const std::unique_ptr<WindowDriver> driver = MakeDriver();
+    FillAndGo(*driver);
+    driver->SetClipboardText("before");
+    const auto chooseItem2 = [&] {
+        const MenuSeen menu = driver->AnswerMenuOpenedBy([&] { driver->PressKey(Key::C, {true, true, false}); },
+                                                         {{Key::D2, {}}});
+        EXPECT_TRUE(menu.found);
+    };
+    {
+        ClipboardHolder holder;
+        ASSERT_TRUE(holder.Holding());
+        const ModalBox box = driver->CloseModalOpenedBy(chooseItem2);
+        ASSERT_TRUE(box.found);
+        EXPECT_EQ(box.caption, "コピー");
+        EXPECT_EQ(box.text, "ほかのプログラムがクリップボードを使っているため、何もコピーしませんでした。\r\n"
+                            "もう一度 Ctrl+Shift+C を押してください。");
+        EXPECT_EQ(holder.Release(), 0u);
+    }
+    EXPECT_EQ(driver->ClipboardText(), "before");
+    const ModalBox none = driver->CloseModalOpenedBy(chooseItem2);
+    EXPECT_FALSE(none.found);
+    EXPECT_EQ(driver->ClipboardText(), "0xF0, 0x41, 0x10, 0x42, 0x12, 0x40, 0x00, 0x7F, 0x00, 0x41, 0xF7");
 }
 
 }  // namespace

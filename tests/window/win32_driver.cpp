@@ -13,6 +13,7 @@
 #include "gui/win32/backend.h"
 #include "gui/win32/control.h"
 #include "tests/window/driver.h"
+#include "tests/window/win32_input.h"
 #include "tests/window/win32_pump.h"
 
 namespace korvane::test {
@@ -49,83 +50,9 @@ void Pump(DWORD quietMs = 10) {
     }
 }
 
-INPUT KeyInput(WORD vk, bool up, bool extended = false) {
-    INPUT in{};
-    in.type = INPUT_KEYBOARD;
-    in.ki.wVk = vk;
-    in.ki.wScan = static_cast<WORD>(MapVirtualKeyW(vk, MAPVK_VK_TO_VSC));
-    in.ki.dwFlags = (up ? KEYEVENTF_KEYUP : 0) | (extended ? KEYEVENTF_EXTENDEDKEY : 0);
-    return in;
-}
-
-INPUT UnicodeInput(wchar_t ch, bool up) {
-    INPUT in{};
-    in.type = INPUT_KEYBOARD;
-    in.ki.wScan = ch;
-    in.ki.dwFlags = KEYEVENTF_UNICODE | (up ? KEYEVENTF_KEYUP : 0);
-    return in;
-}
-
 void Send(std::vector<INPUT> inputs) {
     SendInput(static_cast<UINT>(inputs.size()), inputs.data(), sizeof(INPUT));
     Pump();
-}
-
-struct VirtualKey {
-    WORD vk;
-    bool extended;
-};
-
-VirtualKey VirtualKeyOf(Key key) {
-    switch (key) {
-        case Key::Return: return {VK_RETURN, false};
-        case Key::Enter: return {VK_RETURN, true};  // the keypad's
-        case Key::Tab: return {VK_TAB, false};
-        case Key::Escape: return {VK_ESCAPE, false};
-        case Key::Space: return {VK_SPACE, false};
-        case Key::Left: return {VK_LEFT, true};
-        case Key::Right: return {VK_RIGHT, true};
-        case Key::Up: return {VK_UP, true};
-        case Key::Down: return {VK_DOWN, true};
-        case Key::Backspace: return {VK_BACK, false};
-        case Key::Delete: return {VK_DELETE, true};
-        case Key::V: return {'V', false};
-        case Key::C: return {'C', false};
-        case Key::M: return {'M', false};
-        case Key::N: return {'N', false};
-        case Key::F1: return {VK_F1, false};
-    }
-    return {0, false};
-}
-
-// A key pressed and released with its modifiers held.
-std::vector<INPUT> KeyStroke(Key key, Mods mods) {
-    const VirtualKey k = VirtualKeyOf(key);
-    std::vector<INPUT> in;
-    const std::pair<bool, WORD> modifiers[] = {{mods.shift, VK_SHIFT}, {mods.ctrl, VK_CONTROL}, {mods.alt, VK_MENU}};
-    for (const auto& [held, vk] : modifiers) {
-        if (held) in.push_back(KeyInput(vk, false));
-    }
-    in.push_back(KeyInput(k.vk, false, k.extended));
-    in.push_back(KeyInput(k.vk, true, k.extended));
-    for (const auto& [held, vk] : modifiers) {
-        if (held) in.push_back(KeyInput(vk, true));
-    }
-    return in;
-}
-
-// Moves the pointer to a screen point, in SendInput's 0..65535 units.
-INPUT MouseInput(POINT at, DWORD flags) {
-    const int left = GetSystemMetrics(SM_XVIRTUALSCREEN);
-    const int top = GetSystemMetrics(SM_YVIRTUALSCREEN);
-    const int width = GetSystemMetrics(SM_CXVIRTUALSCREEN);
-    const int height = GetSystemMetrics(SM_CYVIRTUALSCREEN);
-    INPUT in{};
-    in.type = INPUT_MOUSE;
-    in.mi.dx = MulDiv(at.x - left, 65535, width - 1);
-    in.mi.dy = MulDiv(at.y - top, 65535, height - 1);
-    in.mi.dwFlags = flags | MOUSEEVENTF_MOVE | MOUSEEVENTF_ABSOLUTE | MOUSEEVENTF_VIRTUALDESK;
-    return in;
 }
 
 BOOL CALLBACK FindClassOfThread(HWND hwnd, LPARAM lp) {
@@ -264,6 +191,74 @@ void CALLBACK WatchForBox(HWND, UINT, UINT_PTR id, DWORD) {
     w.done = true;
 }
 
+// Runs action with the watch w current and a thread timer that calls proc
+// every 20 ms, inside the modal loops that action runs too. Whatever input
+// is still queued (the release of a key that closed an earlier box) goes
+// first: a box or menu would take it as its own.
+template <class Watch>
+void RunWatched(const std::function<void()>& action, Watch& w, Watch*& current, TIMERPROC proc) {
+    Pump();
+    w.deadline = GetTickCount64() + kPatienceMs;
+    current = &w;
+    const UINT_PTR timer = SetTimer(nullptr, 0, 20, proc);
+    action();
+    if (!w.done) KillTimer(nullptr, timer);
+    current = nullptr;
+}
+
+// A popup menu runs its own loop too: a thread timer reads it there and
+// presses the keys; at the deadline it ends the menu itself.
+struct MenuWatch {
+    std::vector<KeyPress> keys;
+    MenuSeen seen;
+    ULONGLONG deadline = 0;
+    bool pressed = false;
+    bool done = false;
+};
+MenuWatch* menuWatch = nullptr;
+
+// A line of the menu as MenuSeen gives it; false for a separator.
+bool ReadMenuLine(HMENU menu, UINT at, std::string& line) {
+    wchar_t text[256] = {};
+    MENUITEMINFOW item{};
+    item.cbSize = sizeof item;
+    item.fMask = MIIM_FTYPE | MIIM_STATE | MIIM_STRING;
+    item.dwTypeData = text;
+    item.cch = 255;
+    if (!GetMenuItemInfoW(menu, at, TRUE, &item) || (item.fType & MFT_SEPARATOR)) return false;
+    line = ((item.fState & MFS_GRAYED) ? "~ " : "") + Narrow(text);
+    return true;
+}
+
+void CALLBACK WatchForMenu(HWND, UINT, UINT_PTR id, DWORD) {
+    if (!menuWatch || menuWatch->done) return;
+    MenuWatch& w = *menuWatch;
+    const HWND window = ThreadWindowOfClass(L"#32768");
+    if (!w.pressed && window) {
+        w.seen.found = true;
+        const auto menu = reinterpret_cast<HMENU>(SendMessageW(window, MN_GETHMENU, 0, 0));
+        const int count = GetMenuItemCount(menu);
+        for (int i = 0; i < count; ++i) {
+            std::string line;
+            if (ReadMenuLine(menu, static_cast<UINT>(i), line)) w.seen.lines.push_back(line);
+        }
+        std::vector<INPUT> in;
+        for (const KeyPress& k : w.keys) {
+            const std::vector<INPUT> stroke = KeyStroke(k.key, k.mods);
+            in.insert(in.end(), stroke.begin(), stroke.end());
+        }
+        if (!in.empty()) SendInput(static_cast<UINT>(in.size()), in.data(), sizeof(INPUT));
+        w.pressed = true;
+        w.deadline = GetTickCount64() + kPatienceMs;
+        return;
+    }
+    if (GetTickCount64() < w.deadline && (window || !w.pressed)) return;
+    // Keys that leave the menu open: it goes all the same.
+    if (window) EndMenu();
+    KillTimer(nullptr, id);
+    w.done = true;
+}
+
 class Win32Driver final : public WindowDriver {
 public:
     Win32Driver() {
@@ -300,6 +295,21 @@ public:
         Send({MouseInput(at, MOUSEEVENTF_LEFTDOWN), MouseInput(at, MOUSEEVENTF_LEFTUP)});
     }
 
+    void RightClick(gui::TControl& control) override {
+        const POINT at = Centre(control);
+        Send({MouseInput(at, 0)});
+        Send({MouseInput(at, MOUSEEVENTF_RIGHTDOWN), MouseInput(at, MOUSEEVENTF_RIGHTUP)});
+    }
+
+    MenuSeen AnswerMenuOpenedBy(const std::function<void()>& action, const std::vector<KeyPress>& keys) override {
+        MenuWatch w;
+        w.keys = keys;
+        // A menu runs its loop while the input that opened it is
+        // dispatched, within the action.
+        RunWatched(action, w, menuWatch, WatchForMenu);
+        return w.seen;
+    }
+
     // A clipboard that could not be set fails the test: the step after it
     // would read the old text and pass or fail for the wrong reason.
     void SetClipboardText(const std::string& text) override {
@@ -328,17 +338,9 @@ public:
     }
 
     ModalBox AnswerModalOpenedBy(const std::function<void()>& action, const BoxAnswer& answer) override {
-        // Whatever input is still queued (the release of a key that closed
-        // an earlier box) goes first: a box would take it as its own.
-        Pump();
         BoxWatch w;
         w.answer = answer;
-        w.deadline = GetTickCount64() + kPatienceMs;
-        watch = &w;
-        const UINT_PTR timer = SetTimer(nullptr, 0, 20, WatchForBox);
-        action();
-        if (!w.done) KillTimer(nullptr, timer);
-        watch = nullptr;
+        RunWatched(action, w, watch, WatchForBox);
         // Activation comes back through the queue.
         if (!PumpUntil([&] { return GetForegroundWindow() == hwnd_; }, kPatienceMs)) {
             ADD_FAILURE() << "the window was not active again within " << kPatienceMs << " ms of the box";
@@ -370,21 +372,6 @@ public:
     bool WindowOpen() override { return IsWindow(hwnd_) && IsWindowVisible(hwnd_); }
 
 private:
-    static void AddCharacter(std::vector<INPUT>& in, wchar_t ch) {
-        const SHORT scan = VkKeyScanW(ch);
-        if (scan == -1 || (HIBYTE(scan) & ~1) != 0) {
-            in.push_back(UnicodeInput(ch, false));
-            in.push_back(UnicodeInput(ch, true));
-            return;
-        }
-        const auto vk = static_cast<WORD>(LOBYTE(scan));
-        const bool shift = HIBYTE(scan) & 1;
-        if (shift) in.push_back(KeyInput(VK_SHIFT, false));
-        in.push_back(KeyInput(vk, false));
-        in.push_back(KeyInput(vk, true));
-        if (shift) in.push_back(KeyInput(VK_SHIFT, true));
-    }
-
     POINT Centre(const gui::TControl& control) const {
         RECT r{};
         GetWindowRect(CreateWindowIfNeeded(control), &r);
