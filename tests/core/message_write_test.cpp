@@ -98,7 +98,9 @@ TEST_P(WriteExclusiveTextTest, ReadsBackAsTheSameMessage) {
         const bool range = notation == Notation::Module || notation == Notation::Mml;
         EXPECT_EQ(m.Range, range) << text;
         EXPECT_EQ(m.HasChecksum, !range) << text;
-        if (!range) EXPECT_EQ(m.Given, m.Right) << text;
+        if (!range) {
+            EXPECT_EQ(m.Given, m.Right) << text;
+        }
         EXPECT_EQ(check.Reading.Warned, 0) << text;
     }
 }
