@@ -64,7 +64,12 @@ int OpenLockable(int dir, const std::string& name) {
 constexpr int kLockPlaces = 3;
 
 std::string PlaceName(const std::string& name, int place) {
-    return name + "lock" + (place == 0 ? "" : "." + std::to_string(place + 1));
+    std::string path = name + "lock";
+    if (place > 0) {
+        path += '.';
+        path += std::to_string(place + 1);
+    }
+    return path;
 }
 
 }  // namespace

@@ -17,8 +17,13 @@ std::string Frame(const ReadMessage& m) {
 
 std::string Unended(const MessageReading& r) {
     if (r.UnendedCount == 0) return {};
-    std::string s = " unended " + std::to_string(r.UnendedCount) + " at";
-    for (int line : r.UnendedLines) s += " " + std::to_string(line);
+    std::string s = " unended ";
+    s += std::to_string(r.UnendedCount);
+    s += " at";
+    for (int line : r.UnendedLines) {
+        s += ' ';
+        s += std::to_string(line);
+    }
     return s;
 }
 

@@ -12,7 +12,10 @@ namespace {
 // A message's kept bytes in hex, a name's place as "..".
 std::string Bytes(const ReadMessage& m) {
     std::string s;
-    for (std::size_t i = 0; i < m.Kept; ++i) s += (i ? " " : "") + (m.Slots[i] ? std::string("..") : FormatHexByte(m.Bytes[i]));
+    for (std::size_t i = 0; i < m.Kept; ++i) {
+        if (i > 0) s += ' ';
+        s += m.Slots[i] ? std::string("..") : FormatHexByte(m.Bytes[i]);
+    }
     return s;
 }
 

@@ -115,9 +115,10 @@ class GsMessageLineTest : public testing::TestWithParam<LineCase> {};
 // The line of the message as the check's box shows it, read from its text.
 TEST_P(GsMessageLineTest, NamesOneMessageInOneLine) {
     const LineCase& c = GetParam();
-    std::string text = "F0 41 " + FormatHexByte(c.device) + " " + FormatHexByte(c.model) + " 12";
-    for (const std::uint8_t b : c.body) text += " " + FormatHexByte(b);
-    text += " " + FormatHexByte(c.given) + " F7";
+    std::string text = "F0 41";
+    for (const int b : std::vector<int>{c.device, c.model, 0x12}) text.append(" ").append(FormatHexByte(b));
+    for (const std::uint8_t b : c.body) text.append(" ").append(FormatHexByte(b));
+    text.append(" ").append(FormatHexByte(c.given)).append(" F7");
     const MessageReading r = ReadExclusiveText(text);
     ASSERT_EQ(r.Messages.size(), 1u);
     EXPECT_EQ(r.Messages[0].Right, c.right);
