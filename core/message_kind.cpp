@@ -6,7 +6,6 @@ namespace korvane {
 namespace scan {
 namespace {
 
-constexpr int kHighByte = 0x80;
 constexpr int kUniversalNonRealTime = 0x7E;
 constexpr int kUniversalRealTime = 0x7F;
 constexpr std::size_t kRequestBody = 6;      // a three-byte address and a three-byte size

@@ -6,12 +6,10 @@ namespace korvane {
 namespace scan {
 namespace {
 
-constexpr int kHighByte = 0x80;
 constexpr std::size_t kMakerPlace = 1;
 constexpr std::size_t kModelPlace = 3;
 constexpr std::size_t kListCommandPlace = 4;  // 41 <device> <model> 12 without F0
 constexpr std::size_t kListEndPlace = 7;      // ... and a body byte and a checksum at least
-constexpr std::size_t kMaxHeaderPlace = 6;    // Roland's command after a four-byte model ID
 
 bool Is(const ScannedToken& t, int value) { return !t.Slot && t.Value == value; }
 
@@ -36,11 +34,6 @@ bool MessageReader::LastTakesSlot() const {
     const std::size_t p = draft_.Places - 1;
     if (draft_.Message.NoStart) return p != kListCommandPlace;
     return draft_.Message.Bytes[kMakerPlace] != kRolandId || p < kModelPlace || p != CommandPlace();
-}
-
-bool MessageReader::ReadsDecimal(int value) const {
-    if (active_) return mode_ != Mode::Hex;
-    return value == kExclusiveStart || (value == kRolandId && listStart_);
 }
 
 bool MessageReader::ListWouldEndWrong() const {
@@ -78,7 +71,7 @@ void MessageReader::Start(const ScannedToken& t) {
     }
 }
 
-void MessageReader::Feed(const ScannedToken& t) {
+void MessageReader::FeedAny(const ScannedToken& t) {
     const bool comma = comma_;
     comma_ = false;
     if (!active_ || Is(t, kExclusiveStart)) {
@@ -111,7 +104,7 @@ void MessageReader::Add(const ScannedToken& t) {
     Draft& d = draft_;
     ReadMessage& m = d.Message;
     const std::size_t p = d.Places;
-    const std::size_t at = p % kHeld;
+    const std::size_t at = p & (kHeld - 1);
     // The token this one replaces in the ring is no checksum any more.
     if (d.HeldPlace[at] != 0) {
         d.Lower = d.Lower || d.Held[at].Lower;
@@ -128,7 +121,7 @@ void MessageReader::Add(const ScannedToken& t) {
         d.SlotBefore = d.LastSlot;
         d.LastSlot = p;
     } else {
-        d.Sum = (d.Sum + t.Value) % kChecksumModulus;
+        d.Sum = (d.Sum + t.Value) & (kChecksumModulus - 1);  // both at least 0
         if (t.Notation != m.Notation) m.Notation = ByteNotation::Mixed;
     }
     d.Places = p + 1;
@@ -137,7 +130,7 @@ void MessageReader::Add(const ScannedToken& t) {
 void MessageReader::LastToSlot() {
     Draft& d = draft_;
     const std::size_t p = d.Places - 1;
-    ScannedToken& t = d.Held[p % kHeld];
+    ScannedToken& t = d.Held[p & (kHeld - 1)];
     if (t.Slot) return;
     d.Sum = ((d.Sum - t.Value) % kChecksumModulus + kChecksumModulus) % kChecksumModulus;
     t.Slot = true;

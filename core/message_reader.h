@@ -9,6 +9,7 @@
 #include <cstddef>
 
 #include "core/byte_tokens.h"
+#include "core/data_set.h"
 #include "core/message_read.h"
 
 namespace korvane {
@@ -20,10 +21,13 @@ namespace scan {
 // its kin read it.
 enum class Mode { Hex, ZeroX, Decimal };
 
+inline constexpr int kHighByte = 0x80;
+inline constexpr std::size_t kMaxHeaderPlace = 6;  // Roland's command after a four-byte model ID
+
 // How many of the last tokens the reader holds: a list without F0 that
 // meets a new 41 <device> <model> 12 and a body byte ends before it, with
 // the byte before as its checksum.
-inline constexpr std::size_t kHeld = 6;
+inline constexpr std::size_t kHeld = 8;  // six needed; a power of two to index by mask
 
 // A message as the reader builds it: places count from F0 at 0, also for
 // a message without F0.
@@ -44,8 +48,8 @@ struct Draft {
     std::size_t RangeEnd = 0;
     int SumAtRangeEnd = 0;
 
-    const ScannedToken& Last() const { return Held[(Places - 1) % kHeld]; }
-    const ScannedToken& Back(std::size_t n) const { return Held[(Places - 1 - n) % kHeld]; }
+    const ScannedToken& Last() const { return Held[(Places - 1) & (kHeld - 1)]; }
+    const ScannedToken& Back(std::size_t n) const { return Held[(Places - 1 - n) & (kHeld - 1)]; }
     // Whether a name may stand in places [begin, end) (true when unsure).
     bool SlotIn(std::size_t begin, std::size_t end) const {
         if (LastSlot == 0) return false;
@@ -94,7 +98,10 @@ public:
     // first (a decimal message takes none; one written with 0x marks no
     // unmarked hex, which would read as decimal once its letters were
     // mended away).
-    bool ReadsDecimal(int value) const;
+    bool ReadsDecimal(int value) const {
+        if (active_) return mode_ != Mode::Hex;
+        return value == kExclusiveStart || (value == kRolandId && listStart_);
+    }
     bool EndsAtHex(bool unmarked) const {
         return active_ && (mode_ == Mode::Decimal || (mode_ == Mode::ZeroX && unmarked));
     }
@@ -109,7 +116,15 @@ public:
     // checksum, where the list might go on over the break.
     bool ListWouldEndWrong() const;
 
-    void Feed(const ScannedToken& token);
+    void Feed(const ScannedToken& token) {
+        // Most tokens: a 7-bit body byte of a framed message past its header.
+        if (active_ && !pending_ && !decimalList_ && !draft_.Message.NoStart && draft_.Places > kMaxHeaderPlace &&
+            !token.Slot && token.Value < kHighByte) {
+            comma_ = false;
+            return Add(token);
+        }
+        FeedAny(token);
+    }
     void LastToSlot();
     // Something that is no byte token and may not stand inside a message.
     void Break();
@@ -123,6 +138,7 @@ public:
     void Close(char bracket);
 
 private:
+    void FeedAny(const ScannedToken& token);
     void Start(const ScannedToken& token);
     bool HeaderTakes(const ScannedToken& token) const;
     void Add(const ScannedToken& token);
