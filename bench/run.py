@@ -269,8 +269,20 @@ def core_figures(report, args):
         scan = core[f"ScanCodeText/{size}"]
         report.figure(f"core CheckExclusiveText, {label} of C source", core[f"CheckCodeText/{size}"], "ns", scan,
                       "one look at each byte of it", 3)
-        report.figure(f"core FindExclusiveMessages, {label} of C source", core[f"FindCodeText/{size}"], "ns", scan,
-                      "one look at each byte of it")
+        report.figure(f"core Ctrl+Shift+V (reading, box, mend), {label} of C source",
+                      core[f"CheckBoxAndMendCodeText/{size}"], "ns", scan, "one look at each byte of it", 3)
+    memory_figures(report, args)
+
+
+def memory_figures(report, args):
+    """The peak memory one Ctrl+Shift+V's core work adds on the worst 2 MiB
+    texts, against the text's own size; 10 MiB at most is 5x of 2 MiB."""
+    done = subprocess.run([os.path.join(args.bench_dir, "check_memory")], capture_output=True, text=True,
+                          timeout=120, check=True)
+    for line in done.stdout.splitlines():
+        row = json.loads(line)
+        report.figure(f"core Ctrl+Shift+V peak memory, {row['case']}", row["growth_kib"] / 1024, "MiB",
+                      row["text_kib"] / 1024, "the text itself", 5)
 
 
 def main():

@@ -46,7 +46,7 @@ void MessageReader::Start(const ScannedToken& t) {
     const bool framed = Is(t, kExclusiveStart);
     const bool list = !framed && Is(t, kRolandId) && listStart_;
     if (!framed && !list) return;
-    draft_ = Draft{};
+    draft_.Reset();
     draft_.Offset = t.Offset;
     draft_.Places = 1;
     draft_.Message.Bytes[0] = static_cast<std::uint8_t>(kExclusiveStart);

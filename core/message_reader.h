@@ -48,6 +48,22 @@ struct Draft {
     std::size_t RangeEnd = 0;
     int SumAtRangeEnd = 0;
 
+    // As new, but for the bytes past Kept and the held tokens, which are
+    // read only where Kept and HeldPlace say: a message starts often.
+    void Reset() {
+        Message.Slots.reset();
+        Message.NoEnd = false;
+        Offset = 0;
+        Places = 0;
+        Sum = 0;
+        LastSlot = SlotBefore = 0;
+        Lower = Upper = false;
+        HeldPlace = {};
+        RangeOpen = 0;
+        RangeBegin = RangeEnd = 0;
+        SumAtRangeEnd = 0;
+    }
+
     const ScannedToken& Last() const { return Held[(Places - 1) & (kHeld - 1)]; }
     const ScannedToken& Back(std::size_t n) const { return Held[(Places - 1 - n) & (kHeld - 1)]; }
     // Whether a name may stand in places [begin, end) (true when unsure).
