@@ -12,6 +12,10 @@ constexpr std::size_t kRequestBody = 6;      // a three-byte address and a three
 constexpr std::size_t kLongRequestBody = 8;  // ... four and four, for longer model IDs
 constexpr std::size_t kBodyWithChecksum = 5;  // a three-byte address, a data byte and a checksum
 
+// A message of a kind without a checksum is one only when its last byte,
+// as every other, is under 80.
+bool SevenBitEnd(const Draft& d) { return d.Last().Value < kHighByte; }
+
 int Modulo(int value) { return (value % kChecksumModulus + kChecksumModulus) % kChecksumModulus; }
 
 // The kept bytes [begin, end), summed modulo 128.
@@ -63,7 +67,7 @@ bool Roland(const Draft& d, ReadMessage& m) {
     m.Kind = id == kDataSetCommand  ? ExclusiveKind::RolandDataSet
              : id == kRequestCommand ? ExclusiveKind::RolandRequest
                                      : ExclusiveKind::Other;
-    if (m.Kind == ExclusiveKind::Other) return d.Last().Value < kHighByte;
+    if (m.Kind == ExclusiveKind::Other) return SevenBitEnd(d);
     m.BodyBegin = command + 1;
     if (d.RangeOpen != 0 && d.RangeBegin == m.BodyBegin) return RangeChecksum(d, m);
     if (d.Places < m.BodyBegin + 2) return false;
@@ -80,7 +84,7 @@ bool Roland(const Draft& d, ReadMessage& m) {
 // 43 1n 4C: a parameter change; 43 0n 4C: a bulk dump, whose two count
 // bytes give the data's length and whose checksum sums count, address and data.
 bool Yamaha(const Draft& d, ReadMessage& m) {
-    if (d.Places < 5 || m.Slots[2] || m.Slots[3] || m.Bytes[3] != kXgModel) return d.Last().Value < kHighByte;
+    if (d.Places < 5 || m.Slots[2] || m.Slots[3] || m.Bytes[3] != kXgModel) return SevenBitEnd(d);
     const int type = m.Bytes[2] >> 4;
     m.Device = m.Bytes[2] & 0x0F;
     m.BodyBegin = 4;
@@ -93,12 +97,12 @@ bool Yamaha(const Draft& d, ReadMessage& m) {
         }
         return true;
     }
-    if (type != 0) return d.Last().Value < kHighByte;
+    if (type != 0) return SevenBitEnd(d);
     m.Kind = ExclusiveKind::XgBulk;
     const std::size_t count = m.Kept > 5 ? std::size_t{m.Bytes[4]} * 128 + m.Bytes[5] : 0;
     if (d.Places < 11 || count != d.Places - 10 || m.Slots[4] || m.Slots[5]) {
         m.Warnings |= kBulkCount;
-        return d.Last().Value < kHighByte;
+        return SevenBitEnd(d);
     }
     m.BodySize = d.Places - 5;
     FinalChecksum(d, m, 4);
@@ -142,8 +146,8 @@ bool Classify(const Draft& d, ReadMessage& m) {
         case kUniversalRealTime:
             m.Kind = ExclusiveKind::Universal;
             m.Known = Universal(m, d.Places);
-            return d.Last().Value < kHighByte;
-        default: m.Kind = ExclusiveKind::Other; return d.Last().Value < kHighByte;
+            return SevenBitEnd(d);
+        default: m.Kind = ExclusiveKind::Other; return SevenBitEnd(d);
     }
 }
 

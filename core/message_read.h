@@ -100,8 +100,6 @@ struct ReadMessage {
 
     // A checksum the text holds and that is wrong.
     bool Wrong() const { return HasChecksum && RightKnown && !Template && Given != Right; }
-    // A Roland data set whose bytes are all written out (a range's too).
-    bool PlainDataSet() const { return Kind == ExclusiveKind::RolandDataSet && !Template; }
 };
 
 // A wrong checksum's digits in the text, and what they become.

@@ -122,8 +122,6 @@ public:
         return active_ && (mode_ == Mode::Decimal || (mode_ == Mode::ZeroX && unmarked));
     }
     std::size_t Offset() const { return draft_.Offset; }
-    // No byte token since the last break: a list without F0 may begin.
-    bool ListMayStart() const { return !active_ && listStart_; }
     // Whether a name may stand for the next byte, or the last one turn
     // out to be part of an expression.
     bool TakesSlot() const;

@@ -45,8 +45,7 @@ std::string Unfillable(const MessageCheck& c) {
     std::string text = "このメッセージは欄に入りません。";
     if (c.Unfit & kUnfitDevice) text += kBreak + ("・" + DeviceSentence(m.Device));
     if (c.Unfit & kUnfitModel) {
-        text += kBreak + ("・モデルIDが 42 ではありません (" +
-                          (m.ModelSize == 1 ? FormatHexByte(m.Model) : "00 " + FormatHexByte(m.Model)) + ")。");
+        text += kBreak + ("・モデルIDが 42 ではありません (" + ModelText(m) + ")。");
     }
     if (c.Unfit & kUnfitLength) {
         text += kBreak + ("・アドレス3バイトとデータ1～4バイトではありません (合わせて " + std::to_string(m.BodySize) + " バイト)。");

@@ -35,9 +35,6 @@ std::string KnownName(KnownMessage known) {
     return {};
 }
 
-// The model ID as written: 42, or 00 48 for a longer one.
-std::string ModelText(const ReadMessage& m) { return HexRun(m, 3, 3 + static_cast<std::size_t>(m.ModelSize)); }
-
 std::string Kind(const ReadMessage& m) {
     const std::string known = KnownName(m.Known);
     switch (m.Kind) {
@@ -73,6 +70,8 @@ std::string TemplateParameter(const ReadMessage& m) {
 }
 
 }  // namespace
+
+std::string ModelText(const ReadMessage& m) { return HexRun(m, 3, 3 + static_cast<std::size_t>(m.ModelSize)); }
 
 std::span<const std::uint8_t> MessageBody(const ReadMessage& m) {
     const std::size_t size = std::min(m.BodySize, m.Kept > m.BodyBegin ? m.Kept - m.BodyBegin : 0);

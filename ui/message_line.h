@@ -12,6 +12,9 @@ namespace korvane {
 // The body of a Roland or XG message: address and data (or size).
 std::span<const std::uint8_t> MessageBody(const ReadMessage& m);
 
+// The model ID as written: 42, or 00 48 for a longer one.
+std::string ModelText(const ReadMessage& m);
+
 // One message in one line: a data set as the GS map names it with its
 // checksum's verdict, any other kind by its name and what it carries.
 std::string MessageLine(const ReadMessage& m);
