@@ -23,7 +23,6 @@ public:
         if (!m.HasChecksum || !m.RightKnown || m.Template) return;
         ++r_.Checked;
         if (m.Given == m.Right) return;
-        ++r_.WrongCount;
         const ScannedToken& t = last.Token;
         ChecksumMend& mend = r_.Mends.emplace_back();
         mend.Decimal = t.Notation == ByteNotation::Decimal;

@@ -118,14 +118,14 @@ struct MessageReading {
     int Count = 0;       // System Exclusive messages in the text
     int DataSets = 0;    // of them, Roland data sets (templates included)
     int Checked = 0;     // messages whose checksum the text holds and that can be checked
-    int WrongCount = 0;  // of those, wrong: Mends has every one
     int Ranges = 0;      // messages whose checksum the program adds
     int Templates = 0;
     int Unframed = 0;    // read from a list without F0
     int Warned = 0;      // messages with ReadWarning flags
-    std::vector<ChecksumMend> Mends;  // in the text's order
+    std::vector<ChecksumMend> Mends;  // every wrong one of the Checked, in the text's order
     // The one plain data set when the text holds exactly one (DataSets 1).
     ReadMessage DataSet;
+    int WrongCount() const { return static_cast<int>(Mends.size()); }
     // Begun messages without F7, and the lines where the first ones start.
     int UnendedCount = 0;
     std::vector<int> UnendedLines;  // at most kListedUnended

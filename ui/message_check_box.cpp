@@ -70,8 +70,8 @@ std::string Unended(const MessageReading& r) {
 std::string Counts(const MessageReading& r) {
     std::string text = "システム・エクスクルーシブ・メッセージが " + Count(r.Count) + "あります";
     text += r.DataSets == r.Count ? " (すべて Roland のデータセット)。" : " (Roland のデータセット " + Count(r.DataSets) + ")。";
-    if (r.Checked > 0) text += kBreak + ("チェックサムが正しいもの: " + Count(r.Checked - r.WrongCount));
-    if (r.WrongCount > 0) text += kBreak + ("チェックサムが間違っているもの: " + Count(r.WrongCount));
+    if (r.Checked > 0) text += kBreak + ("チェックサムが正しいもの: " + Count(r.Checked - r.WrongCount()));
+    if (r.WrongCount() > 0) text += kBreak + ("チェックサムが間違っているもの: " + Count(r.WrongCount()));
     if (r.Ranges > 0) text += kBreak + ("チェックサムをプログラムが付けるもの: " + Count(r.Ranges));
     if (r.Templates > 0) text += kBreak + ("テンプレート: " + Count(r.Templates));
     if (r.Warned > 0) text += kBreak + ("注意のあるもの: " + Count(r.Warned));
@@ -126,7 +126,7 @@ std::string Verdict(const MessageCheck& c) {
 
 bool MessageCheckShowsBox(const MessageCheck& c) {
     const MessageReading& r = c.Reading;
-    return c.Kind != MessageCheckKind::Fillable || r.Count > 1 || r.WrongCount > 0 || r.UnendedCount > 0 ||
+    return c.Kind != MessageCheckKind::Fillable || r.Count > 1 || r.WrongCount() > 0 || r.UnendedCount > 0 ||
            r.Warned > 0 || c.MapWarns;
 }
 
@@ -140,9 +140,9 @@ bool MessageCheckWarns(const MessageCheck& c) {
     const bool found = c.Kind == MessageCheckKind::Unfillable || c.Kind == MessageCheckKind::Several ||
                        c.Kind == MessageCheckKind::Fillable;
     const MessageReading& r = c.Reading;
-    return !found || r.WrongCount > 0 || r.UnendedCount > 0 || r.Warned > 0 || c.MapWarns;
+    return !found || r.WrongCount() > 0 || r.UnendedCount > 0 || r.Warned > 0 || c.MapWarns;
 }
 
-bool MessageCheckAsksToMend(const MessageCheck& c) { return c.Reading.WrongCount > 0; }
+bool MessageCheckAsksToMend(const MessageCheck& c) { return c.Reading.WrongCount() > 0; }
 
 }  // namespace korvane

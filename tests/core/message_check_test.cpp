@@ -62,7 +62,7 @@ const char* KindName(const ReadMessage& m) {
 
 std::string Several(const MessageCheck& c) {
     const MessageReading& r = c.Reading;
-    std::string s = "several " + std::to_string(r.Count) + " wrong " + std::to_string(r.WrongCount);
+    std::string s = "several " + std::to_string(r.Count) + " wrong " + std::to_string(r.WrongCount());
     for (std::size_t i = 0; i < r.Mends.size() && i < 10; ++i) {
         const ChecksumMend& w = r.Mends[i];
         s += " #" + std::to_string(w.Number) + " " + Hex(w.Given) + ">" + Hex(w.Right);
@@ -142,7 +142,7 @@ TEST(CheckExclusiveTextTest, ReadsUpTo2MiBAndRefusesMore) {
     const MessageCheck c = CheckExclusiveText(full);
     EXPECT_EQ(c.Kind, MessageCheckKind::Several);
     EXPECT_EQ(c.Reading.Count, messages);
-    ASSERT_EQ(c.Reading.WrongCount, 1);
+    ASSERT_EQ(c.Reading.WrongCount(), 1);
     EXPECT_EQ(c.Reading.Mends[0].Number, messages);
     EXPECT_EQ(CheckExclusiveText(full + " ").Kind, MessageCheckKind::TooLong);
     EXPECT_EQ(CheckExclusiveText(std::string(10 * kMaxMessageText, 'F')).Kind, MessageCheckKind::TooLong);

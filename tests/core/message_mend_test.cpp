@@ -104,8 +104,8 @@ TEST(MendExclusiveTextTest, MendedCasesCheckRight) {
             EXPECT_EQ(a.Template, b.Template) << c.name;
             EXPECT_FALSE(a.Wrong()) << c.name;
         }
-        EXPECT_EQ(after.WrongCount, 0) << c.name;
-        if (before.WrongCount == 0) {
+        EXPECT_EQ(after.WrongCount(), 0) << c.name;
+        if (before.WrongCount() == 0) {
             EXPECT_EQ(mended, c.text) << c.name;
         }
     }

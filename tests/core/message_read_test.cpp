@@ -51,7 +51,7 @@ TEST(ReadExclusiveTextTest, KeepsTheBytesTheFrameAndTheLines) {
     EXPECT_TRUE(d.Range && d.Template && !d.RightKnown && !d.HasChecksum);
     EXPECT_EQ(d.Line, 4);
     EXPECT_EQ(r.Checked, 3);
-    EXPECT_EQ(r.WrongCount, 2);
+    EXPECT_EQ(r.WrongCount(), 2);
 }
 
 TEST(ReadExclusiveTextTest, TellsWhereBegunMessagesStand) {
@@ -87,7 +87,7 @@ TEST(ReadExclusiveTextTest, KeepsTheFirstBytesOfALongMessage) {
     EXPECT_EQ(r.Messages[0].Size, 100010u);
     EXPECT_EQ(r.Messages[0].BodySize, 100003u);
     EXPECT_EQ(r.Messages[0].Right, 0x40);
-    EXPECT_EQ(r.WrongCount, 0);
+    EXPECT_EQ(r.WrongCount(), 0);
 }
 
 // F7 ends a list without F0 and lets the next one begin, on the same line.
@@ -99,7 +99,7 @@ TEST(ReadExclusiveTextTest, ReadsEveryListOfA2MiBLine) {
     const MessageReading r = ReadExclusiveText(text);
     EXPECT_EQ(count, 69905);
     EXPECT_EQ(r.Count, count);
-    EXPECT_EQ(r.WrongCount, count);
+    EXPECT_EQ(r.WrongCount(), count);
     EXPECT_EQ(r.Unframed, count);
 }
 

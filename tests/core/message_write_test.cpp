@@ -90,7 +90,7 @@ TEST_P(WriteExclusiveTextTest, ReadsBackAsTheSameMessage) {
         ASSERT_EQ(check.Kind, MessageCheckKind::Fillable) << text;
         EXPECT_EQ(check.Fields, packed) << text;
         EXPECT_EQ(check.Reading.Count, 1) << text;
-        EXPECT_EQ(check.Reading.WrongCount, 0) << text;
+        EXPECT_EQ(check.Reading.WrongCount(), 0) << text;
         const ReadMessage& m = *check.Subject();
         EXPECT_EQ(FormatHexByte(m.Right), fields[7]) << text;
         // The module definition's [ ] and the MML line's { } are ranges whose

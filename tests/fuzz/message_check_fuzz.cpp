@@ -43,7 +43,7 @@ void CheckMessage(const ReadMessage& m, int number, int& line) {
 }
 
 void CheckReading(const MessageReading& r, std::size_t size) {
-    Require(r.WrongCount >= 0 && r.WrongCount <= r.Checked && r.Checked <= r.Count, "wrong <= checked <= count");
+    Require(r.WrongCount() >= 0 && r.WrongCount() <= r.Checked && r.Checked <= r.Count, "wrong <= checked <= count");
     Require(r.DataSets <= r.Count && r.Ranges <= r.Count && r.Templates <= r.Count, "kinds within count");
     // A message takes at least 8 characters of its own (F0 and three bytes
     // written together, F7).
@@ -53,7 +53,6 @@ void CheckReading(const MessageReading& r, std::size_t size) {
     Require(r.Messages.size() == kept, "the first messages kept, no more");
     int line = 1;
     for (std::size_t i = 0; i < r.Messages.size(); ++i) CheckMessage(r.Messages[i], static_cast<int>(i) + 1, line);
-    Require(r.Mends.size() == static_cast<std::size_t>(r.WrongCount), "a mend for every wrong checksum");
     std::size_t after = 0;
     int number = 0;
     for (const korvane::ChecksumMend& m : r.Mends) {
@@ -97,7 +96,7 @@ void CheckMend(std::string_view text, const MessageReading& r) {
     Require(mended.compare(m, std::string::npos, text.substr(t)) == 0, "mending keeps the text after the last");
     if (r.Mends.empty()) return;
     const MessageReading again = korvane::ReadExclusiveText(mended);
-    Require(again.Count == r.Count && again.WrongCount == 0, "the same messages, none wrong");
+    Require(again.Count == r.Count && again.WrongCount() == 0, "the same messages, none wrong");
     Require(again.Ranges == r.Ranges && again.Templates == r.Templates, "ranges and templates as they were");
     for (std::size_t i = 0; i < r.Messages.size(); ++i) {
         Require(again.Messages[i].Kind == r.Messages[i].Kind && again.Messages[i].BodySize == r.Messages[i].BodySize,
