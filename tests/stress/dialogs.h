@@ -12,6 +12,11 @@
 
 namespace korvane::test {
 
+// Whether Alt+Space opens the window's system menu rather than pressing the
+// focused button: the key is the system's on Windows, a plain Space to a Qt
+// button (under X11 a window manager takes it before either sees it).
+extern const bool kAltSpaceOpensSystemMenu;
+
 // Captions of the program's visible top-level windows other than the main
 // window (tooltips do not count).
 std::vector<std::string> StrayWindows(WindowDriver& driver);

@@ -11,6 +11,8 @@ namespace korvane::test {
 
 using gui::native::qt::FromQ;
 
+const bool kAltSpaceOpensSystemMenu = false;
+
 std::vector<std::string> StrayWindows(WindowDriver& driver) {
     const QWidget* main = gui::native::qt::WindowOf(driver.Form());
     std::vector<std::string> stray;

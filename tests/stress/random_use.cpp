@@ -25,7 +25,8 @@ void Send(WindowDriver& d, const Event& e) {
 
 // The button the event presses, if any: a click on an enabled button, or a
 // plain Enter or a Space on the focused one, typed as a character too (the
-// drivers type " " with the space bar and "\r" with Return).
+// drivers type " " with the space bar and "\r" with Return). Alt+Space opens
+// the system menu where the platform gives it that key.
 gui::TControl* PressedBy(const Event& e, TForm1& f) {
     gui::TControl* target = nullptr;
     if (e.kind == Event::Kind::Click) {
@@ -35,7 +36,8 @@ gui::TControl* PressedBy(const Event& e, TForm1& f) {
     } else if (e.kind == Event::Kind::Key) {
         const bool enter = (e.key == Key::Return || e.key == Key::Enter) && !e.mods.shift && !e.mods.ctrl &&
                            !e.mods.alt;
-        if (enter || e.key == Key::Space) target = f.ActiveControl();
+        const bool space = e.key == Key::Space && !(e.mods.alt && kAltSpaceOpensSystemMenu);
+        if (enter || space) target = f.ActiveControl();
     }
     if (!target || target->Kind() != gui::TControlKind::Button || !target->Enabled()) return nullptr;
     return target;

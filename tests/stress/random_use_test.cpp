@@ -69,6 +69,21 @@ TEST(RandomUse, EveryInvariantHoldsOnASeedFromTheClock) {
     RunSeed(seed, EnvNumber("KORVANE_STRESS_EVENTS", 10000), Reach::Any);
 }
 
+// A list a clock seed once shrank to: Alt+Space with the focus on GO, where
+// the key is the system menu's on Windows and a press on Qt. A typed digit
+// empties Edit8 first, so that a GO that did or did not happen shows.
+TEST(RandomUse, AltSpaceOnAFocusedButton) {
+    const Event back{Event::Kind::Key, Key::Tab, {true, false, false}, ""};
+    const std::vector<Event> events = {
+        {Event::Kind::Click, Key::Return, {}, "Button1"},  // NG, the focus in Edit1
+        {Event::Kind::Type, Key::Return, {}, "4"},
+        back, back, back, back,  // Info, END, CLS, GO (Copy is disabled)
+        {Event::Kind::Key, Key::Space, {false, false, true}, ""},
+    };
+    const RunResult run = Replay(events);
+    EXPECT_FALSE(run.Failed()) << "event " << run.failedAt + 1 << ": " << run.failure;
+}
+
 // A fault planted through the form's public members, as a slip in the
 // handlers would leave it.
 struct PlantedFault {

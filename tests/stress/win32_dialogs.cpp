@@ -58,6 +58,8 @@ void CALLBACK WatchForBoxes(HWND, UINT, UINT_PTR, DWORD) {
 
 }  // namespace
 
+const bool kAltSpaceOpensSystemMenu = true;
+
 std::vector<std::string> StrayWindows(WindowDriver& driver) {
     std::vector<std::string> stray;
     Search s{gui::native::win32::WindowOf(driver.Form()), &stray};
