@@ -155,12 +155,15 @@ def windows_rows(bench, args):
 
 
 def core_rows(args):
-    """Medians of the core micro-benchmark, name -> ns."""
-    reps = "1" if args.quick else "5"
-    min_time = "0.01" if args.quick else "0.2"
+    """Medians of the core micro-benchmark, name -> ns. The repetitions of
+    all benchmarks run in a random order, so that a figure and its baseline
+    meet the same spells of a busy machine."""
+    reps = "1" if args.quick else "9"
+    min_time = "0.01" if args.quick else "0.1"
     done = subprocess.run([os.path.join(args.bench_dir, "core_bench"), "--benchmark_format=json",
-                           f"--benchmark_min_time={min_time}", f"--benchmark_repetitions={reps}"],
-                          capture_output=True, text=True, timeout=120, check=True)
+                           f"--benchmark_min_time={min_time}", f"--benchmark_repetitions={reps}",
+                           "--benchmark_enable_random_interleaving=true"],
+                          capture_output=True, text=True, timeout=180, check=True)
     times = {}
     for b in json.loads(done.stdout)["benchmarks"]:
         if b.get("run_type") == "iteration":

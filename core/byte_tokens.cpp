@@ -10,9 +10,25 @@ constexpr std::string_view kByteTypes[] = {
     "guint8", "gchar", "guchar",        "ubyte",       "u_int8_t"};
 constexpr std::size_t kLongestCast = 24;
 
+// The letters a byte type begins with: most brackets open no cast, and
+// their first letter tells.
+constexpr std::array<bool, 256> kCastStarts = [] {
+    std::array<bool, 256> starts{};
+    for (std::string_view type : kByteTypes) starts[static_cast<unsigned char>(type[0])] = true;
+    return starts;
+}();
+
+bool MayStartCast(char c) {
+    const char lower = c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c;
+    return kCastStarts[static_cast<unsigned char>(lower)];
+}
+
 }  // namespace
 
 std::size_t CastEnd(std::string_view text, std::size_t i) {
+    std::size_t first = i + 1;
+    while (first < text.size() && (text[first] == ' ' || text[first] == '\t')) ++first;
+    if (first >= text.size() || !MayStartCast(text[first])) return 0;
     char name[kLongestCast + 1];
     std::size_t length = 0;
     bool blank = false;

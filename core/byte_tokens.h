@@ -113,18 +113,15 @@ inline bool HashComment(std::string_view text, std::size_t i) {
 // The end of the word that starts at i: the run of word characters, up to
 // a # that begins a comment. Sets digitsOnly when the word is only 0-9.
 inline std::size_t WordEnd(std::string_view text, std::size_t i, bool& digitsOnly) {
-    digitsOnly = true;
+    bool others = false;
     const std::size_t n = text.size();
     for (; i < n; ++i) {
         const char c = text[i];
-        if (c >= '0' && c <= '9') continue;
         const CharKind kind = KindOf(c);
-        if (kind == CharKind::Word || (kind == CharKind::Hash && !HashComment(text, i))) {
-            digitsOnly = false;
-            continue;
-        }
-        break;
+        if (kind == CharKind::Hash ? HashComment(text, i) : kind != CharKind::Word) break;
+        others = others || c < '0' || c > '9';
     }
+    digitsOnly = !others;
     return i;
 }
 

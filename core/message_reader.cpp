@@ -21,8 +21,7 @@ std::size_t MessageReader::CommandPlace() const { return RolandCommandPlace(draf
 
 // A name after a byte of 80 or more is taken, and ends the reading (Feed):
 // so it is read the same once the byte is mended to a checksum under 80.
-bool MessageReader::TakesSlot() const {
-    if (!active_) return false;
+bool MessageReader::SlotNext() const {
     const std::size_t p = draft_.Places;
     if (p <= kMakerPlace) return false;
     if (draft_.Message.NoStart) return p != kListCommandPlace;
@@ -100,33 +99,6 @@ bool MessageReader::HeaderTakes(const ScannedToken& t) const {
     return p != CommandPlace() || !t.Slot;
 }
 
-void MessageReader::Add(const ScannedToken& t) {
-    Draft& d = draft_;
-    ReadMessage& m = d.Message;
-    const std::size_t p = d.Places;
-    const std::size_t at = p & (kHeld - 1);
-    // The token this one replaces in the ring is no checksum any more.
-    if (d.HeldPlace[at] != 0) {
-        d.Lower = d.Lower || d.Held[at].Lower;
-        d.Upper = d.Upper || d.Held[at].Upper;
-    }
-    d.Held[at] = t;
-    d.HeldPlace[at] = p;
-    if (p < kKeptBytes) {
-        m.Bytes[p] = static_cast<std::uint8_t>(t.Slot ? 0 : t.Value);
-        if (t.Slot) m.Slots.set(p);
-        m.Kept = p + 1;
-    }
-    if (t.Slot) {
-        d.SlotBefore = d.LastSlot;
-        d.LastSlot = p;
-    } else {
-        d.Sum = (d.Sum + t.Value) & (kChecksumModulus - 1);  // both at least 0
-        if (t.Notation != m.Notation) m.Notation = ByteNotation::Mixed;
-    }
-    d.Places = p + 1;
-}
-
 void MessageReader::LastToSlot() {
     Draft& d = draft_;
     const std::size_t p = d.Places - 1;
@@ -175,19 +147,16 @@ void MessageReader::SplitAtHeader() {
     pending_ = pending;
 }
 
-void MessageReader::Break() {
-    if (active_ && draft_.Message.NoStart) {
-        CompleteList();
-    } else if (active_) {
-        const ReadMessage& m = draft_.Message;
-        const int maker = m.Bytes[kMakerPlace];
-        const bool roland = maker == kRolandId && draft_.Places > CommandPlace() + 1 &&
-                            CommandPlace() < m.Kept && IsCommand(m.Bytes[CommandPlace()]);
-        const bool xg = maker == kYamahaId && draft_.Places > 5 && m.Bytes[3] == kXgModel;
-        if ((roland || xg) && draft_.LastSlot == 0) sink_->Unended(draft_.Offset);
-        Reset();
-    }
-    listStart_ = true;
+// A list without F0 ends here; a framed message is left unended.
+void MessageReader::EndUnfinished() {
+    if (draft_.Message.NoStart) return CompleteList();
+    const ReadMessage& m = draft_.Message;
+    const int maker = m.Bytes[kMakerPlace];
+    const bool roland = maker == kRolandId && draft_.Places > CommandPlace() + 1 && CommandPlace() < m.Kept &&
+                        IsCommand(m.Bytes[CommandPlace()]);
+    const bool xg = maker == kYamahaId && draft_.Places > 5 && m.Bytes[3] == kXgModel;
+    if ((roland || xg) && draft_.LastSlot == 0) sink_->Unended(draft_.Offset);
+    Reset();
 }
 
 void MessageReader::ListEnd() {

@@ -124,7 +124,7 @@ public:
     std::size_t Offset() const { return draft_.Offset; }
     // Whether a name may stand for the next byte, or the last one turn
     // out to be part of an expression.
-    bool TakesSlot() const;
+    bool TakesSlot() const { return active_ && SlotNext(); }
     bool LastTakesSlot() const;
     // A list without F0 that a line break would end now with a wrong
     // checksum, where the list might go on over the break.
@@ -141,7 +141,10 @@ public:
     }
     void LastToSlot();
     // Something that is no byte token and may not stand inside a message.
-    void Break();
+    void Break() {
+        if (active_) EndUnfinished();
+        listStart_ = true;
+    }
     // A closing bracket, or a line break after no comma: the end of a list.
     void ListEnd();
     void Newline() {
@@ -153,6 +156,8 @@ public:
 
 private:
     void FeedAny(const ScannedToken& token);
+    bool SlotNext() const;
+    void EndUnfinished();
     void Start(const ScannedToken& token);
     bool HeaderTakes(const ScannedToken& token) const;
     void Add(const ScannedToken& token);
@@ -175,6 +180,43 @@ private:
     bool grouped_ = false;      // a bracket opened before the body: brackets group, no range
     Mode mode_ = Mode::Hex;
 };
+
+// Inline: the fast path of Feed ends here for most tokens.
+inline void MessageReader::Add(const ScannedToken& t) {
+    Draft& d = draft_;
+    ReadMessage& m = d.Message;
+    const std::size_t p = d.Places;
+    const std::size_t at = p & (kHeld - 1);
+    // The token this one replaces in the ring is no checksum any more.
+    if (d.HeldPlace[at] != 0) {
+        d.Lower = d.Lower || d.Held[at].Lower;
+        d.Upper = d.Upper || d.Held[at].Upper;
+    }
+    // Field by field: a copy of the whole token would load at once bytes
+    // the character pass has just stored one by one, which stalls.
+    ScannedToken& held = d.Held[at];
+    held.Offset = t.Offset;
+    held.Length = t.Length;
+    held.Value = t.Value;
+    held.Notation = t.Notation;
+    held.Lower = t.Lower;
+    held.Upper = t.Upper;
+    held.Slot = t.Slot;
+    d.HeldPlace[at] = p;
+    if (p < kKeptBytes) {
+        m.Bytes[p] = static_cast<std::uint8_t>(t.Slot ? 0 : t.Value);
+        if (t.Slot) m.Slots.set(p);
+        m.Kept = p + 1;
+    }
+    if (t.Slot) {
+        d.SlotBefore = d.LastSlot;
+        d.LastSlot = p;
+    } else {
+        d.Sum = (d.Sum + t.Value) & (kChecksumModulus - 1);  // both at least 0
+        if (t.Notation != m.Notation) m.Notation = ByteNotation::Mixed;
+    }
+    d.Places = p + 1;
+}
 
 }  // namespace scan
 }  // namespace korvane

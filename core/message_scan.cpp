@@ -54,21 +54,33 @@ private:
     std::size_t Step(std::size_t i) {
         const char c = text_[i];
         switch (KindOf(c)) {
-            case CharKind::Blank: {
-                std::size_t j = i + 1;
-                while (j < text_.size() && KindOf(text_[j]) == CharKind::Blank) ++j;
-                return j;
-            }
+            case CharKind::Blank: return SkipBlanks(i + 1);
             case CharKind::Comma: expression_ = false; reader_.Comma(); return i + 1;
             case CharKind::Newline: return LineBreak(i);
             case CharKind::Open: expression_ = false; reader_.Open(c); return i + 1;
             case CharKind::Close: expression_ = false; reader_.Close(c); return i + 1;
             case CharKind::OpenParen: return Group(i, i);
             case CharKind::Word:
-                if (c != '&' || !IsOperatorAt(text_, i)) return Word(i);
+                if (c != '&' || !IsOperatorAt(text_, i)) return AfterWord(Word(i));
                 return Mark(i);
             default: return Mark(i);
         }
+    }
+
+    // The blanks and the comma that most often follow a word, taken here as
+    // the next steps would take them: the loop then turns once per token of
+    // a list rather than up to three times.
+    std::size_t AfterWord(std::size_t i) {
+        i = SkipBlanks(i);
+        if (i >= text_.size() || text_[i] != ',') return i;
+        expression_ = false;
+        reader_.Comma();
+        return SkipBlanks(i + 1);
+    }
+
+    std::size_t SkipBlanks(std::size_t i) const {
+        while (i < text_.size() && KindOf(text_[i]) == CharKind::Blank) ++i;
+        return i;
     }
 
     // A mark: a comment, a template's %( ), an operator, or the end of a
@@ -134,8 +146,9 @@ private:
             Break();
             return i + mark;
         }
-        const std::size_t end = text_.find_first_of("\r\n", i + mark);
-        return end == std::string_view::npos ? text_.size() : end;
+        std::size_t end = i + mark;
+        while (end < text_.size() && KindOf(text_[end]) != CharKind::Newline) ++end;
+        return end;
     }
 
     std::size_t BlockComment(std::size_t i) {
