@@ -131,9 +131,10 @@ public:
     bool ListWouldEndWrong() const;
 
     void Feed(const ScannedToken& token) {
-        // Most tokens: a 7-bit body byte of a framed message past its header.
-        if (active_ && !pending_ && !decimalList_ && !draft_.Message.NoStart && draft_.Places > kMaxHeaderPlace &&
-            !token.Slot && token.Value < kHighByte) {
+        // Most tokens: a 7-bit byte of a framed message, which its header
+        // takes wherever it stands (HeaderTakes) and which leaves no byte
+        // of 80 or more pending.
+        if (active_ && !pending_ && !draft_.Message.NoStart && !token.Slot && token.Value < kHighByte) {
             comma_ = false;
             return Add(token);
         }
