@@ -5,11 +5,12 @@ figure: "name: value unit (ratio x against baseline)".
 
 Usage: run.py --bench-dir build/bench --korvane build/linux/Korvane
               [--exe build/windows/Korvane.exe] [--pairs N] [--warmup N] [--quick]
-              [--other NAME=PATH ...]
+              [--other NAME=PATH ...] [--other-core NAME=PATH ...]
 
 --other runs another build of Korvane (an earlier commit's, say) in the same
 rounds and prints its start-up and memory against the same floors, so that
-a change is measured before and after in one invocation.
+a change is measured before and after in one invocation. --other-core does
+the same for another build's core_bench, on the same CPU.
 """
 import argparse
 import json
@@ -154,20 +155,37 @@ def windows_rows(bench, args):
         subprocess.run(["wineserver", "-k"], timeout=30, **quiet)
 
 
-def core_rows(args):
+def bench_times(binary, cpu, extra):
+    """Every repetition's time of the core micro-benchmark, name -> [ns],
+    run on the one CPU given."""
+    done = subprocess.run([binary, "--benchmark_format=json"] + extra, capture_output=True, text=True,
+                          timeout=180, check=True, preexec_fn=lambda: os.sched_setaffinity(0, {cpu}))
+    times = {}
+    for b in json.loads(done.stdout)["benchmarks"]:
+        if b.get("run_type") == "iteration":
+            times.setdefault(b["run_name"], []).append(b["real_time"])
+    return times
+
+
+def quiet_cpu(binary):
+    """The CPU on which a short benchmark runs fastest, and the spread over
+    all of them. On a shared host a CPU whose core a neighbour keeps busy
+    runs branchy code up to twice as slowly, and the one-look baseline far
+    less so: figures and baselines are all taken on one quiet CPU."""
+    speeds = {cpu: bench_times(binary, cpu, ["--benchmark_filter=^CalcCheckSum$", "--benchmark_min_time=0.05"])
+              ["CalcCheckSum"][0] for cpu in sorted(os.sched_getaffinity(0))}
+    cpu = min(speeds, key=speeds.get)
+    return cpu, min(speeds.values()), max(speeds.values())
+
+
+def core_rows(args, binary, cpu):
     """Medians of the core micro-benchmark, name -> ns. The repetitions of
     all benchmarks run in a random order, so that a figure and its baseline
     meet the same spells of a busy machine."""
     reps = "1" if args.quick else "9"
     min_time = "0.01" if args.quick else "0.1"
-    done = subprocess.run([os.path.join(args.bench_dir, "core_bench"), "--benchmark_format=json",
-                           f"--benchmark_min_time={min_time}", f"--benchmark_repetitions={reps}",
-                           "--benchmark_enable_random_interleaving=true"],
-                          capture_output=True, text=True, timeout=180, check=True)
-    times = {}
-    for b in json.loads(done.stdout)["benchmarks"]:
-        if b.get("run_type") == "iteration":
-            times.setdefault(b["run_name"], []).append(b["real_time"])
+    times = bench_times(binary, cpu, [f"--benchmark_min_time={min_time}", f"--benchmark_repetitions={reps}",
+                                      "--benchmark_enable_random_interleaving=true"])
     return {name: statistics.median(v) for name, v in times.items()}
 
 
@@ -259,22 +277,32 @@ def windows_figures(report, args, bench):
 
 
 def core_figures(report, args):
-    core = core_rows(args)
-    report.figure("core CalcCheckSum", core["CalcCheckSum"], "ns", core["CopyByteFields"],
-                  "copying its 7 fields")
-    report.figure("core BuildExclusiveText", core["BuildExclusiveText"], "ns", core["CopyMessageFields"],
-                  "copying its 8 fields")
-    report.figure("core CheckExclusiveText, 64 KiB of messages", core["CheckExclusiveText"], "ns",
-                  core["ScanMessageText"], "one look at each byte of it", 5)
-    report.figure("core NameGsMessage, every message of 64 KiB", core["NameGsMessages"], "ns",
-                  core["ScanGsMessageText"], "one look at each byte of the same text", 3)
+    binary = os.path.join(args.bench_dir, "core_bench")
+    cpu, fastest, slowest = quiet_cpu(binary)
+    report.lines.append(f"core figures on CPU {cpu} (CalcCheckSum {fastest:.3g} ns there,"
+                        f" {slowest:.3g} ns on the slowest CPU)")
+    builds = [("", binary)] + [(f" ({name})", path) for name, path in args.other_core]
+    for suffix, path in builds:
+        core_build_figures(report, core_rows(args, path, cpu), suffix)
+    memory_figures(report, args)
+
+
+def core_build_figures(report, core, suffix):
+    def figure(name, value, baseline_value, baseline, target=None):
+        report.figure(name + suffix, value, "ns", baseline_value, baseline, target)
+
+    figure("core CalcCheckSum", core["CalcCheckSum"], core["CopyByteFields"], "copying its 7 fields")
+    figure("core BuildExclusiveText", core["BuildExclusiveText"], core["CopyMessageFields"], "copying its 8 fields")
+    figure("core CheckExclusiveText, 64 KiB of messages", core["CheckExclusiveText"], core["ScanMessageText"],
+           "one look at each byte of it", 5)
+    figure("core NameGsMessage, every message of 64 KiB", core["NameGsMessages"], core["ScanGsMessageText"],
+           "one look at each byte of the same text", 3)
     for size, label in ((64 << 10, "64 KiB"), (2 << 20, "2 MiB")):
         scan = core[f"ScanCodeText/{size}"]
-        report.figure(f"core CheckExclusiveText, {label} of C source", core[f"CheckCodeText/{size}"], "ns", scan,
-                      "one look at each byte of it", 3)
-        report.figure(f"core Ctrl+Shift+V (reading, box, mend), {label} of C source",
-                      core[f"CheckBoxAndMendCodeText/{size}"], "ns", scan, "one look at each byte of it", 3)
-    memory_figures(report, args)
+        figure(f"core CheckExclusiveText, {label} of C source", core[f"CheckCodeText/{size}"], scan,
+               "one look at each byte of it", 3)
+        figure(f"core Ctrl+Shift+V (reading, box, mend), {label} of C source",
+               core[f"CheckBoxAndMendCodeText/{size}"], scan, "one look at each byte of it", 3)
 
 
 def memory_figures(report, args):
@@ -299,13 +327,18 @@ def main():
     p.add_argument("--table", help="also write the table to this file")
     p.add_argument("--other", action="append", default=[], metavar="NAME=PATH",
                    help="another build of Korvane, run in the same rounds")
+    p.add_argument("--other-core", action="append", default=[], metavar="NAME=PATH",
+                   help="another build's core_bench, run on the same CPU after this one's")
     args = p.parse_args()
     try:
         args.other = [tuple(o.split("=", 1)) for o in args.other]
         if any(not name or not path or name == "Korvane" for name, path in args.other):
             raise ValueError
+        args.other_core = [tuple(o.split("=", 1)) for o in args.other_core]
+        if any(not name or not path for name, path in args.other_core):
+            raise ValueError
     except ValueError:
-        p.error("--other wants NAME=PATH, NAME not Korvane")
+        p.error("--other and --other-core want NAME=PATH, NAME not Korvane")
     if args.quick:
         args.pairs, args.warmup = 3, 1
     bench = Bench(args)
@@ -314,6 +347,7 @@ def main():
         # Snapshots, so that a rebuild during the run cannot pull a binary away.
         args.korvane = bench.snapshot(args.korvane)
         args.other = [(name, bench.snapshot(path)) for name, path in args.other]
+        args.other_core = [(name, bench.snapshot(path)) for name, path in args.other_core]
         if os.path.exists(args.exe):
             args.exe = bench.snapshot(args.exe)
         linux_figures(report, linux_rows(bench, args), [name for name, _ in args.other])
