@@ -4,6 +4,9 @@
 // from such a client, so a start without one loads nothing more.
 #include <oleacc.h>
 
+#include <string>
+#include <utility>
+
 #include "gui/controls.h"
 #include "gui/win32/control.h"
 
@@ -48,10 +51,13 @@ bool IsSelf(const VARIANT& child) { return child.vt == VT_I4 && child.lVal == CH
 // better: the name, the description, that a hidden control takes no focus
 // and that a read-only field is read-only. They are read from the control's
 // wrapper at each question (a client may keep the object longer than the
-// window lives: then the system's object answers alone).
+// window lives: then the system's object answers alone). A window of the
+// system's own (a popup menu's) gets only its name, given once.
 class ControlAccessible final : public IAccessible, public IOleWindow {
 public:
-    ControlAccessible(HWND hwnd, IAccessible* standard) : hwnd_(hwnd), inner_(standard) {}
+    ControlAccessible(HWND hwnd, IAccessible* standard) : hwnd_(hwnd), inner_(standard), ofControl_(true) {}
+    ControlAccessible(HWND hwnd, IAccessible* standard, std::wstring name)
+        : hwnd_(hwnd), inner_(standard), name_(std::move(name)), ofControl_(false) {}
 
     // IUnknown
     HRESULT STDMETHODCALLTYPE QueryInterface(REFIID riid, void** out) override {
@@ -95,18 +101,19 @@ public:
 
     // IAccessible: ours
     HRESULT STDMETHODCALLTYPE get_accName(VARIANT child, BSTR* name) override {
-        const ChildWindow* control = IsSelf(child) ? ChildWindowOf(hwnd_) : nullptr;
+        if (!ofControl_ && IsSelf(child) && !name_.empty()) return Answer(name_, name);
+        const ChildWindow* control = Control(child);
         if (!control || control->AccessibleName().empty()) return inner_->get_accName(child, name);
         return Answer(control->AccessibleName(), name);
     }
     HRESULT STDMETHODCALLTYPE get_accDescription(VARIANT child, BSTR* description) override {
-        const ChildWindow* control = IsSelf(child) ? ChildWindowOf(hwnd_) : nullptr;
+        const ChildWindow* control = Control(child);
         if (!control) return inner_->get_accDescription(child, description);
         return Answer(control->AccessibleDescription(), description);
     }
     HRESULT STDMETHODCALLTYPE get_accState(VARIANT child, VARIANT* state) override {
         const HRESULT hr = inner_->get_accState(child, state);
-        const ChildWindow* control = IsSelf(child) ? ChildWindowOf(hwnd_) : nullptr;
+        const ChildWindow* control = Control(child);
         if (FAILED(hr) || !control || state->vt != VT_I4) return hr;
         if (!IsWindowVisible(hwnd_)) state->lVal &= ~STATE_SYSTEM_FOCUSABLE;
         const bool edit = control->Owner().Kind() == TControlKind::Edit;
@@ -163,6 +170,10 @@ public:
 private:
     ~ControlAccessible() { inner_->Release(); }
 
+    const ChildWindow* Control(const VARIANT& child) const {
+        return ofControl_ && IsSelf(child) ? ChildWindowOf(hwnd_) : nullptr;
+    }
+
     static HRESULT Answer(const std::wstring& text, BSTR* out) {
         if (text.empty()) {
             *out = nullptr;
@@ -174,13 +185,13 @@ private:
 
     HWND hwnd_;
     IAccessible* inner_;
+    std::wstring name_;
+    bool ofControl_;
     ULONG refs_ = 1;
 };
 
-}  // namespace
-
-bool AnswerGetObject(const ChildWindow& child, WPARAM wp, LPARAM lp, LRESULT& result) {
-    const HWND hwnd = child.Window();
+// The object of hwnd's client area: a control's when name is null.
+bool Answer(HWND hwnd, const std::wstring* name, WPARAM wp, LPARAM lp, LRESULT& result) {
     if (static_cast<DWORD>(lp) != static_cast<DWORD>(OBJID_CLIENT) || !hwnd) return false;
     const Oleacc& lib = Library();
     if (!lib.Usable()) return false;
@@ -188,10 +199,20 @@ bool AnswerGetObject(const ChildWindow& child, WPARAM wp, LPARAM lp, LRESULT& re
     if (FAILED(lib.createStd(hwnd, OBJID_CLIENT, __uuidof(IAccessible), reinterpret_cast<void**>(&standard)))) {
         return false;
     }
-    auto* ours = new ControlAccessible(hwnd, standard);
+    auto* ours = name ? new ControlAccessible(hwnd, standard, *name) : new ControlAccessible(hwnd, standard);
     result = lib.lresult(__uuidof(IAccessible), wp, static_cast<IAccessible*>(ours));
     ours->Release();
     return true;
+}
+
+}  // namespace
+
+bool AnswerGetObject(const ChildWindow& child, WPARAM wp, LPARAM lp, LRESULT& result) {
+    return Answer(child.Window(), nullptr, wp, lp, result);
+}
+
+bool AnswerGetObjectNamed(HWND hwnd, const std::wstring& name, WPARAM wp, LPARAM lp, LRESULT& result) {
+    return Answer(hwnd, &name, wp, lp, result);
 }
 
 }  // namespace gui::native::win32

@@ -142,5 +142,8 @@ std::unique_ptr<PopupMenu> MakePopupMenu(TPopupMenu& owner, FormWindow& form);
 // system's accessible object amended by what the control says; false when
 // the message is not for us or MSAA is not available (accessible.cpp).
 bool AnswerGetObject(const ChildWindow& child, WPARAM wp, LPARAM lp, LRESULT& result);
+// The same for a window of the system's own (a popup menu's), whose
+// object gets only the name given.
+bool AnswerGetObjectNamed(HWND hwnd, const std::wstring& name, WPARAM wp, LPARAM lp, LRESULT& result);
 
 }  // namespace gui::native::win32

@@ -1,8 +1,10 @@
 // The Win32 menu behind TPopupMenu: a popup menu of the system, tracked
 // modally for the form's window (TrackPopupMenuEx), which screen readers
-// read as a menu of items.
+// read as a menu of items, and by the name the program gives it.
 #include "gui/win32/control.h"
 
+#include <cwchar>
+#include <string>
 #include <vector>
 
 #include "gui/menu.h"
@@ -21,13 +23,51 @@ void DropQueuedControlChar() {
     }
 }
 
+// The system's menu window takes no name from its program. While a menu
+// is tracked, a hook of the thread sees that window made (before it is
+// shown, so before a screen reader asks) and hands its accessible object
+// the menu's name; the window goes back to its own procedure as it goes.
+// One menu is tracked at a time.
+struct NamedMenuWindow {
+    std::wstring name;
+    HWND window = nullptr;
+    WNDPROC original = nullptr;
+};
+NamedMenuWindow tracked;
+
+void Unhook() {
+    if (tracked.window && IsWindow(tracked.window)) {
+        SetWindowLongPtrW(tracked.window, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(tracked.original));
+    }
+    tracked.window = nullptr;
+}
+
+LRESULT CALLBACK MenuWindowProc(HWND hwnd, UINT msg, WPARAM wp, LPARAM lp) {
+    LRESULT answer = 0;
+    if (msg == WM_GETOBJECT && AnswerGetObjectNamed(hwnd, tracked.name, wp, lp, answer)) return answer;
+    const WNDPROC original = tracked.original;
+    if (msg == WM_NCDESTROY) Unhook();
+    return CallWindowProcW(original, hwnd, msg, wp, lp);
+}
+
+LRESULT CALLBACK WatchMenuWindow(int code, WPARAM wp, LPARAM lp) {
+    if (code == HCBT_CREATEWND && !tracked.window && !tracked.name.empty()) {
+        const HWND hwnd = reinterpret_cast<HWND>(wp);
+        wchar_t cls[8] = {};
+        if (GetClassNameW(hwnd, cls, 8) && std::wcscmp(cls, L"#32768") == 0) {
+            tracked.window = hwnd;
+            tracked.original = reinterpret_cast<WNDPROC>(
+                SetWindowLongPtrW(hwnd, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(MenuWindowProc)));
+        }
+    }
+    return CallNextHookEx(nullptr, code, wp, lp);
+}
+
 class Win32PopupMenu final : public PopupMenu {
 public:
     explicit Win32PopupMenu(FormWindow& form) : form_(form) {}
 
-    // The system's menu window takes no name from its program: MSAA
-    // clients call it by its role.
-    void SetAccessibleName(const std::string&) override {}
+    void SetAccessibleName(const std::string& name) override { name_ = Widen(name); }
 
     int Popup(const std::vector<MenuLine>& lines, const TControl& at) override {
         const HMENU menu = CreatePopupMenu();
@@ -49,8 +89,12 @@ public:
         const HWND owner = form_.Handle();
         SetForegroundWindow(owner);
         DropQueuedControlChar();
+        tracked.name = name_;
+        const HHOOK hook = SetWindowsHookExW(WH_CBT, WatchMenuWindow, nullptr, GetCurrentThreadId());
         const int chosen = static_cast<int>(TrackPopupMenuEx(
             menu, TPM_RETURNCMD | TPM_LEFTALIGN | TPM_TOPALIGN | TPM_LEFTBUTTON, r.left, r.bottom, owner, nullptr));
+        if (hook) UnhookWindowsHookEx(hook);
+        Unhook();
         PostMessageW(owner, WM_NULL, 0, 0);
         DestroyMenu(menu);
         return chosen - 1;
@@ -58,6 +102,7 @@ public:
 
 private:
     FormWindow& form_;
+    std::wstring name_;
 };
 
 }  // namespace

@@ -147,4 +147,29 @@ TEST_F(AccessibleWindow, ResultOfGoHeardOnTheFirstField) {
     UnhookWinEvent(hook);
 }
 
+// The menu of notations has no title bar: a reader hears it by its name,
+// read here from the menu's window while the menu is up, then ended.
+std::string menuName;
+
+BOOL CALLBACK ReadMenuName(HWND hwnd, LPARAM) {
+    wchar_t cls[8] = {};
+    GetClassNameW(hwnd, cls, 8);
+    if (std::wstring(cls) != L"#32768" || !IsWindowVisible(hwnd)) return TRUE;
+    menuName = Accessible(hwnd).Name();
+    EndMenu();
+    return FALSE;
+}
+
+void CALLBACK ReadOpenMenu(HWND, UINT, UINT_PTR, DWORD) { EnumThreadWindows(GetCurrentThreadId(), ReadMenuName, 0); }
+
+TEST_F(AccessibleWindow, MenuOfNotationsNamed) {
+    form.Show();
+    Pump();
+    menuName = "(no menu came up)";
+    const UINT_PTR timer = SetTimer(nullptr, 0, 20, ReadOpenMenu);
+    form.Button5ContextPopup(nullptr);
+    KillTimer(nullptr, timer);
+    EXPECT_EQ(menuName, "形式を選んでコピー");
+}
+
 }  // namespace
