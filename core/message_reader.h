@@ -193,16 +193,7 @@ inline void MessageReader::Add(const ScannedToken& t) {
         d.Lower = d.Lower || d.Held[at].Lower;
         d.Upper = d.Upper || d.Held[at].Upper;
     }
-    // Field by field: a copy of the whole token would load at once bytes
-    // the character pass has just stored one by one, which stalls.
-    ScannedToken& held = d.Held[at];
-    held.Offset = t.Offset;
-    held.Length = t.Length;
-    held.Value = t.Value;
-    held.Notation = t.Notation;
-    held.Lower = t.Lower;
-    held.Upper = t.Upper;
-    held.Slot = t.Slot;
+    d.Held[at] = t;
     d.HeldPlace[at] = p;
     if (p < kKeptBytes) {
         m.Bytes[p] = static_cast<std::uint8_t>(t.Slot ? 0 : t.Value);
