@@ -316,6 +316,18 @@ def memory_figures(report, args):
                       row["text_kib"] / 1024, "the text itself", 5)
 
 
+def name_paths(values):
+    """NAME=PATH arguments as (name, path) pairs; ValueError for one
+    without a name or a path, or named Korvane (the build measured)."""
+    pairs = []
+    for value in values:
+        name, path = value.split("=", 1)
+        if not name or not path or name == "Korvane":
+            raise ValueError
+        pairs.append((name, path))
+    return pairs
+
+
 def main():
     p = argparse.ArgumentParser()
     p.add_argument("--bench-dir", required=True)
@@ -331,12 +343,8 @@ def main():
                    help="another build's core_bench, run on the same CPU after this one's")
     args = p.parse_args()
     try:
-        args.other = [tuple(o.split("=", 1)) for o in args.other]
-        if any(not name or not path or name == "Korvane" for name, path in args.other):
-            raise ValueError
-        args.other_core = [tuple(o.split("=", 1)) for o in args.other_core]
-        if any(not name or not path for name, path in args.other_core):
-            raise ValueError
+        args.other = name_paths(args.other)
+        args.other_core = name_paths(args.other_core)
     except ValueError:
         p.error("--other and --other-core want NAME=PATH, NAME not Korvane")
     if args.quick:

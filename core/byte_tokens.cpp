@@ -18,10 +18,9 @@ constexpr std::array<bool, 256> kCastStarts = [] {
     return starts;
 }();
 
-bool MayStartCast(char c) {
-    const char lower = c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c;
-    return kCastStarts[static_cast<unsigned char>(lower)];
-}
+constexpr char Lower(char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; }
+
+bool MayStartCast(char c) { return kCastStarts[static_cast<unsigned char>(Lower(c))]; }
 
 }  // namespace
 
@@ -49,7 +48,7 @@ std::size_t CastEnd(std::string_view text, std::size_t i) {
         if (!part) return 0;
         if (blank) name[length++] = ' ';
         blank = false;
-        name[length++] = static_cast<char>(c >= 'A' && c <= 'Z' ? c - 'A' + 'a' : c);
+        name[length++] = Lower(c);
     }
     return 0;
 }
