@@ -16,8 +16,6 @@ constexpr std::size_t kBodyWithChecksum = 5;  // a three-byte address, a data by
 // as every other, is under 80.
 bool SevenBitEnd(const Draft& d) { return d.Last().Value < kHighByte; }
 
-int Modulo(int value) { return (value % kChecksumModulus + kChecksumModulus) % kChecksumModulus; }
-
 // The kept bytes [begin, end), summed modulo 128.
 int SumOf(const ReadMessage& m, std::size_t begin, std::size_t end) {
     int sum = 0;

@@ -104,7 +104,7 @@ void MessageReader::LastToSlot() {
     const std::size_t p = d.Places - 1;
     ScannedToken& t = d.Held[p & (kHeld - 1)];
     if (t.Slot) return;
-    d.Sum = ((d.Sum - t.Value) % kChecksumModulus + kChecksumModulus) % kChecksumModulus;
+    d.Sum = Modulo(d.Sum - t.Value);
     t.Slot = true;
     t.Lower = t.Upper = false;
     if (p < kKeptBytes) {
@@ -119,7 +119,10 @@ void MessageReader::LastToSlot() {
 // A list without F0 meets 41 <device> <model> 12 and a body byte where
 // body bytes should stand: the list ended before it, and a new one begins
 // there. (Not at the 12 itself: a checksum mended to 12 after 41 <device>
-// <model> must not split the list it ends.)
+// <model> must not split the list it ends.) Where a second header stands
+// one place later (41 41 <device> 12 12), the later one is taken when the
+// list then ends in its right checksum, the first 41: so a checksum
+// mended to 41 there ends the list where it ended before the mend.
 void MessageReader::SplitAtHeader() {
     Draft& d = draft_;
     if (d.Places < kListEndPlace + 5) return;
@@ -131,20 +134,28 @@ void MessageReader::SplitAtHeader() {
         header[3].Value != kDataSetCommand) {
         return;
     }
-    int sum = d.Sum;
-    for (const ScannedToken& t : header) sum -= t.Value;
-    d.Sum = (sum % kChecksumModulus + kChecksumModulus) % kChecksumModulus;
-    d.Places -= 5;
-    if (d.Message.Kept > d.Places) d.Message.Kept = d.Places;
+    const bool later = header[1].Value == kRolandId && header[4].Value == kDataSetCommand && EndsRightBefore(4);
+    const std::size_t moved = later ? 4 : 5;
+    d.DropLast(moved);
     const bool comma = comma_;
     const bool pending = header[4].Value >= kHighByte;
     Complete(nullptr);
     listStart_ = true;
-    Start(header[0]);
-    for (int i = 1; i < 5; ++i) Add(header[i]);
+    Start(header[5 - moved]);
+    for (std::size_t i = 6 - moved; i < 5; ++i) Add(header[i]);
     listStart_ = false;
     comma_ = comma;
     pending_ = pending;
+}
+
+// Whether the list, without its last n bytes (none of them a name), would
+// end in its right checksum.
+bool MessageReader::EndsRightBefore(std::size_t n) const {
+    Draft trial = draft_;
+    trial.DropLast(n);
+    trial.Message.NoEnd = true;
+    ReadMessage m;
+    return Classify(trial, m) && m.HasChecksum && m.RightKnown && !m.Template && m.Given == m.Right;
 }
 
 // A list without F0 ends here; a framed message is left unended.

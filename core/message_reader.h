@@ -29,6 +29,9 @@ inline constexpr std::size_t kMaxHeaderPlace = 6;  // Roland's command after a f
 // the byte before as its checksum.
 inline constexpr std::size_t kHeld = 8;  // six needed; a power of two to index by mask
 
+// A sum of bytes, modulo 128, where bytes have been taken out of it.
+inline int Modulo(int value) { return (value % kChecksumModulus + kChecksumModulus) % kChecksumModulus; }
+
 // A message as the reader builds it: places count from F0 at 0, also for
 // a message without F0.
 struct Draft {
@@ -65,6 +68,14 @@ struct Draft {
     }
 
     const ScannedToken& Last() const { return Held[(Places - 1) & (kHeld - 1)]; }
+    // Takes the last n bytes (none of them a name) out of the message.
+    void DropLast(std::size_t n) {
+        int sum = Sum;
+        for (std::size_t i = 0; i < n; ++i) sum -= Back(i).Value;
+        Sum = Modulo(sum);
+        Places -= n;
+        if (Message.Kept > Places) Message.Kept = Places;
+    }
     const ScannedToken& Back(std::size_t n) const { return Held[(Places - 1 - n) & (kHeld - 1)]; }
     // Whether a name may stand in places [begin, end) (true when unsure).
     bool SlotIn(std::size_t begin, std::size_t end) const {
@@ -163,6 +174,7 @@ private:
     bool HeaderTakes(const ScannedToken& token) const;
     void Add(const ScannedToken& token);
     void SplitAtHeader();
+    bool EndsRightBefore(std::size_t n) const;
     void Complete(const ScannedToken* end);
     void CompleteList();
     void Reset() { active_ = false; }

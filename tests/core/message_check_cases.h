@@ -120,6 +120,11 @@ inline const std::vector<MessageTextCase>& MessageTextCases() {
         {"ListsJoinedByAComma",
          "{0x41, 0x10, 0x42, 0x12, 0x40, 0x00, 0x7F, 0x00, 0x41,\n 0x41, 0x10, 0x42, 0x12, 0x40, 0x01, 0x30, 0x00, 0x0F}",
          "several 2 wrong 0 unframed 2"},
+        // Once mended (00 to 41), 41 41 10 12 12 holds two headers: the later
+        // one ends the first list, in its right checksum, where it ended.
+        {"ListsJoinedMendedIntoOverlappingHeaders",
+         "0x41, 0x10, 0x42, 0x12, 0x40, 0x00, 0x7F, 0x00, 0x00,\n 0x41, 0x10, 0x12, 0x12, 0x40, 0x00, 0x7F, 0x00, 0x41",
+         "several 2 wrong 1 #1 00>41 unframed 2"},
         {"ListWrappedBeforeChecksum", "<data>41 10 42 12 40 00 7f 00\n41</data>",
          "fill 40 00 7F 00 - - - given 41 right 41 without F0 F7"},
         {"ListWrappedWrongStaysOneLine", "41 10 42 12 40 00 7F 00\n7F", "unfit body 3 given 00 right 41 without F0 F7"},
