@@ -25,6 +25,7 @@ using gui::native::win32::Widen;
 using gui::native::win32::WindowText;
 
 constexpr DWORD kPatienceMs = 5000;
+constexpr ULONGLONG kAskAgainMs = 500;
 constexpr DWORD kHintWaitMs = 2000;
 
 bool IsTimer(UINT message) { return message == WM_TIMER || message == 0x0118; }  // WM_SYSTIMER
@@ -264,9 +265,22 @@ public:
     Win32Driver() {
         form_.Show();
         hwnd_ = gui::native::win32::WindowOf(form_);
-        SetForegroundWindow(hwnd_);
-        if (!PumpUntil([&] { return GetForegroundWindow() == hwnd_ && form_.ActiveControl(); }, kPatienceMs)) {
-            ADD_FAILURE() << "the new window was not active with a focused control within " << kPatienceMs << " ms";
+        // Asked again every half second: under Wine a request made while
+        // the window manager is still mapping the window may go unheard.
+        ULONGLONG ask = 0;
+        const bool active = PumpUntil(
+            [&] {
+                if (GetForegroundWindow() != hwnd_ && GetTickCount64() >= ask) {
+                    SetForegroundWindow(hwnd_);
+                    ask = GetTickCount64() + kAskAgainMs;
+                }
+                return GetForegroundWindow() == hwnd_ && form_.ActiveControl();
+            },
+            kPatienceMs);
+        if (!active) {
+            ADD_FAILURE() << "the new window was not active with a focused control within " << kPatienceMs
+                          << " ms (" << (GetForegroundWindow() == hwnd_ ? "active, no focused control" : "not active")
+                          << ")";
         }
     }
 
