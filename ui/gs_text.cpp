@@ -39,11 +39,17 @@ std::string Whose(const GsNaming& n) {
     return n.Wrong == n.Param && n.Following == 0 ? "" : Concat({n.Wrong->NameJa, "の"});
 }
 
+// Two blocks of lines, one break between them when both hold some.
+std::string JoinLines(const std::string& first, const std::string& second) {
+    if (first.empty() || second.empty()) return first.empty() ? second : first;
+    return Concat({first, kBreak, second});
+}
+
 // One sentence per warning, each on a line of its own, in a fixed order.
 std::string Warnings(const GsNaming& n, int device, int model) {
     std::string out;
     auto add = [&out](std::initializer_list<std::string_view> line) {
-        out = Concat({out, kBreak, "注意: ", Concat(line)});
+        out = JoinLines(out, Concat({"注意: ", Concat(line)}));
     };
     if (n.Warns(GsWarning::Device)) {
         add({DeviceSentence(device), "音源は自分のデバイスID (ふつうは 10) のメッセージだけを受け取ります。"});
@@ -118,8 +124,7 @@ std::string GsNamingText(int device, int model, std::span<const std::uint8_t> bo
         if (!value.empty()) text = Concat({text, kBreak, value});
         if (n.Following > 0) text = Concat({text, kBreak, "このあとに続くパラメーター: ", Decimal(n.Following), " 個"});
     }
-    const std::string warnings = Warnings(n, device, model);
-    return text.empty() ? warnings.substr(2) : Concat({text, warnings});
+    return JoinLines(text, Warnings(n, device, model));
 }
 
 std::string GsMessageLine(int device, int model, std::span<const std::uint8_t> body) {

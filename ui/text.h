@@ -7,7 +7,12 @@
 
 namespace korvane {
 
-inline constexpr char kBreak[] = "\r\n";
+// A test build may give the boxes another line break (KORVANE_TEXT_BREAK),
+// to show that no text depends on the break's length.
+#ifndef KORVANE_TEXT_BREAK
+#define KORVANE_TEXT_BREAK "\r\n"
+#endif
+inline constexpr char kBreak[] = KORVANE_TEXT_BREAK;
 
 // "デバイスIDが 10 ではありません (11)。": the byte fields and the GS map
 // stand for device 10.
