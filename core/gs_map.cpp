@@ -2,17 +2,22 @@
 
 #include <algorithm>
 
+#include "core/data_set.h"
+
 namespace korvane {
 
-const GsParam* FindGsRow(int model, int address) {
+const GsParam* FindMapRow(int maker, int model, int address) {
     const std::span<const GsParam> rows = GsMap();
-    const auto it = std::lower_bound(rows.begin(), rows.end(), std::pair{model, address},
-                                     [](const GsParam& row, const std::pair<int, int>& key) {
-                                         return std::pair<int, int>{row.Model, row.Address} < key;
+    const int key = maker << 8 | model;
+    const auto it = std::lower_bound(rows.begin(), rows.end(), std::pair{key, address},
+                                     [](const GsParam& row, const std::pair<int, int>& k) {
+                                         return std::pair<int, int>{row.Maker << 8 | row.Model, row.Address} < k;
                                      });
-    if (it == rows.end() || it->Model != model || it->Address != address) return nullptr;
+    if (it == rows.end() || (it->Maker << 8 | it->Model) != key || it->Address != address) return nullptr;
     return &*it;
 }
+
+const GsParam* FindGsRow(int model, int address) { return FindMapRow(kRolandId, model, address); }
 
 }  // namespace korvane
 

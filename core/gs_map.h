@@ -1,7 +1,9 @@
-// The GS address map as a table: one row per parameter of core/gs_map.tsv
-// (per-part rows at their block-1 address, drum rows at note 00), each with
-// the kind of value it holds. The table is generated from the TSV when the
-// program is built (core/gs_map_gen.py); nothing here is written by hand.
+// The address maps as one table: one row per parameter of each family's TSV
+// (core/gs_map.tsv for GS, core/maps/ for XG and the MT-32 family; per-part
+// rows at their first part's address, drum rows at note 00), each with the
+// kind of value it holds. The rows are generated from the TSVs when the
+// program is built (core/gs_map_gen.py); the types and lookups here are
+// written by hand.
 #pragma once
 
 #include <cstdint>
@@ -10,7 +12,23 @@
 
 namespace korvane {
 
-enum class GsScope : std::uint8_t { System, Part, PartController, DrumMap1, DrumMap2, PortB };
+// The models and blocks whose places the maps know, beside GS's (data_set.h).
+inline constexpr int kMt32Model = 0x16;    // Roland's MT-32 family: MT-32, CM-32L, CM-64
+inline constexpr int kXgMultiPart = 0x08;  // XG 08 nn pp: the multi part block
+inline constexpr int kXgDrumSetup = 0x30;  // XG 3n rr pp: drum setup n + 1
+
+enum class GsScope : std::uint8_t {
+    System,
+    Part,            // GS 40 1x and 40 4x, block x
+    PartController,  // GS 40 2x
+    DrumMap1,        // GS 41 0p rr
+    DrumMap2,        // GS 41 1p rr
+    PortB,           // GS 50/51 xx xx
+    XgPart,          // XG 08 nn pp: part nn + 1
+    XgDrum,          // XG 3n rr pp: drum setup n + 1, note rr
+    Mt32Part,        // MT-32 03 00 00 + 10h per part 1-8
+    Mt32Timbre,      // MT-32 04 00 00 + 246 bytes per part 1-8
+};
 
 // How a parameter's data reads as a value.
 enum class GsKind : std::uint8_t {
@@ -56,7 +74,7 @@ struct GsDotRun {
     std::uint8_t Mask;
 };
 
-// One row, packed: the program carries 256 of them.
+// One row, packed: the program carries some 500 of them.
 struct GsParam {
     const char* NameJa;
     const char* NameEn;
@@ -72,7 +90,8 @@ struct GsParam {
     std::int16_t Centre;
     std::int16_t Div;        // with Mul: for Nibble, Pair and Scaled
     std::int16_t Row;        // the TSV data row it comes from, from 1
-    std::uint8_t Model;      // 0x42 or 0x45
+    std::uint8_t Maker;      // the manufacturer ID: 0x41 Roland, 0x43 Yamaha
+    std::uint8_t Model;      // 0x42 or 0x45 (GS), 0x16 (MT-32), 0x4C (XG)
     std::uint8_t Size;       // data bytes; 0 for name-only rows
     std::uint8_t Mul;
     std::uint8_t Decimals;   // for Nibble, Pair and Scaled
@@ -91,10 +110,13 @@ struct GsParam {
 constexpr int GsLinear(int address) { return (address >> 16) << 14 | (address >> 8 & 0x7F) << 7 | (address & 0x7F); }
 constexpr int GsWritten(int linear) { return (linear >> 14) << 16 | (linear >> 7 & 0x7F) << 8 | (linear & 0x7F); }
 
-// Every row, ordered by model, then by address.
+// Every row, ordered by maker, model, then address.
 std::span<const GsParam> GsMap();
 
-// The row whose own address this is, or nullptr.
+// The row of this maker's model whose own address this is, or nullptr.
+const GsParam* FindMapRow(int maker, int model, int address);
+
+// The same for a Roland model.
 const GsParam* FindGsRow(int model, int address);
 
 // The entry of an Enum or PairEnum row that names this value, or nullptr.

@@ -1,8 +1,11 @@
 #!/usr/bin/env python3
-"""Writes the C++ table of the GS address map from core/gs_map.tsv.
+"""Writes the C++ table of every address map, one TSV per family
+(core/gs_map.tsv, core/maps/*.tsv), all read by the same rules.
 
-Usage: gs_map_gen.py <gs_map.tsv> <table.cpp> [<source.cpp>]
+Usage: gs_map_gen.py <map.tsv>... <table.cpp> [<source.cpp>]
 
+A row's model cell is the model ID ("42"), taken as Roland's, or the maker
+and the model ("43 4C"). 
 Every row gets the kind of value the program presents, read from its
 values column; a row that fits no kind stops the build, so a new row must
 be given one here, and so does a row whose values column cannot be read
@@ -17,7 +20,9 @@ from fractions import Fraction
 COLUMNS = ["model", "address", "scope", "size", "name_ja", "name_en", "min", "max", "default",
            "values", "models", "sources"]
 SCOPES = {"system": "System", "part": "Part", "part-controller": "PartController",
-          "drum-map1": "DrumMap1", "drum-map2": "DrumMap2", "portB": "PortB"}
+          "drum-map1": "DrumMap1", "drum-map2": "DrumMap2", "portB": "PortB",
+          "xg-part": "XgPart", "xg-drum": "XgDrum", "mt32-part": "Mt32Part", "mt32-timbre": "Mt32Timbre"}
+ROLAND = "41"
 # The key of a value name: "04=", "01-5F=", "00-07 = "; a pair "01 20=".
 KEY = re.compile(r"(?<![0-9A-Za-z#.-])([0-9A-F]{2})(?:-([0-9A-F]{2}))?\s?=\s?")
 PAIR_KEY = re.compile(r"(?<![0-9A-Za-z#.-])([0-9A-F]{2}) ([0-9A-F]{2})=")
@@ -194,10 +199,13 @@ def classify(row):
             return "OnOff", k
         k.update(entries=entries, listed=True)  # "01=On (part through the master EQ)"
         return "Enum", k
-    if v.startswith("40=0"):
-        k["centre"] = 0x40
+    centre = re.match(r"([0-9A-F]{2})=0\b", v)
+    if centre and (centre.group(1) == "40" or f"value-{centre.group(1)}h" in v):
+        if re.search(r"value-(?!" + centre.group(1) + r"h)[0-9A-F]+h", v):
+            unreadable(row, f"the offset is from {centre.group(1)} but its formula from another value")
+        k["centre"] = int(centre.group(1), 16)
         over = re.match(r"40=0[^,]*, (.+?) over 00\.\.40\.\.7F", v)
-        unit = re.search(r"value-40h (semitones|dB|cent)\b", v)
+        unit = re.search(r"value-" + centre.group(1) + r"h (semitones|dB|cent)\b", v)
         if over:
             k["scale"] = over.group(1)
         elif unit:
@@ -232,22 +240,32 @@ def read_rows(path):
     with open(path, encoding="utf-8") as f:
         lines = f.read().splitlines()
     if lines[0].split("\t") != COLUMNS:
-        raise SystemExit("gs_map_gen: unexpected header")
+        raise SystemExit(f"gs_map_gen: {path}: unexpected header")
     rows = []
     for number, line in enumerate(lines[1:], start=1):
         cells = line.split("\t")
         if len(cells) != len(COLUMNS):
-            raise SystemExit(f"gs_map_gen: row {number} has {len(cells)} cells")
+            raise SystemExit(f"gs_map_gen: {path}: row {number} has {len(cells)} cells")
         row = dict(zip(COLUMNS, cells))
         row["number"] = number
+        key = row["model"].split(" ")
+        row["maker"], row["model"] = (ROLAND, key[0]) if len(key) == 1 else key
+        if not all(re.fullmatch(r"[0-7][0-9A-F]", b) for b in (row["maker"], row["model"])) \
+                or not re.fullmatch(r"[0-7][0-9A-F]([0-7][0-9A-F]){2}", row["address"]):
+            unreadable(row, f"maker, model or address is no 7-bit hex ({cells[0]} {cells[1]})")
+        if row["scope"] not in SCOPES:
+            unreadable(row, f"no scope '{row['scope']}'")
         rows.append(row)
     return rows
 
 
 def write_table(rows, out):
     # Every address byte is 00-7F, so the written order is the 7-bit one.
-    rows = sorted(rows, key=lambda r: (int(r["model"], 16), int(r["address"], 16)))
-    parts = ["// Generated from core/gs_map.tsv by core/gs_map_gen.py; do not edit.",
+    rows = sorted(rows, key=lambda r: (int(r["maker"], 16), int(r["model"], 16), int(r["address"], 16)))
+    keys = [(r["maker"], r["model"], r["address"]) for r in rows]
+    if len(set(keys)) != len(keys):
+        raise SystemExit("gs_map_gen: two rows at one address")
+    parts = ["// Generated from the map TSVs by core/gs_map_gen.py; do not edit.",
              '#include "core/gs_map.h"', "", "namespace korvane {", "namespace {", ""]
     body, arrays = [], {}
 
@@ -272,7 +290,7 @@ def write_table(rows, out):
             f"    {{{c_string(row['name_ja'])}, {c_string(row['name_en'])}, {c_string(k['unit'])}, "
             f"{c_string(k['scale'])}, {entries}, {steps}, {dots}, 0x{row['address']}, "
             f"{hex_or_none(row['min'])}, {hex_or_none(row['max'])}, {hex_or_none(row['default'])}, "
-            f"{k['centre']}, {k['div']}, {row['number']}, 0x{row['model']}, {size}, {k['mul']}, {k['decimals']}, "
+            f"{k['centre']}, {k['div']}, {row['number']}, 0x{row['maker']}, 0x{row['model']}, {size}, {k['mul']}, {k['decimals']}, "
             f"{len(k['entries'])}, {len(k['steps'])}, {len(k['dots'])}, GsScope::{SCOPES[row['scope']]}, "
             f"GsKind::{kind}, {'true' if k['listed'] else 'false'}, {'true' if no_inner_start else 'false'}}},")
     parts += ["", "constexpr GsParam kRows[] = {"] + body + ["};", "", "}  // namespace", "",
@@ -281,24 +299,34 @@ def write_table(rows, out):
         f.write("\n".join(parts))
 
 
-def write_source(path, out):
-    with open(path, encoding="utf-8") as f:
-        text = f.read()
-    pieces = [c_string(line).replace("\t", "\\t") + '"\\n"' for line in text.splitlines()]
+def write_source(paths, out):
+    """Each TSV's text, by its file name, for the tests that read the table back."""
+    cases = []
+    for path in paths:
+        with open(path, encoding="utf-8") as f:
+            text = f.read()
+        pieces = [c_string(line).replace("\t", "\\t") + '"\\n"' for line in text.splitlines()]
+        name = path.replace("\\", "/").rsplit("/", 1)[-1]
+        cases.append(f"    if (name == {c_string(name)}) {{\n        return\n            "
+                     + "\n            ".join(pieces) + ";\n    }")
     with open(out, "w", encoding="utf-8") as f:
-        f.write("// Generated from core/gs_map.tsv by core/gs_map_gen.py; do not edit.\n"
+        f.write("// Generated from the map TSVs by core/gs_map_gen.py; do not edit.\n"
                 "#include <string_view>\n\nnamespace korvane {\n\n"
-                "// The TSV as it was when the table was generated.\n"
-                "std::string_view GsMapSourceText() {\n    return\n        "
-                + "\n        ".join(pieces) + ";\n}\n\n}  // namespace korvane\n")
+                "// A TSV's text, by its file name, as it was when the table was generated.\n"
+                "std::string_view MapSourceText(std::string_view name) {\n"
+                + "\n".join(cases) + "\n    return {};\n}\n\n"
+                "std::string_view GsMapSourceText() { return MapSourceText(\"gs_map.tsv\"); }\n\n"
+                "}  // namespace korvane\n")
 
 
 def main():
-    if len(sys.argv) not in (3, 4):
+    tsvs = [a for a in sys.argv[1:] if a.endswith(".tsv")]
+    outs = [a for a in sys.argv[1:] if not a.endswith(".tsv")]
+    if not tsvs or len(outs) not in (1, 2):
         raise SystemExit(__doc__)
-    write_table(read_rows(sys.argv[1]), sys.argv[2])
-    if len(sys.argv) == 4:
-        write_source(sys.argv[1], sys.argv[3])
+    write_table([row for path in tsvs for row in read_rows(path)], outs[0])
+    if len(outs) == 2:
+        write_source(tsvs, outs[1])
 
 
 if __name__ == "__main__":

@@ -30,16 +30,17 @@ bool Joined(const GsParam& row) {
 // The row whose bytes hold this address, given as the map writes it
 // (part rows at block 1, drum rows at note 00); name-only rows hold their
 // whole first address byte.
-const GsParam* RowAt(int model, int linear) {
+const GsParam* RowAt(int maker, int model, int linear) {
     const std::span<const GsParam> rows = GsMap();
+    const int key = maker << 8 | model;
     // Written addresses of 7-bit bytes sort as their linear ones do.
-    auto it = std::upper_bound(rows.begin(), rows.end(), std::pair{model, GsWritten(linear)},
-                               [](const std::pair<int, int>& key, const GsParam& row) {
-                                   return key < std::pair<int, int>{row.Model, row.Address};
+    auto it = std::upper_bound(rows.begin(), rows.end(), std::pair{key, GsWritten(linear)},
+                               [](const std::pair<int, int>& k, const GsParam& row) {
+                                   return k < std::pair<int, int>{row.Maker << 8 | row.Model, row.Address};
                                });
     if (it == rows.begin()) return nullptr;
     --it;
-    if (it->Model != model) return nullptr;
+    if ((it->Maker << 8 | it->Model) != key) return nullptr;
     if (it->Size == 0) return (it->Address >> 16) == (linear >> 14) ? &*it : nullptr;
     return linear < GsLinear(it->Address) + it->Size ? &*it : nullptr;
 }
@@ -59,33 +60,64 @@ struct Spot {
     int Offset = 0;
 };
 
+// GS: port B, the blocks of parts and the drum maps; the address becomes
+// the one the map writes.
+bool ResolveGs(Spot& s, int& high, int& middle, int& low) {
+    if (high == 0x50 || high == 0x51) {
+        s.Place.Port = 'B';
+        s.Block = PortBBlock(high, middle);
+        high -= 0x10;
+    }
+    const int group = middle >> 4;
+    if (high == 0x40 && (group == 1 || group == 2 || group == 4)) {
+        s.Place.Part = PartOfBlock(middle & 0xF);
+        middle = group << 4 | 1;
+    } else if (high == 0x41) {
+        if (group > 1) return false;
+        s.Place.DrumMap = group + 1;
+        if ((middle & 0xF) != 0) s.Place.Note = std::exchange(low, 0);
+    } else if (high == 0 && middle == 1) {
+        if (low > 0x3F) return false;
+        s.Place.Port = static_cast<char>('A' + (low >> 4));
+        s.Place.Part = PartOfBlock(low & 0xF);
+        low = 0;
+    }
+    return true;
+}
+
+// XG: multi part 08 nn pp is part nn + 1; drum setup 3n rr pp is setup
+// n + 1, note rr. The map writes part 1 (08 00 pp) and setup 1, note 00.
+void ResolveXg(Spot& s, int& high, int& middle) {
+    if (high == kXgMultiPart && middle <= 0x0F) {
+        s.Place.Part = std::exchange(middle, 0) + 1;
+    } else if (high >= kXgDrumSetup && high <= kXgDrumSetup + 3) {
+        s.Place.DrumSetup = high - kXgDrumSetup + 1;
+        s.Place.Note = std::exchange(middle, 0);
+        high = kXgDrumSetup;
+    }
+}
+
+// MT-32: the patch temporary area holds parts 1-8 at 16 bytes each, the
+// timbre temporary area parts 1-8 at 246; the map writes part 1.
+int ResolveMt32(Spot& s, int linear) {
+    static constexpr struct { int Base, Stride; } kAreas[] = {{Linear(3, 0, 0), 0x10}, {Linear(4, 0, 0), 0xF6}};
+    for (const auto& area : kAreas) {
+        const int offset = linear - area.Base;
+        if (offset < 0 || offset >= 8 * area.Stride) continue;
+        s.Place.Part = offset / area.Stride + 1;
+        return area.Base + offset % area.Stride;
+    }
+    return linear;
+}
+
 // The parameter at one address and where it applies.
-Spot Resolve(int model, int linear) {
+Spot Resolve(int maker, int model, int linear) {
     Spot s;
     int high = linear >> 14, middle = (linear >> 7) & 0x7F, low = linear & 0x7F;
-    if (model == kGsModel) {
-        if (high == 0x50 || high == 0x51) {
-            s.Place.Port = 'B';
-            s.Block = PortBBlock(high, middle);
-            high -= 0x10;
-        }
-        const int group = middle >> 4;
-        if (high == 0x40 && (group == 1 || group == 2 || group == 4)) {
-            s.Place.Part = PartOfBlock(middle & 0xF);
-            middle = group << 4 | 1;
-        } else if (high == 0x41) {
-            if (group > 1) return s;
-            s.Place.DrumMap = group + 1;
-            if ((middle & 0xF) != 0) s.Place.Note = std::exchange(low, 0);
-        } else if (high == 0 && middle == 1) {
-            if (low > 0x3F) return s;
-            s.Place.Port = static_cast<char>('A' + (low >> 4));
-            s.Place.Part = PartOfBlock(low & 0xF);
-            low = 0;
-        }
-    }
-    const int canonical = Linear(high, middle, low);
-    s.Row = RowAt(model, canonical);
+    if (maker == kYamahaId) ResolveXg(s, high, middle);
+    if (maker == kRolandId && model == kGsModel && !ResolveGs(s, high, middle, low)) return s;
+    const int canonical = maker == kRolandId && model == kMt32Model ? ResolveMt32(s, linear) : Linear(high, middle, low);
+    s.Row = RowAt(maker, model, canonical);
     if (s.Row) s.Offset = canonical - GsLinear(s.Row->Address);
     return s;
 }
@@ -166,7 +198,7 @@ int CheckParam(GsNaming& n, const GsParam& row, std::span<const std::uint8_t> by
 }
 
 // Walks the data over the parameters it falls on, from the first one.
-void RunOver(GsNaming& n, int model, int start, std::span<const std::uint8_t> data, Spot spot) {
+void RunOver(GsNaming& n, int maker, int model, int start, std::span<const std::uint8_t> data, Spot spot) {
     std::size_t pos = 0;
     for (bool first = true;; first = false) {
         const GsParam& row = *spot.Row;
@@ -190,7 +222,7 @@ void RunOver(GsNaming& n, int model, int start, std::span<const std::uint8_t> da
         }
         pos += take;
         if (pos == data.size()) return;
-        spot = Resolve(model, start + static_cast<int>(pos));
+        spot = Resolve(maker, model, start + static_cast<int>(pos));
         if (!spot.Row) {
             n.Warn(GsWarning::RunUnknown);
             n.UnknownAt = GsWritten(start + static_cast<int>(pos));
@@ -201,10 +233,15 @@ void RunOver(GsNaming& n, int model, int start, std::span<const std::uint8_t> da
 
 }  // namespace
 
-GsNaming NameGsMessage(int device, int model, std::span<const std::uint8_t> body) {
+bool MapHoldsModel(int maker, int model) {
+    if (maker == kYamahaId) return model == kXgModel;
+    return maker == kRolandId && (model == kGsModel || model == kGsDisplayModel || model == kMt32Model);
+}
+
+GsNaming NameMapMessage(int maker, int device, int model, std::span<const std::uint8_t> body) {
     GsNaming n;
-    if (device != kGsDevice) n.Warn(GsWarning::Device);
-    if (model != kGsModel && model != kGsDisplayModel) n.Warn(GsWarning::Model);
+    if (maker == kRolandId && device != kGsDevice) n.Warn(GsWarning::Device);
+    if (!MapHoldsModel(maker, model)) n.Warn(GsWarning::Model);
     if (body.size() < 3) {
         n.Warn(GsWarning::NoAddress);
         return n;
@@ -215,7 +252,7 @@ GsNaming NameGsMessage(int device, int model, std::span<const std::uint8_t> body
     if (n.Warns(GsWarning::Model)) return n;
     const Spot spot = body[0] > 0x7F || body[1] > 0x7F || body[2] > 0x7F
                           ? Spot{}
-                          : Resolve(model, Linear(body[0], body[1], body[2]));
+                          : Resolve(maker, model, Linear(body[0], body[1], body[2]));
     if (!spot.Row) {
         n.Warn(GsWarning::Unknown);
         return n;
@@ -225,8 +262,12 @@ GsNaming NameGsMessage(int device, int model, std::span<const std::uint8_t> body
     n.Place = spot.Place;
     n.Offset = spot.Offset;
     if ((Joined(*spot.Row) || spot.Row->NoInnerStart) && spot.Offset > 0) n.Warn(GsWarning::Inside);
-    if (!data.empty()) RunOver(n, model, Linear(body[0], body[1], body[2]), data, spot);
+    if (!data.empty()) RunOver(n, maker, model, Linear(body[0], body[1], body[2]), data, spot);
     return n;
+}
+
+GsNaming NameGsMessage(int device, int model, std::span<const std::uint8_t> body) {
+    return NameMapMessage(kRolandId, device, model, body);
 }
 
 }  // namespace korvane

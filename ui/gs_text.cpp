@@ -55,7 +55,7 @@ std::string Warnings(const GsNaming& n, int device, int model) {
         add({DeviceSentence(device), "音源は自分のデバイスID (ふつうは 10) のメッセージだけを受け取ります。"});
     }
     if (n.Warns(GsWarning::Model)) {
-        add({"モデルIDが 42 (GS) でも 45 (表示) でもありません (", FormatHexByte(model), ")。アドレスは調べていません。"});
+        add({"モデルIDが 42 (GS) でも 45 (表示) でも 16 (MT-32) でもありません (", FormatHexByte(model), ")。アドレスは調べていません。"});
     }
     if (n.Warns(GsWarning::NoAddress)) add({"アドレスが 3 バイトありません。"});
     if (n.Warns(GsWarning::NoData)) add({"データがありません。"});

@@ -1,6 +1,7 @@
-// The program's GS table against core/gs_map.tsv, row for row; every row
-// found again by naming a message at its own address; and every value name
-// and unit the TSV writes, read from it here on its own, as the boxes say it.
+// The program's table against each family's TSV (core/gs_map.tsv and
+// core/maps/), row for row; every row found again by naming a message at
+// its own address; and every value name and unit the TSV writes, read from
+// it here on its own, as the boxes say it.
 #include "core/gs_map.h"
 
 #include <gtest/gtest.h>
@@ -18,7 +19,7 @@
 
 namespace korvane {
 
-std::string_view GsMapSourceText();  // generated beside the table
+std::string_view MapSourceText(std::string_view name);  // generated beside the table
 
 namespace {
 
@@ -42,28 +43,53 @@ const char* ScopeName(GsScope scope) {
         case GsScope::DrumMap1: return "drum-map1";
         case GsScope::DrumMap2: return "drum-map2";
         case GsScope::PortB: return "portB";
+        case GsScope::XgPart: return "xg-part";
+        case GsScope::XgDrum: return "xg-drum";
+        case GsScope::Mt32Part: return "mt32-part";
+        case GsScope::Mt32Timbre: return "mt32-timbre";
     }
     return "?";
 }
 
+// One family's map: its TSV and how many rows it has.
+struct MapCase {
+    const char* File;
+    std::size_t Rows;
+};
+
+constexpr MapCase kMaps[] = {{"gs_map.tsv", 256}, {"xg_map.tsv", 119}, {"mt32_map.tsv", 39}};
+
+// The maker and the model of a row's model cell: "42" is Roland's, "43 4C" names both.
+int MakerOf(const std::string& cell) { return cell.size() > 2 ? Hex(cell.substr(0, 2)) : 0x41; }
+int ModelOf(const std::string& cell) { return Hex(cell.substr(cell.size() - 2)); }
+
 // The TSV's data rows, split into their twelve cells.
-std::vector<std::vector<std::string>> TsvRows() {
+std::vector<std::vector<std::string>> TsvRows(const char* file) {
     std::vector<std::vector<std::string>> rows;
-    for (const std::string& line : Split(GsMapSourceText(), '\n')) {
+    for (const std::string& line : Split(MapSourceText(file), '\n')) {
         if (!line.empty()) rows.push_back(Split(line, '\t'));
     }
-    rows.erase(rows.begin());  // the header
+    if (!rows.empty()) rows.erase(rows.begin());  // the header
     return rows;
 }
 
-TEST(GsMapTest, AgreesWithTheTsvRowForRow) {
-    const auto rows = TsvRows();
-    ASSERT_EQ(rows.size(), 256u);
-    EXPECT_EQ(GsMap().size(), rows.size());
+const GsParam* RowOf(const std::vector<std::string>& r) { return FindMapRow(MakerOf(r[0]), ModelOf(r[0]), Hex(r[1])); }
+
+class GsMapTest : public testing::TestWithParam<MapCase> {};
+
+TEST(GsMapsTest, TheTableHoldsEveryMapsRows) {
+    std::size_t rows = 0;
+    for (const MapCase& m : kMaps) rows += TsvRows(m.File).size();
+    EXPECT_EQ(GsMap().size(), rows);
+}
+
+TEST_P(GsMapTest, AgreesWithTheTsvRowForRow) {
+    const auto rows = TsvRows(GetParam().File);
+    ASSERT_EQ(rows.size(), GetParam().Rows);
     for (std::size_t i = 0; i < rows.size(); ++i) {
         const std::vector<std::string>& r = rows[i];
         ASSERT_EQ(r.size(), 12u) << "row " << i + 1;
-        const GsParam* p = FindGsRow(Hex(r[0]), Hex(r[1]));
+        const GsParam* p = RowOf(r);
         ASSERT_NE(p, nullptr) << r[0] << " " << r[1];
         EXPECT_EQ(p->Row, static_cast<int>(i + 1)) << r[1];
         EXPECT_EQ(ScopeName(p->Scope), r[2]) << r[1];
@@ -79,16 +105,16 @@ TEST(GsMapTest, AgreesWithTheTsvRowForRow) {
 
 // A message at a row's own address names that row; a port-B row's address
 // names its block and the port-A parameter at the same offsets.
-TEST(GsMapTest, EveryRowIsFoundByItsOwnAddress) {
-    for (const auto& r : TsvRows()) {
-        const int model = Hex(r[0]), address = Hex(r[1]);
+TEST_P(GsMapTest, EveryRowIsFoundByItsOwnAddress) {
+    for (const auto& r : TsvRows(GetParam().File)) {
+        const int maker = MakerOf(r[0]), model = ModelOf(r[0]), address = Hex(r[1]);
         const int size = r[3].empty() ? 1 : std::stoi(r[3]);
         std::vector<std::uint8_t> body{static_cast<std::uint8_t>(address >> 16),
                                        static_cast<std::uint8_t>(address >> 8 & 0xFF),
                                        static_cast<std::uint8_t>(address & 0xFF)};
         body.resize(body.size() + static_cast<std::size_t>(size), 0x20);
-        const GsNaming n = NameGsMessage(0x10, model, body);
-        const GsParam* row = FindGsRow(model, address);
+        const GsNaming n = NameMapMessage(maker, 0x10, model, body);
+        const GsParam* row = FindMapRow(maker, model, address);
         ASSERT_NE(n.Param, nullptr) << r[1];
         if (r[2] == "portB") {
             EXPECT_EQ(n.Block, row) << r[1];
@@ -186,7 +212,7 @@ std::string Shown(const GsParam& p, int value) {
                                    static_cast<std::uint8_t>(p.Address >> 8 & 0xFF),
                                    static_cast<std::uint8_t>(p.Address & 0xFF)};
     for (const std::uint8_t b : DataOf(p, value)) body.push_back(b);
-    return GsValueText(NameGsMessage(0x10, p.Model, body), body);
+    return GsValueText(NameMapMessage(p.Maker, 0x10, p.Model, body), body);
 }
 
 // The units a row's values column gives a number in ("0-127 ms", "0.48 s").
@@ -211,9 +237,9 @@ bool SaysUnit(const std::string& text, const std::vector<std::string>& units) {
 
 // Every value a row names reads as its meaning, whole, and the table holds
 // exactly the names the row writes.
-TEST(GsMapTest, EveryNamedValueReadsAsTheRowWritesIt) {
-    for (const auto& r : TsvRows()) {
-        const GsParam& p = *FindGsRow(Hex(r[0]), Hex(r[1]));
+TEST_P(GsMapTest, EveryNamedValueReadsAsTheRowWritesIt) {
+    for (const auto& r : TsvRows(GetParam().File)) {
+        const GsParam& p = *RowOf(r);
         if (p.Kind != GsKind::Enum && p.Kind != GsKind::PairEnum && p.Kind != GsKind::OnOff) continue;
         const std::string& values = r[9];
         const std::vector<Named> named =
@@ -229,9 +255,9 @@ TEST(GsMapTest, EveryNamedValueReadsAsTheRowWritesIt) {
 }
 
 // Every row that gives its numbers a unit or a step says the value in it.
-TEST(GsMapTest, EveryValueWithAUnitIsShownInIt) {
-    for (const auto& r : TsvRows()) {
-        const GsParam& p = *FindGsRow(Hex(r[0]), Hex(r[1]));
+TEST_P(GsMapTest, EveryValueWithAUnitIsShownInIt) {
+    for (const auto& r : TsvRows(GetParam().File)) {
+        const GsParam& p = *RowOf(r);
         const std::vector<std::string> units = UnitsOf(r[9]);
         if (p.Kind == GsKind::Block || p.Kind == GsKind::Text || units.empty()) continue;
         if (*p.Unit) {
@@ -242,6 +268,11 @@ TEST(GsMapTest, EveryValueWithAUnitIsShownInIt) {
         EXPECT_TRUE(SaysUnit(shown, units)) << r[1] << " " << r[5] << ": \"" << shown << "\"";
     }
 }
+
+INSTANTIATE_TEST_SUITE_P(Maps, GsMapTest, testing::ValuesIn(kMaps), [](const testing::TestParamInfo<MapCase>& p) {
+    std::string name = p.param.File;
+    return name.substr(0, name.find('_'));
+});
 
 }  // namespace
 }  // namespace korvane

@@ -152,7 +152,7 @@ const NamingCase kCases[] = {
     {"DelayTimeRatioInPercent", 0x10, 0x42, "40 01 53 18", "ディレイ・タイム・レシオ・レフト = 100 % (18)"},
     {"DisplayTimeInSeconds", 0x10, 0x45, "10 20 01 06", "ディスプレイ・タイム = 2.88 s (06)"},
     {"DeviceNot10", 0x11, 0x42, "40 00 7F 00", "モード・セット = GS Reset !device"},
-    {"ModelNot42Or45", 0x10, 0x16, "40 00 7F 00", "- !model"},
+    {"ModelNoMapHolds", 0x10, 0x57, "40 00 7F 00", "- !model"},
     {"NoAddress", 0x10, 0x42, "40 00", "- !no-address"},
     {"NoData", 0x10, 0x42, "40 00 7F", "モード・セット !no-data"},
 };
