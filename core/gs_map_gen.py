@@ -4,6 +4,10 @@
 
 Usage: gs_map_gen.py <map.tsv>... <table.cpp> [<source.cpp>]
 
+A TSV whose header is MAKER_COLUMNS is the list of manufacturer IDs
+(core/maps/makers.tsv): an ID of one byte or of three (00 xx xx), and the
+name a line shows.
+
 A row's model cell is the model ID ("42"), taken as Roland's, or the maker
 and the model ("43 4C"). 
 Every row gets the kind of value the program presents, read from its
@@ -23,6 +27,7 @@ SCOPES = {"system": "System", "part": "Part", "part-controller": "PartController
           "drum-map1": "DrumMap1", "drum-map2": "DrumMap2", "portB": "PortB",
           "xg-part": "XgPart", "xg-drum": "XgDrum", "mt32-part": "Mt32Part", "mt32-timbre": "Mt32Timbre"}
 ROLAND = "41"
+MAKER_COLUMNS = ["id", "name", "list_name", "sources"]
 # The key of a value name: "04=", "01-5F=", "00-07 = "; a pair "01 20=".
 KEY = re.compile(r"(?<![0-9A-Za-z#.-])([0-9A-F]{2})(?:-([0-9A-F]{2}))?\s?=\s?")
 PAIR_KEY = re.compile(r"(?<![0-9A-Za-z#.-])([0-9A-F]{2}) ([0-9A-F]{2})=")
@@ -236,6 +241,26 @@ def classify(row):
     raise SystemExit(f"gs_map_gen: no kind for {row['address']} {row['name_en']}: {v}")
 
 
+def read_makers(lines):
+    """(id as written joined, size, name) of each row of the maker list."""
+    makers = []
+    for number, line in enumerate(lines[1:], start=1):
+        cells = line.split("\t")
+        if len(cells) != len(MAKER_COLUMNS) or not cells[1]:
+            raise SystemExit(f"gs_map_gen: maker row {number} cannot be read whole: '{line}'")
+        if not re.fullmatch(r"[0-7][0-9A-F]|00 [0-7][0-9A-F] [0-7][0-9A-F]", cells[0]) or cells[0] == "00":
+            raise SystemExit(f"gs_map_gen: maker row {number} cannot be read whole: '{cells[0]}' is no ID")
+        makers.append((int(cells[0].replace(" ", ""), 16), len(cells[0].split(" ")), cells[1]))
+    if len({m[:2] for m in makers}) != len(makers):
+        raise SystemExit("gs_map_gen: two makers with one ID")
+    return makers
+
+
+def is_maker_list(path):
+    with open(path, encoding="utf-8") as f:
+        return f.readline().rstrip("\n").split("\t") == MAKER_COLUMNS
+
+
 def read_rows(path):
     with open(path, encoding="utf-8") as f:
         lines = f.read().splitlines()
@@ -259,14 +284,14 @@ def read_rows(path):
     return rows
 
 
-def write_table(rows, out):
+def write_table(rows, makers, out):
     # Every address byte is 00-7F, so the written order is the 7-bit one.
     rows = sorted(rows, key=lambda r: (int(r["maker"], 16), int(r["model"], 16), int(r["address"], 16)))
     keys = [(r["maker"], r["model"], r["address"]) for r in rows]
     if len(set(keys)) != len(keys):
         raise SystemExit("gs_map_gen: two rows at one address")
     parts = ["// Generated from the map TSVs by core/gs_map_gen.py; do not edit.",
-             '#include "core/gs_map.h"', "", "namespace korvane {", "namespace {", ""]
+             '#include "core/gs_map.h"', '#include "core/maker_names.h"', "", "namespace korvane {", "namespace {", ""]
     body, arrays = [], {}
 
     def array(type_name, items):
@@ -293,8 +318,10 @@ def write_table(rows, out):
             f"{k['centre']}, {k['div']}, {row['number']}, 0x{row['maker']}, 0x{row['model']}, {size}, {k['mul']}, {k['decimals']}, "
             f"{len(k['entries'])}, {len(k['steps'])}, {len(k['dots'])}, GsScope::{SCOPES[row['scope']]}, "
             f"GsKind::{kind}, {'true' if k['listed'] else 'false'}, {'true' if no_inner_start else 'false'}}},")
-    parts += ["", "constexpr GsParam kRows[] = {"] + body + ["};", "", "}  // namespace", "",
-              "std::span<const GsParam> GsMap() { return kRows; }", "", "}  // namespace korvane", ""]
+    maker_rows = [f"    {{0x{i:06X}, {size}, {c_string(name)}}}," for i, size, name in sorted(makers)]
+    parts += ["", "constexpr GsParam kRows[] = {"] + body + ["};", "", "constexpr MakerRow kMakers[] = {"] + maker_rows
+    parts += ["};", "", "}  // namespace", "", "std::span<const GsParam> GsMap() { return kRows; }", "",
+              "std::span<const MakerRow> MakerRows() { return kMakers; }", "", "}  // namespace korvane", ""]
     with open(out, "w", encoding="utf-8") as f:
         f.write("\n".join(parts))
 
@@ -324,7 +351,10 @@ def main():
     outs = [a for a in sys.argv[1:] if not a.endswith(".tsv")]
     if not tsvs or len(outs) not in (1, 2):
         raise SystemExit(__doc__)
-    write_table([row for path in tsvs for row in read_rows(path)], outs[0])
+    maps = [path for path in tsvs if not is_maker_list(path)]
+    makers = [m for path in tsvs if is_maker_list(path)
+              for m in read_makers(open(path, encoding="utf-8").read().splitlines())]
+    write_table([row for path in maps for row in read_rows(path)], makers, outs[0])
     if len(outs) == 2:
         write_source(tsvs, outs[1])
 

@@ -1,9 +1,10 @@
-// The Japanese texts of a named GS message: the lines of the F1 box and
-// the one line per message of the check's box.
+// The Japanese texts of a message named by the maps: the lines of the F1
+// box and the one line per message of the check's box.
 #include "ui/gs_text.h"
 
 #include "core/checksum.h"
 #include "core/concat.h"
+#include "core/data_set.h"
 #include "ui/text.h"
 
 namespace korvane {
@@ -110,10 +111,16 @@ std::string Tags(const GsNaming& n, int device, int model) {
     return tags;
 }
 
+// The family a line names, before its address: "XG ", "MT-32 "; "" for GS.
+const char* FamilyLabel(int maker, int model) {
+    if (maker == kYamahaId) return "XG ";
+    return maker == kRolandId && model == kMt32Model ? "MT-32 " : "";
+}
+
 }  // namespace
 
-std::string GsNamingText(int device, int model, std::span<const std::uint8_t> body) {
-    const GsNaming n = NameGsMessage(device, model, body);
+std::string MapNamingText(int maker, int device, int model, std::span<const std::uint8_t> body) {
+    const GsNaming n = NameMapMessage(maker, device, model, body);
     std::string text;
     if (n.Param) {
         text = Concat({"パラメーター: ", n.Param->NameJa, " (", n.Param->NameEn, ")"});
@@ -127,9 +134,13 @@ std::string GsNamingText(int device, int model, std::span<const std::uint8_t> bo
     return JoinLines(text, Warnings(n, device, model));
 }
 
-std::string GsMessageLine(int device, int model, std::span<const std::uint8_t> body) {
-    const GsNaming n = NameGsMessage(device, model, body);
-    std::string line = body.size() >= 3 ? HexAddress(n.Address) : HexBytes(body);
+std::string GsNamingText(int device, int model, std::span<const std::uint8_t> body) {
+    return MapNamingText(kRolandId, device, model, body);
+}
+
+std::string MapMessageLine(int maker, int device, int model, std::span<const std::uint8_t> body) {
+    const GsNaming n = NameMapMessage(maker, device, model, body);
+    std::string line = Concat({FamilyLabel(maker, model), body.size() >= 3 ? HexAddress(n.Address) : HexBytes(body)});
     if (n.Param) {
         const std::string place = GsPlaceText(n.Place);
         const std::string value = GsValueText(n, body);
@@ -138,6 +149,10 @@ std::string GsMessageLine(int device, int model, std::span<const std::uint8_t> b
         if (n.Following > 0) line = Concat({line, " ほか ", Decimal(n.Following), " 個"});
     }
     return Concat({line, Tags(n, device, model)});
+}
+
+std::string GsMessageLine(int device, int model, std::span<const std::uint8_t> body) {
+    return MapMessageLine(kRolandId, device, model, body);
 }
 
 }  // namespace korvane

@@ -114,6 +114,7 @@ std::string GsPlaceText(const GsPlace& p) {
     if (p.Port) add("ポート", std::string(1, p.Port));
     if (p.Part) add("パート", Decimal(p.Part));
     if (p.DrumMap) add("ドラム・マップ", Decimal(p.DrumMap));
+    if (p.DrumSetup) add("ドラム・セットアップ", Decimal(p.DrumSetup));
     if (p.Note >= 0) add("ノート", NoteText(p.Note));
     return text;
 }

@@ -1,6 +1,7 @@
 #include "ui/message_line.h"
 
 #include "core/checksum.h"
+#include "ui/family_text.h"
 #include "ui/gs_text.h"
 #include "ui/text.h"
 
@@ -36,6 +37,7 @@ std::string KnownName(KnownMessage known) {
 }
 
 std::string Kind(const ReadMessage& m) {
+    if (std::string named = FamilyLine(m); !named.empty()) return named;
     const std::string known = KnownName(m.Known);
     switch (m.Kind) {
         case ExclusiveKind::RolandDataSet: return "データセット (DT1) モデル " + ModelText(m) + " アドレス " + HexRun(m, m.BodyBegin, m.BodyBegin + 3);
@@ -53,7 +55,7 @@ std::string Kind(const ReadMessage& m) {
             return "ユニバーサル・メッセージ (" + HexRun(m, 1, 5) + ")";
         case ExclusiveKind::Other: break;
     }
-    return "ほかのシステム・エクスクルーシブ・メッセージ (メーカーID " + Hex(m.Bytes[1]) + ")";
+    return "ほかのシステム・エクスクルーシブ・メッセージ (" + MakerPrefix(m) + "メーカーID " + Hex(m.Bytes[1]) + ")";
 }
 
 bool GsModel(const ReadMessage& m) { return m.ModelSize == 1; }
@@ -125,7 +127,8 @@ std::string MessageLine(const ReadMessage& m) {
 }
 
 std::string MessageKindText(const ReadMessage& m) {
-    std::string text = Kind(m);
+    std::string text = FamilyText(m);
+    if (text.empty()) text = Kind(m);
     if (m.Template) {
         text = TemplateParameter(m) + "テンプレートです: ?? の所には、プログラムが名前に代わるバイトを入れます。" + std::string(kBreak) + HexRun(m, 0, m.Kept) +
                (m.Kept < m.Size - 1 ? " …" : "") + " F7";

@@ -4,7 +4,7 @@
 # without the form library: include() this after the core's directory.
 set(korvane_text_dir ${CMAKE_CURRENT_LIST_DIR})
 add_library(korvane_text STATIC
-  ${korvane_text_dir}/field_names.h ${korvane_text_dir}/gs_text.cpp ${korvane_text_dir}/gs_text.h
+  ${korvane_text_dir}/family_text.cpp ${korvane_text_dir}/family_text.h ${korvane_text_dir}/field_names.h ${korvane_text_dir}/gs_text.cpp ${korvane_text_dir}/gs_text.h
   ${korvane_text_dir}/gs_value.cpp ${korvane_text_dir}/message_check_box.cpp ${korvane_text_dir}/message_check_box.h
   ${korvane_text_dir}/message_line.cpp ${korvane_text_dir}/message_line.h ${korvane_text_dir}/parameter_box.cpp
   ${korvane_text_dir}/parameter_box.h ${korvane_text_dir}/text.cpp ${korvane_text_dir}/text.h)

@@ -64,7 +64,7 @@ def main():
             failures += 1
         family_lines = text.rstrip("\n").split("\n")
         run = generate(generator, "\n".join(family_lines + family_lines[-1:]))
-        if run.returncode == 0 or "two rows at one address" not in run.stderr:
+        if run.returncode == 0 or not run.stderr.startswith("gs_map_gen: two "):
             print(f"FAIL: {family} with a row twice was taken")
             failures += 1
         else:

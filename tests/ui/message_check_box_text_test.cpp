@@ -151,7 +151,7 @@ INSTANTIATE_TEST_SUITE_P(
                     "システム・エクスクルーシブ・メッセージが 3 個あります (Roland のデータセット 1 個)。\r\n"
                     "チェックサムが正しいもの: 1 個\r\n・1 番目: GM システム・オン (GM System On)\r\n"
                     "・2 番目: " + kReset + "チェックサム 41 は正しいです。\r\n"
-                    "・3 番目: XG システム・オン (XG System On): XG パラメーター・チェンジ アドレス 00 00 7E、データ 00\r\n\r\n"
+                    "・3 番目: XG 00 00 7E XG システム・オン = On\r\n\r\n"
                     "チェックサム 41 は正しいです。\r\n\r\n" + kFilled,
                     true, false, false},
         BoxTextCase{"RequestMeantDataSet", "F0 41 10 42 11 40 01 3A 5A 2B F7",
