@@ -8,7 +8,7 @@ find_package(Python3 REQUIRED COMPONENTS Interpreter)
 # the table back against.
 function(korvane_gs_map root table_var source_var)
   set(tsvs ${root}/core/gs_map.tsv ${root}/core/maps/xg_map.tsv ${root}/core/maps/mt32_map.tsv
-           ${root}/core/maps/makers.tsv)
+           ${root}/core/maps/universal.tsv ${root}/core/maps/makers.tsv)
   set(table ${CMAKE_CURRENT_BINARY_DIR}/gs_map_table.cpp)
   set(source ${CMAKE_CURRENT_BINARY_DIR}/gs_map_source.cpp)
   add_custom_command(OUTPUT ${table} ${source}

@@ -28,6 +28,7 @@ enum class GsScope : std::uint8_t {
     XgDrum,          // XG 3n rr pp: drum setup n + 1, note rr
     Mt32Part,        // MT-32 03 00 00 + 10h per part 1-8
     Mt32Timbre,      // MT-32 04 00 00 + 246 bytes per part 1-8
+    Universal,       // a universal message (7E or 7F), keyed by the bytes after its device ID
 };
 
 // How a parameter's data reads as a value.
@@ -47,6 +48,10 @@ enum class GsKind : std::uint8_t {
     Dots,      // a bitmap: the bits DotRuns give in each byte are dots
     Steps,     // a non-linear time table (Steps, in tenths of a millisecond)
     Scaled,    // value * Mul / Div in Unit, to Decimals places: even steps of a unit
+    LsbPair,   // 7 bits per byte, LSB first; (value - Centre) * Mul / Div in Unit, or value/Max (%) when Centre is 0
+    Command,   // no data: the message is the command
+    Identity,  // an identity reply: maker ID (1 or 3 bytes), family, member, version
+    Timecode,  // MTC full frame: hr (with the rate in bits 6-5), mn, sc, fr
 };
 
 // Values Low..High mean Text; when First is not -1 the value v reads
@@ -110,8 +115,21 @@ struct GsParam {
 constexpr int GsLinear(int address) { return (address >> 16) << 14 | (address >> 8 & 0x7F) << 7 | (address & 0x7F); }
 constexpr int GsWritten(int linear) { return (linear >> 14) << 16 | (linear >> 7 & 0x7F) << 8 | (linear & 0x7F); }
 
-// Every row, ordered by maker, model, then address.
+// A universal message's row by the bytes that key it: the 7E or 7F, then
+// the bytes after the device ID (sub-IDs, and for global parameter control
+// the slot and the parameter).
+struct UniversalKey {
+    const std::uint8_t* Bytes;
+    std::uint8_t Size;
+    const GsParam* Row;
+};
+
+// Every row, ordered by maker, model, then address (a universal row's
+// address is its place among the universal rows).
 std::span<const GsParam> GsMap();
+
+// Every universal row's key.
+std::span<const UniversalKey> UniversalKeys();
 
 // The row of this maker's model whose own address this is, or nullptr.
 const GsParam* FindMapRow(int maker, int model, int address);

@@ -25,7 +25,8 @@ COLUMNS = ["model", "address", "scope", "size", "name_ja", "name_en", "min", "ma
            "values", "models", "sources"]
 SCOPES = {"system": "System", "part": "Part", "part-controller": "PartController",
           "drum-map1": "DrumMap1", "drum-map2": "DrumMap2", "portB": "PortB",
-          "xg-part": "XgPart", "xg-drum": "XgDrum", "mt32-part": "Mt32Part", "mt32-timbre": "Mt32Timbre"}
+          "xg-part": "XgPart", "xg-drum": "XgDrum", "mt32-part": "Mt32Part", "mt32-timbre": "Mt32Timbre",
+          "universal": "Universal"}
 ROLAND = "41"
 MAKER_COLUMNS = ["id", "name", "list_name", "sources"]
 # The key of a value name: "04=", "01-5F=", "00-07 = "; a pair "01 20=".
@@ -165,6 +166,11 @@ def classify_bytes(row, v, k):
         k.update(centre=int(m.group(1), 16), div=int(m.group(2)), decimals=1,
                  unit="cent" if "cents =" in v else "Hz")
         return "Nibble"
+    if v.startswith("2 bytes LSB then MSB"):
+        m = re.search(r"\(value-([0-9A-F]+)h\)\*(\d+)/(\d+) (\S+)", v) or unreadable(row, "no (value-XXh)*M/N unit")
+        k.update(centre=int(m.group(1), 16), mul=int(m.group(2)), div=int(m.group(3)), unit=m.group(4).rstrip(";,"),
+                 decimals=0 if m.group(4).startswith("semitone") else 2)
+        return "LsbPair"
     if v.startswith("2 bytes MSB then LSB"):
         m = re.search(r"\(value-([0-9A-F]+)h\)\*(\d+)/(\d+)", v) or unreadable(row, "no (value-XXh)*M/N")
         k.update(centre=int(m.group(1), 16), mul=int(m.group(2)), div=int(m.group(3)), decimals=2, unit="cent")
@@ -189,8 +195,14 @@ def classify(row):
     """(kind, extra fields) for one row; raises for a row of no kind."""
     v = row["values"]
     k = dict(unit="", scale="", centre=0, mul=1, div=1, decimals=0, entries=[], listed=False, steps=[], dots=[])
+    if v.startswith("maker ID, family, member, version"):
+        return "Identity", k
     if not row["size"]:
         return "Block", k
+    if row["size"] == "0":
+        return "Command", k
+    if v.startswith("time code hr mn sc fr"):
+        return "Timecode", k
     kind = classify_bytes(row, v, k)
     if kind:
         return kind, k
@@ -275,8 +287,9 @@ def read_rows(path):
         row["number"] = number
         key = row["model"].split(" ")
         row["maker"], row["model"] = (ROLAND, key[0]) if len(key) == 1 else key
+        address = r"([0-7][0-9A-F]){1,9}" if row["scope"] == "universal" else r"[0-7][0-9A-F]([0-7][0-9A-F]){2}"
         if not all(re.fullmatch(r"[0-7][0-9A-F]", b) for b in (row["maker"], row["model"])) \
-                or not re.fullmatch(r"[0-7][0-9A-F]([0-7][0-9A-F]){2}", row["address"]):
+                or not re.fullmatch(address, row["address"]):
             unreadable(row, f"maker, model or address is no 7-bit hex ({cells[0]} {cells[1]})")
         if row["scope"] not in SCOPES:
             unreadable(row, f"no scope '{row['scope']}'")
@@ -286,6 +299,9 @@ def read_rows(path):
 
 def write_table(rows, makers, out):
     # Every address byte is 00-7F, so the written order is the 7-bit one.
+    universal = [r for r in rows if r["scope"] == "universal"]
+    for index, r in enumerate(universal):
+        r["key"], r["address"] = r["address"], f"{index:06X}"
     rows = sorted(rows, key=lambda r: (int(r["maker"], 16), int(r["model"], 16), int(r["address"], 16)))
     keys = [(r["maker"], r["model"], r["address"]) for r in rows]
     if len(set(keys)) != len(keys):
@@ -299,7 +315,7 @@ def write_table(rows, makers, out):
         if not items:
             return "nullptr"
         if (type_name, items) not in arrays:
-            arrays[type_name, items] = f"k{type_name}{len(arrays)}"
+            arrays[type_name, items] = f"k{type_name.split('::')[-1]}{len(arrays)}"
             parts.append(f"constexpr {type_name} {arrays[type_name, items]}[] = {{{items}}};")
         return arrays[type_name, items]
 
@@ -319,8 +335,15 @@ def write_table(rows, makers, out):
             f"{len(k['entries'])}, {len(k['steps'])}, {len(k['dots'])}, GsScope::{SCOPES[row['scope']]}, "
             f"GsKind::{kind}, {'true' if k['listed'] else 'false'}, {'true' if no_inner_start else 'false'}}},")
     maker_rows = [f"    {{0x{i:06X}, {size}, {c_string(name)}}}," for i, size, name in sorted(makers)]
+    keys = [r for r in rows if "key" in r]
+    if len({(r["maker"], r["key"]) for r in keys}) != len(keys):
+        raise SystemExit("gs_map_gen: two universal rows with one key")
+    key_rows = [f"    {{{array('std::uint8_t', ', '.join('0x' + r['key'][i:i + 2] for i in range(0, len(r['key']), 2)))}, "
+                f"{len(r['key']) // 2}, &kRows[{rows.index(r)}]}}," for r in keys]
     parts += ["", "constexpr GsParam kRows[] = {"] + body + ["};", "", "constexpr MakerRow kMakers[] = {"] + maker_rows
+    parts += ["};", "", "constexpr UniversalKey kKeys[] = {"] + key_rows
     parts += ["};", "", "}  // namespace", "", "std::span<const GsParam> GsMap() { return kRows; }", "",
+              "std::span<const UniversalKey> UniversalKeys() { return kKeys; }", "",
               "std::span<const MakerRow> MakerRows() { return kMakers; }", "", "}  // namespace korvane", ""]
     with open(out, "w", encoding="utf-8") as f:
         f.write("\n".join(parts))

@@ -76,4 +76,13 @@ GsNaming NameMapMessage(int maker, int device, int model, std::span<const std::u
 // The same for a Roland data set.
 GsNaming NameGsMessage(int device, int model, std::span<const std::uint8_t> body);
 
+// The universal message's row whose key (sub-IDs and fixed bytes) is the
+// longest that begins rest, the bytes after the device ID; nullptr for none.
+const UniversalKey* FindUniversalKey(int realtime, std::span<const std::uint8_t> rest);
+
+// Names a universal message F0 <realtime 7E or 7F> <device> <rest> F7 by
+// its row: Param, and Value and Taken for the data after the key (Unknown
+// for no row, Short for too few data bytes).
+GsNaming NameUniversalMessage(int realtime, std::span<const std::uint8_t> rest);
+
 }  // namespace korvane

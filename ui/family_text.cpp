@@ -1,5 +1,7 @@
 #include "ui/family_text.h"
 
+#include <algorithm>
+
 #include "core/checksum.h"
 #include "core/concat.h"
 #include "core/data_set.h"
@@ -42,9 +44,42 @@ std::string XgRequestLine(const ReadMessage& m, const char* kind) {
     return n.Param ? line : Concat({line, " [表にないアドレス]"});
 }
 
+// A universal message's bytes after its device ID, as far as they are kept.
+std::span<const std::uint8_t> UniversalRest(const ReadMessage& m) {
+    const std::size_t end = std::min(m.Kept, m.Size - 1);
+    return end > 3 ? std::span<const std::uint8_t>(m.Bytes.data() + 3, end - 3) : std::span<const std::uint8_t>();
+}
+
+struct Universal {
+    GsNaming Naming;
+    std::string Value;  // "" for none
+};
+
+// The universal message as its row names it; Naming.Param is nullptr for
+// one no row names (or a template).
+Universal NameUniversal(const ReadMessage& m) {
+    Universal u;
+    if (m.Kind != ExclusiveKind::Universal || m.Slots.any()) return u;
+    const std::span<const std::uint8_t> rest = UniversalRest(m);
+    u.Naming = NameUniversalMessage(m.Bytes[1], rest);
+    if (!u.Naming.Param) return u;
+    // The value is read from a body's data after three address bytes: the
+    // data is given with the three bytes before it (the key and device ID).
+    const std::size_t key = FindUniversalKey(m.Bytes[1], rest)->Size;
+    const std::span<const std::uint8_t> body(rest.data() + key - 3, rest.size() - key + 3);
+    u.Value = GsValueText(u.Naming, body);
+    return u;
+}
+
+std::string UniversalName(const GsParam& row) { return Concat({row.NameJa, " (", row.NameEn, ")"}); }
+
 }  // namespace
 
 std::string FamilyLine(const ReadMessage& m) {
+    if (const Universal u = NameUniversal(m); u.Naming.Param) {
+        return Concat({UniversalName(*u.Naming.Param), u.Value.empty() ? "" : " = ", u.Value,
+                       MapWarningTags(u.Naming, m.Device, 0)});
+    }
     if (m.Kind == ExclusiveKind::XgParameter && !m.Slots.any()) {
         return MapMessageLine(kYamahaId, m.Device, kXgModel, MessageBody(m));
     }
@@ -53,6 +88,12 @@ std::string FamilyLine(const ReadMessage& m) {
 }
 
 std::string FamilyText(const ReadMessage& m) {
+    if (const Universal u = NameUniversal(m); u.Naming.Param) {
+        std::string text = Concat({"メッセージ: ", UniversalName(*u.Naming.Param)});
+        if (!u.Value.empty()) text = Concat({text, kBreak, "値: ", u.Value});
+        const std::string warnings = MapWarningLines(u.Naming, m.Device, 0);
+        return warnings.empty() ? text : Concat({text, kBreak, warnings});
+    }
     if (m.Kind == ExclusiveKind::XgParameter && !m.Slots.any()) {
         return Concat({"XG パラメーター・チェンジ", kBreak, MapNamingText(kYamahaId, m.Device, kXgModel, MessageBody(m))});
     }

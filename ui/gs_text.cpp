@@ -88,7 +88,9 @@ std::string ValueLine(const GsNaming& n, std::span<const std::uint8_t> body) {
     const std::string meaning = GsValueText(n, body);
     // Letters, dots and even steps say their bytes themselves.
     const GsKind kind = n.Param->Kind;
-    if (kind == GsKind::Text || kind == GsKind::Dots || kind == GsKind::Scaled) return Concat({"値: ", meaning});
+    if (kind == GsKind::Text || kind == GsKind::Dots || kind == GsKind::Scaled || kind == GsKind::Identity) {
+        return Concat({"値: ", meaning});
+    }
     const std::string hex = HexBytes(body.subspan(3, static_cast<std::size_t>(n.Taken)));
     return Concat({"値: ", hex, meaning.empty() ? "" : " = ", meaning});
 }
@@ -118,6 +120,10 @@ const char* FamilyLabel(int maker, int model) {
 }
 
 }  // namespace
+
+std::string MapWarningLines(const GsNaming& naming, int device, int model) { return Warnings(naming, device, model); }
+
+std::string MapWarningTags(const GsNaming& naming, int device, int model) { return Tags(naming, device, model); }
 
 std::string MapNamingText(int maker, int device, int model, std::span<const std::uint8_t> body) {
     const GsNaming n = NameMapMessage(maker, device, model, body);

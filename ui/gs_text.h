@@ -31,6 +31,11 @@ std::string MapNamingText(int maker, int device, int model, std::span<const std:
 // The same for a Roland data set.
 std::string GsNamingText(int device, int model, std::span<const std::uint8_t> body);
 
+// The naming's warnings, a line each ("注意: …"), and in brackets for one
+// line (" [範囲外 08]"); device and model are the message's.
+std::string MapWarningLines(const GsNaming& naming, int device, int model);
+std::string MapWarningTags(const GsNaming& naming, int device, int model);
+
 // One message in one line: address, parameter, place, value, warnings in
 // brackets.
 std::string MapMessageLine(int maker, int device, int model, std::span<const std::uint8_t> body);

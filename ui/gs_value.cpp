@@ -4,6 +4,7 @@
 
 #include "core/checksum.h"
 #include "core/concat.h"
+#include "core/maker_names.h"
 #include "ui/gs_text.h"
 
 namespace korvane {
@@ -99,6 +100,36 @@ std::string SteppedText(const GsParam& row, int v) {
     return Concat({WithUnit(Unsigned(ScaledValue(row, v), row.Decimals), row.Unit), " (", FormatHexByte(v), ")"});
 }
 
+// "8192/16383 (50 %)" for a 14-bit level from 0; "+0.00 cent" about a centre.
+std::string LsbPairText(const GsParam& row, int v) {
+    if (row.Centre != 0) return Decoded(row, v);
+    return Concat({Decimal(v), "/", Decimal(row.Max), " (", Decimal(Rounded(v * 100LL, row.Max)), " %)"});
+}
+
+std::string HexRun(std::span<const std::uint8_t> bytes) {
+    std::string text;
+    for (const std::uint8_t b : bytes) text = Concat({text, text.empty() ? "" : " ", FormatHexByte(b)});
+    return text;
+}
+
+// "Roland、ファミリー 10 01、メンバー 00 03、バージョン 00 01 00 00": the
+// maker's ID is one byte, or three that begin with 00.
+std::string IdentityText(std::span<const std::uint8_t> bytes) {
+    const std::size_t id = !bytes.empty() && bytes[0] == 0 ? 3 : 1;
+    if (bytes.size() < id + 4) return "";
+    const char* maker = MakerName(bytes.first(id));
+    std::string text = maker ? std::string(maker) : Concat({"メーカーID ", HexRun(bytes.first(id))});
+    text = Concat({text, "、ファミリー ", HexRun(bytes.subspan(id, 2)), "、メンバー ", HexRun(bytes.subspan(id + 2, 2))});
+    return bytes.size() > id + 4 ? Concat({text, "、バージョン ", HexRun(bytes.subspan(id + 4))}) : text;
+}
+
+// "01:02:03:04 (25 fps)": the hour byte carries the frame rate in bits 6-5.
+std::string TimecodeText(std::span<const std::uint8_t> b) {
+    static constexpr const char* kRates[] = {"24 fps", "25 fps", "30 fps drop", "30 fps"};
+    auto two = [](int v) { return Concat({v < 10 ? "0" : "", Decimal(v)}); };
+    return Concat({two(b[0] & 0x1F), ":", two(b[1]), ":", two(b[2]), ":", two(b[3]), " (", kRates[b[0] >> 5 & 3], ")"});
+}
+
 }  // namespace
 
 std::string GsNoteName(int note) {
@@ -140,6 +171,10 @@ std::string GsValueText(const GsNaming& n, std::span<const std::uint8_t> body) {
         case GsKind::Dots: return DotsText(row, bytes);
         case GsKind::Steps: return StepsText(row, v);
         case GsKind::Scaled: return SteppedText(row, v);
+        case GsKind::LsbPair: return LsbPairText(row, v);
+        case GsKind::Command: return "";
+        case GsKind::Identity: return IdentityText(bytes);
+        case GsKind::Timecode: return TimecodeText(bytes);
     }
     return "";
 }

@@ -47,6 +47,7 @@ const char* ScopeName(GsScope scope) {
         case GsScope::XgDrum: return "xg-drum";
         case GsScope::Mt32Part: return "mt32-part";
         case GsScope::Mt32Timbre: return "mt32-timbre";
+        case GsScope::Universal: return "universal";
     }
     return "?";
 }
@@ -57,7 +58,13 @@ struct MapCase {
     std::size_t Rows;
 };
 
-constexpr MapCase kMaps[] = {{"gs_map.tsv", 256}, {"xg_map.tsv", 119}, {"mt32_map.tsv", 39}};
+constexpr MapCase kMaps[] = {{"gs_map.tsv", 256}, {"xg_map.tsv", 119}, {"mt32_map.tsv", 39}, {"universal.tsv", 56}};
+
+std::vector<std::uint8_t> HexBytes(const std::string& hex) {
+    std::vector<std::uint8_t> bytes;
+    for (std::size_t i = 0; i + 1 < hex.size(); i += 2) bytes.push_back(static_cast<std::uint8_t>(std::stoi(hex.substr(i, 2), nullptr, 16)));
+    return bytes;
+}
 
 // The maker and the model of a row's model cell: "42" is Roland's, "43 4C" names both.
 int MakerOf(const std::string& cell) { return cell.size() > 2 ? Hex(cell.substr(0, 2)) : 0x41; }
@@ -73,7 +80,24 @@ std::vector<std::vector<std::string>> TsvRows(const char* file) {
     return rows;
 }
 
-const GsParam* RowOf(const std::vector<std::string>& r) { return FindMapRow(MakerOf(r[0]), ModelOf(r[0]), Hex(r[1])); }
+// A universal row is found by its key, the bytes its address cell writes.
+const GsParam* RowOf(const std::vector<std::string>& r) {
+    if (r[2] == "universal") {
+        const std::vector<std::uint8_t> key = HexBytes(r[1]);
+        const UniversalKey* found = FindUniversalKey(MakerOf(r[0]), key);
+        return found && found->Size == key.size() ? found->Row : nullptr;
+    }
+    return FindMapRow(MakerOf(r[0]), ModelOf(r[0]), Hex(r[1]));
+}
+
+// The naming of a message at a row's own address (or key) with these data bytes.
+GsNaming NamedAt(const GsParam& p, const std::vector<std::string>& r, const std::vector<std::uint8_t>& data) {
+    std::vector<std::uint8_t> body = r[2] == "universal" ? HexBytes(r[1]) : std::vector<std::uint8_t>{
+        static_cast<std::uint8_t>(p.Address >> 16), static_cast<std::uint8_t>(p.Address >> 8 & 0xFF),
+        static_cast<std::uint8_t>(p.Address & 0xFF)};
+    body.insert(body.end(), data.begin(), data.end());
+    return r[2] == "universal" ? NameUniversalMessage(p.Maker, body) : NameMapMessage(p.Maker, 0x10, p.Model, body);
+}
 
 class GsMapTest : public testing::TestWithParam<MapCase> {};
 
@@ -99,7 +123,8 @@ TEST_P(GsMapTest, AgreesWithTheTsvRowForRow) {
         EXPECT_EQ(p->Min, Hex(r[6])) << r[1];
         EXPECT_EQ(p->Max, Hex(r[7])) << r[1];
         EXPECT_EQ(p->Default, Hex(r[8])) << r[1];
-        EXPECT_EQ(p->Kind == GsKind::Block, r[3].empty()) << r[1];
+        // A row without a size names its data as a whole, or reads it itself.
+        EXPECT_EQ(p->Kind == GsKind::Block || p->Kind == GsKind::Identity, r[3].empty()) << r[1];
     }
 }
 
@@ -107,14 +132,11 @@ TEST_P(GsMapTest, AgreesWithTheTsvRowForRow) {
 // names its block and the port-A parameter at the same offsets.
 TEST_P(GsMapTest, EveryRowIsFoundByItsOwnAddress) {
     for (const auto& r : TsvRows(GetParam().File)) {
-        const int maker = MakerOf(r[0]), model = ModelOf(r[0]), address = Hex(r[1]);
+        const int model = ModelOf(r[0]), address = r[2] == "portB" ? Hex(r[1]) : 0;
         const int size = r[3].empty() ? 1 : std::stoi(r[3]);
-        std::vector<std::uint8_t> body{static_cast<std::uint8_t>(address >> 16),
-                                       static_cast<std::uint8_t>(address >> 8 & 0xFF),
-                                       static_cast<std::uint8_t>(address & 0xFF)};
-        body.resize(body.size() + static_cast<std::size_t>(size), 0x20);
-        const GsNaming n = NameMapMessage(maker, 0x10, model, body);
-        const GsParam* row = FindMapRow(maker, model, address);
+        const GsParam* row = RowOf(r);
+        ASSERT_NE(row, nullptr) << r[1];
+        const GsNaming n = NamedAt(*row, r, std::vector<std::uint8_t>(static_cast<std::size_t>(size), 0x20));
         ASSERT_NE(n.Param, nullptr) << r[1];
         if (r[2] == "portB") {
             EXPECT_EQ(n.Block, row) << r[1];
@@ -202,17 +224,18 @@ std::vector<std::uint8_t> DataOf(const GsParam& p, int value) {
     std::vector<std::uint8_t> data;
     const int bits = p.Kind == GsKind::Nibble ? 4 : 7;
     const int count = p.Kind == GsKind::Nibble || p.Kind == GsKind::Pair || p.Kind == GsKind::PairEnum ? p.Size : 1;
+    if (p.Kind == GsKind::LsbPair) return {static_cast<std::uint8_t>(value & 0x7F), static_cast<std::uint8_t>(value >> 7 & 0x7F)};
     for (int i = count - 1; i >= 0; --i) data.push_back(static_cast<std::uint8_t>(value >> (bits * i) & ((1 << bits) - 1)));
     return data;
 }
 
 // The value as the boxes say it, from a message at the row's own address.
-std::string Shown(const GsParam& p, int value) {
-    std::vector<std::uint8_t> body{static_cast<std::uint8_t>(p.Address >> 16),
-                                   static_cast<std::uint8_t>(p.Address >> 8 & 0xFF),
-                                   static_cast<std::uint8_t>(p.Address & 0xFF)};
-    for (const std::uint8_t b : DataOf(p, value)) body.push_back(b);
-    return GsValueText(NameMapMessage(p.Maker, 0x10, p.Model, body), body);
+// (A value's text reads the data after three bytes, as a map's body has them.)
+std::string Shown(const GsParam& p, const std::vector<std::string>& r, int value) {
+    const std::vector<std::uint8_t> data = DataOf(p, value);
+    std::vector<std::uint8_t> body{0, 0, 0};
+    body.insert(body.end(), data.begin(), data.end());
+    return GsValueText(NamedAt(p, r, data), body);
 }
 
 // The units a row's values column gives a number in ("0-127 ms", "0.48 s").
@@ -249,7 +272,7 @@ TEST_P(GsMapTest, EveryNamedValueReadsAsTheRowWritesIt) {
             EXPECT_EQ(p.EntryCount, named.size()) << r[1];
         }
         for (const Named& e : named) {
-            for (const int v : {e.Low, e.High}) EXPECT_EQ(Shown(p, v), NumberedAt(e, v)) << r[1] << " " << v;
+            for (const int v : {e.Low, e.High}) EXPECT_EQ(Shown(p, r, v), NumberedAt(e, v)) << r[1] << " " << v;
         }
     }
 }
@@ -264,14 +287,14 @@ TEST_P(GsMapTest, EveryValueWithAUnitIsShownInIt) {
             EXPECT_TRUE(SaysUnit(std::string(" ") + p.Unit, units)) << r[1] << " " << p.Unit;
         }
         const int value = p.Default >= 0 ? p.Default : p.Min >= 0 ? p.Min : 0;
-        const std::string shown = Shown(p, value);
+        const std::string shown = Shown(p, r, value);
         EXPECT_TRUE(SaysUnit(shown, units)) << r[1] << " " << r[5] << ": \"" << shown << "\"";
     }
 }
 
 INSTANTIATE_TEST_SUITE_P(Maps, GsMapTest, testing::ValuesIn(kMaps), [](const testing::TestParamInfo<MapCase>& p) {
     std::string name = p.param.File;
-    return name.substr(0, name.find('_'));
+    return name.substr(0, name.find_first_of("_."));
 });
 
 }  // namespace
