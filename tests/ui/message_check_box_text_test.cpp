@@ -154,6 +154,25 @@ INSTANTIATE_TEST_SUITE_P(
                     "・3 番目: XG 00 00 7E XG システム・オン = On\r\n\r\n"
                     "チェックサム 41 は正しいです。\r\n\r\n" + kFilled,
                     true, false, false},
+        // A setup block of every family: GM, GS, XG, GM2 and MT-32, each named by its map.
+        BoxTextCase{"MixedSetupBlock",
+                    "F0 7E 7F 09 01 F7\nF0 41 10 42 12 40 00 7F 00 41 F7\nF0 43 10 4C 00 00 7E 00 F7\n"
+                    "F0 43 10 4C 02 01 00 01 00 F7\nF0 7F 7F 04 05 01 01 01 01 01 00 04 F7\nF0 41 10 16 12 10 00 16 64 76 F7",
+                    "システム・エクスクルーシブ・メッセージが 6 個あります (Roland のデータセット 2 個)。\r\n"
+                    "チェックサムが正しいもの: 2 個\r\n・1 番目: GM システム・オン (GM System On)\r\n"
+                    "・2 番目: " + kReset + "チェックサム 41 は正しいです。\r\n"
+                    "・3 番目: XG 00 00 7E XG システム・オン = On\r\n"
+                    "・4 番目: XG 02 01 00 リバーブ・タイプ = Hall 1\r\n"
+                    "・5 番目: GM2 リバーブ・タイプ (GM2 Reverb Type) = Large Hall\r\n"
+                    "・6 番目: MT-32 10 00 16 マスター・ボリューム = 100: チェックサム 76 は正しいです。",
+                    true, false, false},
+        BoxTextCase{"XgPartModeAlone", "F0 43 10 4C 08 09 07 02 F7",
+                    "XG パラメーター・チェンジ\r\nパラメーター: パート・モード (PART MODE)\r\n場所: パート 10\r\n値: 02 = Drum Setup 1",
+                    true, false, false},
+        BoxTextCase{"Mt32MasterVolumeAlone", "F0 41 10 16 12 10 00 16 64 76 F7",
+                    "このメッセージは欄に入りません。\r\n・モデルIDが 42 ではありません (16)。\r\n\r\nチェックサム 76 は正しいです。\r\n\r\n"
+                    "パラメーター: マスター・ボリューム (MASTER VOLUME)\r\n値: 64 = 100",
+                    true, false, false},
         BoxTextCase{"RequestMeantDataSet", "F0 41 10 42 11 40 01 3A 5A 2B F7",
                     "データ・リクエスト (RQ1) アドレス 40 01 3A、サイズ 5A\r\nチェックサム 2B は正しいです。\r\n"
                     "・コマンドは 11 (RQ1) ですが、中身はリクエストではなく、最後のバイトはデータセットとして正しいチェックサムです。"
