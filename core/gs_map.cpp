@@ -7,13 +7,10 @@
 namespace korvane {
 
 const GsParam* FindMapRow(int maker, int model, int address) {
-    const std::span<const GsParam> rows = GsMap();
-    const int key = maker << 8 | model;
-    const auto it = std::lower_bound(rows.begin(), rows.end(), std::pair{key, address},
-                                     [](const GsParam& row, const std::pair<int, int>& k) {
-                                         return std::pair<int, int>{row.Maker << 8 | row.Model, row.Address} < k;
-                                     });
-    if (it == rows.end() || (it->Maker << 8 | it->Model) != key || it->Address != address) return nullptr;
+    const std::span<const GsParam> rows = MapRows(maker, model);
+    const auto it = std::lower_bound(rows.begin(), rows.end(), address,
+                                     [](const GsParam& row, int a) { return row.Address < a; });
+    if (it == rows.end() || it->Address != address) return nullptr;
     return &*it;
 }
 

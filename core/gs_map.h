@@ -128,6 +128,10 @@ struct UniversalKey {
 // address is its place among the universal rows).
 std::span<const GsParam> GsMap();
 
+// The rows of one maker's model, ordered by address; empty for a model no
+// map holds.
+std::span<const GsParam> MapRows(int maker, int model);
+
 // Every universal row's key.
 std::span<const UniversalKey> UniversalKeys();
 

@@ -341,9 +341,23 @@ def write_table(rows, makers, out):
     key_rows = [f"    {{{array('std::uint8_t', ', '.join('0x' + r['key'][i:i + 2] for i in range(0, len(r['key']), 2)))}, "
                 f"{len(r['key']) // 2}, &kRows[{rows.index(r)}]}}," for r in keys]
     parts += ["", "constexpr GsParam kRows[] = {"] + body + ["};", "", "constexpr MakerRow kMakers[] = {"] + maker_rows
+    families = []
+    for i, r in enumerate(rows):
+        if not families or families[-1][:2] != (r["maker"], r["model"]):
+            families.append((r["maker"], r["model"], i))
+    family_rows = [f"    {{0x{mk}, 0x{md}, {begin}, {(families[n + 1][2] if n + 1 < len(families) else len(rows)) - begin}}},"
+                   for n, (mk, md, begin) in enumerate(families)]
     parts += ["};", "", "constexpr UniversalKey kKeys[] = {"] + key_rows
+    parts += ["};", "", "// Where each maker's model's rows begin in kRows, and how many there are.",
+              "struct Family {", "    std::uint8_t Maker;", "    std::uint8_t Model;", "    std::uint16_t Begin;",
+              "    std::uint16_t Count;", "};", "", "constexpr Family kFamilies[] = {"] + family_rows
     parts += ["};", "", "}  // namespace", "", "std::span<const GsParam> GsMap() { return kRows; }", "",
               "std::span<const UniversalKey> UniversalKeys() { return kKeys; }", "",
+              "std::span<const GsParam> MapRows(int maker, int model) {",
+              "    for (const Family& f : kFamilies) {",
+              "        if (f.Maker == maker && f.Model == model) return std::span<const GsParam>(kRows).subspan(f.Begin, f.Count);",
+              "    }",
+              "    return {};", "}", "",
               "std::span<const MakerRow> MakerRows() { return kMakers; }", "", "}  // namespace korvane", ""]
     with open(out, "w", encoding="utf-8") as f:
         f.write("\n".join(parts))

@@ -20,16 +20,12 @@ constexpr int PartOfBlock(int block) { return block == 0 ? 10 : block <= 9 ? blo
 // (part rows at block 1, drum rows at note 00); name-only rows hold their
 // whole first address byte.
 const GsParam* RowAt(int maker, int model, int linear) {
-    const std::span<const GsParam> rows = GsMap();
-    const int key = maker << 8 | model;
+    const std::span<const GsParam> rows = MapRows(maker, model);
     // Written addresses of 7-bit bytes sort as their linear ones do.
-    auto it = std::upper_bound(rows.begin(), rows.end(), std::pair{key, GsWritten(linear)},
-                               [](const std::pair<int, int>& k, const GsParam& row) {
-                                   return k < std::pair<int, int>{row.Maker << 8 | row.Model, row.Address};
-                               });
+    auto it = std::upper_bound(rows.begin(), rows.end(), GsWritten(linear),
+                               [](int address, const GsParam& row) { return address < row.Address; });
     if (it == rows.begin()) return nullptr;
     --it;
-    if ((it->Maker << 8 | it->Model) != key) return nullptr;
     if (it->Size == 0) return (it->Address >> 16) == (linear >> 14) ? &*it : nullptr;
     return linear < GsLinear(it->Address) + it->Size ? &*it : nullptr;
 }

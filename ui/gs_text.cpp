@@ -146,7 +146,8 @@ std::string GsNamingText(int device, int model, std::span<const std::uint8_t> bo
 
 std::string MapMessageLine(int maker, int device, int model, std::span<const std::uint8_t> body) {
     const GsNaming n = NameMapMessage(maker, device, model, body);
-    std::string line = Concat({FamilyLabel(maker, model), body.size() >= 3 ? HexAddress(n.Address) : HexBytes(body)});
+    std::string line = body.size() >= 3 ? HexAddress(n.Address) : HexBytes(body);
+    if (const char* label = FamilyLabel(maker, model); *label) line.insert(0, label);
     if (n.Param) {
         const std::string place = GsPlaceText(n.Place);
         const std::string value = GsValueText(n, body);
