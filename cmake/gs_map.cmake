@@ -13,7 +13,7 @@ function(korvane_gs_map root table_var source_var)
   set(source ${CMAKE_CURRENT_BINARY_DIR}/gs_map_source.cpp)
   add_custom_command(OUTPUT ${table} ${source}
     COMMAND ${Python3_EXECUTABLE} ${root}/core/gs_map_gen.py ${tsvs} ${table} ${source}
-    DEPENDS ${root}/core/gs_map_gen.py ${tsvs}
+    DEPENDS ${root}/core/gs_map_gen.py ${root}/core/map_kinds.py ${tsvs}
     COMMENT "Generating the address map table from the map TSVs"
     VERBATIM)
   set(${table_var} ${table} PARENT_SCOPE)
