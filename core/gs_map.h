@@ -83,8 +83,6 @@ struct GsDotRun {
 struct GsParam {
     const char* NameJa;
     const char* NameEn;
-    const char* Unit;        // "semitones", "dB", "cent", "Hz", "ms", "%", "s" or ""
-    const char* Scale;       // the span a 00..7F value covers, as the table writes it, or ""
     const GsEntry* Entries;  // Enum and PairEnum
     const GsStep* Steps;     // Steps
     const GsDotRun* DotRuns;  // Dots
@@ -100,6 +98,8 @@ struct GsParam {
     std::uint8_t Size;       // data bytes; 0 for name-only rows
     std::uint8_t Mul;
     std::uint8_t Decimals;   // for Nibble, Pair and Scaled
+    std::uint8_t UnitText;   // GsUnit: its place in GsTexts()
+    std::uint8_t ScaleText;  // GsScale: its place in GsTexts()
     std::uint8_t EntryCount;
     std::uint8_t StepCount;
     std::uint8_t DotRunCount;
@@ -108,6 +108,15 @@ struct GsParam {
     bool Listed;        // Enum: a value no entry names has no meaning (else it is a number)
     bool NoInnerStart;  // a manual marks its inner addresses "#": no message starts there
 };
+
+// The few texts rows share, each once: units and the spans of scales.
+std::span<const char* const> GsTexts();
+
+// "semitones", "dB", "cent", "Hz", "ms", "%", "s" or "".
+inline const char* GsUnit(const GsParam& row) { return GsTexts()[row.UnitText]; }
+
+// The span a 00..7F value covers, as the table writes it ("0-600 cent"), or "".
+inline const char* GsScale(const GsParam& row) { return GsTexts()[row.ScaleText]; }
 
 // A written address 0xHHMMLL (bytes 00-7F) in 7-bit address arithmetic,
 // H << 14 | M << 7 | L, where a run of data carries from 7F into the next

@@ -107,6 +107,14 @@ def write_table(rows, makers, out):
             parts.append(f"constexpr {type_name} {arrays[type_name, items]}[] = {{{items}}};")
         return arrays[type_name, items]
 
+    texts = [""]
+
+    def text_index(text):
+        """The place of a unit or a scale's text in kTexts, each text once."""
+        if text not in texts:
+            texts.append(text)
+        return texts.index(text)
+
     for row in rows:
         kind, k = classify(row)
         entries = array("GsEntry", ", ".join(f"{{{c_string(t)}, {c_string(s)}, {lo}, {hi}, {first}}}"
@@ -116,10 +124,11 @@ def write_table(rows, makers, out):
         size = int(row["size"]) if row["size"] else 0
         no_inner_start = (row["model"], row["address"]) in NO_INNER_START
         body.append(
-            f"    {{{c_string(row['name_ja'])}, {c_string(row['name_en'])}, {c_string(k['unit'])}, "
-            f"{c_string(k['scale'])}, {entries}, {steps}, {dots}, 0x{row['address']}, "
+            f"    {{{c_string(row['name_ja'])}, {c_string(row['name_en'])}, "
+            f"{entries}, {steps}, {dots}, 0x{row['address']}, "
             f"{hex_or_none(row['min'])}, {hex_or_none(row['max'])}, {hex_or_none(row['default'])}, "
             f"{k['centre']}, {k['div']}, {row['number']}, 0x{row['maker']}, 0x{row['model']}, {size}, {k['mul']}, {k['decimals']}, "
+            f"{text_index(k['unit'])}, {text_index(k['scale'])}, "
             f"{len(k['entries'])}, {len(k['steps'])}, {len(k['dots'])}, GsScope::{SCOPES[row['scope']]}, "
             f"GsKind::{kind}, {'true' if k['listed'] else 'false'}, {'true' if no_inner_start else 'false'}}},")
     maker_rows = [f"    {{0x{i:06X}, {size}, {c_string(name)}}}," for i, size, name in sorted(makers)]
@@ -128,6 +137,7 @@ def write_table(rows, makers, out):
         raise SystemExit("gs_map_gen: two universal rows with one key")
     key_rows = [f"    {{{array('std::uint8_t', ', '.join('0x' + r['key'][i:i + 2] for i in range(0, len(r['key']), 2)))}, "
                 f"{len(r['key']) // 2}, &kRows[{rows.index(r)}]}}," for r in keys]
+    parts += ["", "constexpr const char* kTexts[] = {" + ", ".join(c_string(t) for t in texts) + "};"]
     parts += ["", "constexpr GsParam kRows[] = {"] + body + ["};", "", "constexpr MakerRow kMakers[] = {"] + maker_rows
     families = []
     for i, r in enumerate(rows):
@@ -141,6 +151,7 @@ def write_table(rows, makers, out):
               "    std::uint16_t Count;", "};", "", "constexpr Family kFamilies[] = {"] + family_rows
     parts += ["};", "", "}  // namespace", "", "std::span<const GsParam> GsMap() { return kRows; }", "",
               "std::span<const UniversalKey> UniversalKeys() { return kKeys; }", "",
+              "std::span<const char* const> GsTexts() { return kTexts; }", "",
               "std::span<const GsParam> MapRows(int maker, int model) {",
               "    for (const Family& f : kFamilies) {",
               "        if (f.Maker == maker && f.Model == model) return std::span<const GsParam>(kRows).subspan(f.Begin, f.Count);",

@@ -46,7 +46,7 @@ std::string WithUnit(const std::string& number, const char* unit) {
 }
 
 std::string WithScale(const std::string& number, const GsParam& row, const char* span) {
-    return *row.Scale ? Concat({number, " (", span, " = ", row.Scale, ")"}) : WithUnit(number, row.Unit);
+    return *GsScale(row) ? Concat({number, " (", span, " = ", GsScale(row), ")"}) : WithUnit(number, GsUnit(row));
 }
 
 std::string EntryText(const GsParam& row, int value) {
@@ -93,11 +93,11 @@ std::string DotsText(const GsParam& row, std::span<const std::uint8_t> bytes) {
 // "C4 (60)".
 std::string NoteText(int note) { return Concat({GsNoteName(note), " (", Decimal(note), ")"}); }
 
-std::string Decoded(const GsParam& row, int v) { return WithUnit(Fixed(ScaledValue(row, v), row.Decimals), row.Unit); }
+std::string Decoded(const GsParam& row, int v) { return WithUnit(Fixed(ScaledValue(row, v), row.Decimals), GsUnit(row)); }
 
 // "100 % (18)": a step that is no whole number, so the byte stands beside.
 std::string SteppedText(const GsParam& row, int v) {
-    return Concat({WithUnit(Unsigned(ScaledValue(row, v), row.Decimals), row.Unit), " (", FormatHexByte(v), ")"});
+    return Concat({WithUnit(Unsigned(ScaledValue(row, v), row.Decimals), GsUnit(row)), " (", FormatHexByte(v), ")"});
 }
 
 // "8192/16383 (50 %)" for a 14-bit level from 0; "+0.00 cent" about a centre.

@@ -283,8 +283,8 @@ TEST_P(GsMapTest, EveryValueWithAUnitIsShownInIt) {
         const GsParam& p = *RowOf(r);
         const std::vector<std::string> units = UnitsOf(r[9]);
         if (p.Kind == GsKind::Block || p.Kind == GsKind::Text || units.empty()) continue;
-        if (*p.Unit) {
-            EXPECT_TRUE(SaysUnit(std::string(" ") + p.Unit, units)) << r[1] << " " << p.Unit;
+        if (*GsUnit(p)) {
+            EXPECT_TRUE(SaysUnit(std::string(" ") + GsUnit(p), units)) << r[1] << " " << GsUnit(p);
         }
         const int value = p.Default >= 0 ? p.Default : p.Min >= 0 ? p.Min : 0;
         const std::string shown = Shown(p, r, value);
