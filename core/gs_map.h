@@ -79,22 +79,22 @@ struct GsDotRun {
     std::uint8_t Mask;
 };
 
-// One row, packed: the program carries some 500 of them.
+// One row, packed: the program carries some 470 of them.
 struct GsParam {
     const char* NameJa;
     const char* NameEn;
     const GsEntry* Entries;  // Enum and PairEnum
     const GsStep* Steps;     // Steps
     const GsDotRun* DotRuns;  // Dots
-    std::int32_t Address;    // the TSV's address, 0xHHMMLL
+    std::int32_t Address;    // the TSV's address, 0xHHMMLL; a universal row's place among them (UniversalKeys)
     std::int16_t Min;        // decoded value for Nibble and Pair, per byte otherwise; -1 when not given
     std::int16_t Max;
     std::int16_t Default;    // -1 when no source states it
     std::int16_t Centre;
     std::int16_t Div;        // with Mul: for Nibble, Pair and Scaled
     std::int16_t Row;        // the TSV data row it comes from, from 1
-    std::uint8_t Maker;      // the manufacturer ID: 0x41 Roland, 0x43 Yamaha
-    std::uint8_t Model;      // 0x42 or 0x45 (GS), 0x16 (MT-32), 0x4C (XG)
+    std::uint8_t Maker;      // the manufacturer ID: 0x41 Roland, 0x43 Yamaha; 0x7E or 0x7F universal
+    std::uint8_t Model;      // 0x42 or 0x45 (GS), 0x16 (MT-32), 0x4C (XG); 0 universal
     std::uint8_t Size;       // data bytes; 0 for name-only rows
     std::uint8_t Mul;
     std::uint8_t Decimals;   // for Nibble, Pair and Scaled
