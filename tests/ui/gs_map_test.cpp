@@ -152,7 +152,6 @@ TEST_P(GsMapTest, EveryRowIsFoundByItsOwnAddress) {
     }
 }
 
-
 // The values column read on its own, as a user of the map reads it: each
 // "XX=meaning", "XX-YY=meaning" or "MM LL=meaning" names values, and its
 // meaning runs from the "=" to the next " / " or "; " at its own bracket
