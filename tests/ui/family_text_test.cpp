@@ -73,6 +73,10 @@ INSTANTIATE_TEST_SUITE_P(
                    "アイデンティティ・リプライ (Identity Reply) = Roland、ファミリー 10 01、メンバー 00 03、バージョン 00 00 00 00",
                    "メッセージ: アイデンティティ・リプライ (Identity Reply)\r\n"
                    "値: Roland、ファミリー 10 01、メンバー 00 03、バージョン 00 00 00 00"},
+        FamilyCase{"IdentityReplyOfAThreeByteMaker", "F0 7E 7F 06 02 00 20 29 01 02 03 04 01 00 00 00 F7",
+                   "アイデンティティ・リプライ (Identity Reply) = Novation、ファミリー 01 02、メンバー 03 04、バージョン 01 00 00 00",
+                   "メッセージ: アイデンティティ・リプライ (Identity Reply)\r\n"
+                   "値: Novation、ファミリー 01 02、メンバー 03 04、バージョン 01 00 00 00"},
         FamilyCase{"MtcFullFrame", "F0 7F 7F 01 01 21 02 03 04 F7", "MTC フル・フレーム (MTC Full Frame) = 01:02:03:04 (25 fps)",
                    "メッセージ: MTC フル・フレーム (MTC Full Frame)\r\n値: 01:02:03:04 (25 fps)"},
         FamilyCase{"ScaleOctaveTuning", "F0 7E 7F 08 08 7F 7F 03 40 40 40 40 40 40 40 40 40 40 40 40 F7",
