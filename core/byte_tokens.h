@@ -110,15 +110,24 @@ inline bool HashComment(std::string_view text, std::size_t i) {
     return next == ' ' || next == '\t' || next == '\r' || next == '\n';
 }
 
+// At text[i], an HTML or XML character reference (&lt; &gt; &amp; &quot;
+// &apos; &#NN; &#xNN;) of an ASCII character: its length, and the
+// character in c; 0 for none. Escaped markup separates tokens as the
+// characters it stands for do.
+std::size_t CharacterReference(std::string_view text, std::size_t i, char& c);
+
 // The end of the word that starts at i: the run of word characters, up to
-// a # that begins a comment. Sets digitsOnly when the word is only 0-9.
+// a # that begins a comment or a character reference. Sets digitsOnly when
+// the word is only 0-9.
 inline std::size_t WordEnd(std::string_view text, std::size_t i, bool& digitsOnly) {
     bool others = false;
     const std::size_t n = text.size();
+    char referenced = 0;
     for (; i < n; ++i) {
         const char c = text[i];
         const CharKind kind = KindOf(c);
         if (kind == CharKind::Hash ? HashComment(text, i) : kind != CharKind::Word) break;
+        if (c == '&' && CharacterReference(text, i, referenced) != 0) break;
         others = others || c < '0' || c > '9';
     }
     digitsOnly = !others;

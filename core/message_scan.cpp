@@ -80,6 +80,11 @@ std::size_t TextReader::SkipBlanks(std::size_t i) const {
 [[gnu::noinline]] std::size_t TextReader::Mark(std::size_t i) {
     const char c = text_[i];
     const char next = i + 1 < text_.size() ? text_[i + 1] : '\0';
+    char referenced = 0;
+    if (c == '&') {
+        const std::size_t length = CharacterReference(text_, i, referenced);
+        if (length != 0) return Referenced(i + length, referenced);
+    }
     switch (KindOf(c)) {
         case CharKind::Slash:
             if (next == '/') return LineComment(i, 2);
@@ -104,6 +109,27 @@ std::size_t TextReader::SkipBlanks(std::size_t i) const {
     }
     Break();
     return i + 1;
+}
+
+// A character reference, ending at end, stands for its character: the
+// separators as they are, & as an operator; any other ends the reading.
+std::size_t TextReader::Referenced(std::size_t end, char c) {
+    expression_ = false;
+    switch (KindOf(c)) {
+        case CharKind::Blank: return end;
+        case CharKind::Comma: reader_.Comma(); return end;
+        case CharKind::Newline: reader_.Newline(); return end;
+        case CharKind::Open: reader_.Open(c); return end;
+        case CharKind::Close: reader_.Close(c); return end;
+        default: break;
+    }
+    if (c == '&' && reader_.Active() && reader_.LastTakesSlot()) {
+        reader_.LastToSlot();
+        expression_ = true;
+        return end;
+    }
+    Break();
+    return end;
 }
 
 // CR LF is one break. A list without F0 that would end wrong here is

@@ -30,6 +30,7 @@ private:
     std::size_t AfterWord(std::size_t i);
     std::size_t SkipBlanks(std::size_t i) const;
     std::size_t Mark(std::size_t i);
+    std::size_t Referenced(std::size_t end, char c);
     void Break();
     std::size_t LineBreak(std::size_t i);
     bool ContinuesRight(std::size_t from);
