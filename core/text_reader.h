@@ -13,6 +13,9 @@
 namespace korvane {
 namespace scan {
 
+// The word of a midicsv row that holds a System Exclusive event.
+inline constexpr std::string_view kSysexRowWord = "System_exclusive";
+
 class TextReader {
 public:
     TextReader(std::string_view text, MessageSink& sink) : text_(text), reader_(sink) {}
@@ -45,6 +48,13 @@ private:
     void FeedWord(const ScannedToken& token, bool unmarked);
     std::size_t Words(std::size_t i);
     void Number(std::size_t i, std::size_t end);
+    bool OneDigitZeroX(std::size_t i, std::size_t end);
+    void DollarWord(std::size_t i, std::size_t end);
+
+    // core/dump_words.cpp: the notations of dumps.
+    std::size_t BytesLiteral(std::size_t quote);
+    std::size_t Escape(std::size_t i, ScannedToken& token) const;
+    std::size_t SysexRow(std::size_t i, std::size_t end);
 
     std::string_view text_;
     MessageReader reader_;
