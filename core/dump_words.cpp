@@ -70,7 +70,7 @@ std::size_t TextReader::BytesLiteral(std::size_t quote) {
 
 // The byte that begins at i into token: its end, 0 when none begins
 // there. A backslash before a line break continues the literal (no byte);
-// one before any other character is a byte of its own, as Python reads it.
+// one before a character that makes no escape ends the reading.
 std::size_t TextReader::Escape(std::size_t i, ScannedToken& token) const {
     const char c = text_[i];
     token.Offset = i;
@@ -99,8 +99,7 @@ std::size_t TextReader::Escape(std::size_t i, ScannedToken& token) const {
     } else if (SimpleEscape(e) >= 0) {
         token.Value = SimpleEscape(e);
     } else {
-        token.Value = '\\';
-        end = i + 1;
+        return 0;  // Python keeps \q as two bytes, but a mend after it would make an escape of it
     }
     token.Length = end - i;
     return end;
