@@ -66,7 +66,7 @@ std::size_t NameGroupEnd(std::string_view text, std::size_t i) {
             c == '<' || c == '>' || c == '.') {
             continue;
         }
-        if (KindOf(c) != CharKind::Word) return 0;
+        if (KindOf(c) != CharKind::Word && KindOf(c) != CharKind::Ampersand) return 0;
         bool digitsOnly = false;
         const std::size_t end = WordEnd(text, j, digitsOnly);
         if ((digitsOnly && end - j > 1) || (!digitsOnly && (IsByteWord(text, j, end) || !IsNameWord(text, j, end)))) {
@@ -130,7 +130,8 @@ bool NameNeighbourAt(std::string_view text, std::size_t j) {
         switch (KindOf(c)) {
             case CharKind::OpenParen: return true;
             case CharKind::Hash: return true;  // a # that begins no comment
-            case CharKind::Word: {
+            case CharKind::Word:
+            case CharKind::Ampersand: {
                 if (IsOperatorAt(text, j)) return true;
                 bool digitsOnly = false;
                 const std::size_t end = WordEnd(text, j, digitsOnly);

@@ -26,7 +26,8 @@ struct ScannedToken {
 
 // What one character may begin.
 enum class CharKind : std::uint8_t {
-    Word,       // a letter, digit, _, $, \, & or #: part of a word
+    Word,       // a letter, digit, _, $ or \: part of a word
+    Ampersand,  // part of a word but where it begins a character reference (&lt;)
     Blank,      // blank, tab, <, a quote, a backtick
     Comma,
     Newline,    // LF or CR: CR LF is one line break
@@ -72,6 +73,7 @@ constexpr std::array<CharKind, 256> MakeKinds() {
     kinds[';'] = CharKind::Semicolon;
     kinds['-'] = CharKind::Minus;
     kinds['#'] = CharKind::Hash;
+    kinds['&'] = CharKind::Ampersand;
     return kinds;
 }
 
@@ -116,18 +118,24 @@ inline bool HashComment(std::string_view text, std::size_t i) {
 // characters it stands for do.
 std::size_t CharacterReference(std::string_view text, std::size_t i, char& c);
 
+// Whether the character at i, of kind, goes on a word: a # that begins
+// no comment, an & that begins no character reference.
+inline bool ContinuesWord(std::string_view text, std::size_t i, CharKind kind) {
+    char referenced = 0;
+    if (kind == CharKind::Hash) return !HashComment(text, i);
+    return kind == CharKind::Ampersand && CharacterReference(text, i, referenced) == 0;
+}
+
 // The end of the word that starts at i: the run of word characters, up to
 // a # that begins a comment or a character reference. Sets digitsOnly when
 // the word is only 0-9.
 inline std::size_t WordEnd(std::string_view text, std::size_t i, bool& digitsOnly) {
     bool others = false;
     const std::size_t n = text.size();
-    char referenced = 0;
     for (; i < n; ++i) {
         const char c = text[i];
         const CharKind kind = KindOf(c);
-        if (kind == CharKind::Hash ? HashComment(text, i) : kind != CharKind::Word) break;
-        if (c == '&' && CharacterReference(text, i, referenced) != 0) break;
+        if (kind != CharKind::Word && !ContinuesWord(text, i, kind)) break;
         others = others || c < '0' || c > '9';
     }
     digitsOnly = !others;

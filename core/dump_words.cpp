@@ -49,6 +49,37 @@ std::size_t AfterComma(std::string_view text, std::size_t i) {
 
 }  // namespace
 
+// A word that holds no byte tokens as they are most often written: a
+// Python bytes literal's b, $ runs, 0x with one digit, or none.
+std::size_t TextReader::Unchecked(std::size_t i, std::size_t end) {
+    const char c = text_[i];
+    if ((c == 'b' || c == 'B') && end == i + 1 && end < text_.size() && (text_[end] == '\'' || text_[end] == '"')) {
+        return BytesLiteral(end);
+    }
+    if (c == '$') {
+        DollarWord(i, end);
+    } else if (!OneDigitZeroX(i, end)) {
+        Break();
+    }
+    return end;
+}
+
+// 0x and one hex digit, as a compiler reads it (0x0 is 00).
+bool TextReader::OneDigitZeroX(std::size_t i, std::size_t end) {
+    if (end != i + 3 || text_[i] != '0' || (text_[i + 1] != 'x' && text_[i + 1] != 'X')) return false;
+    const char digit = text_[i + 2];
+    if (Hex(digit) < 0) return false;
+    ScannedToken token;
+    token.Offset = i;
+    token.Length = 3;
+    token.Value = Hex(digit);
+    token.Notation = ByteNotation::ZeroX;
+    token.Lower = digit >= 'a';
+    token.Upper = digit >= 'A' && digit <= 'F';
+    FeedWord(token, false);
+    return true;
+}
+
 // Bytes from the opening quote at quote to the closing one: each escape
 // and each printable ASCII character is one byte; a line break, or any
 // other character, ends the literal and the reading.
@@ -141,6 +172,36 @@ std::size_t TextReader::SysexRow(std::size_t i, std::size_t end) {
     const std::size_t rowEnd = token.Offset + token.Length;
     Break();
     return rowEnd;
+}
+
+// $ before an even number of hex digits, in turn ($F0$0A$41104212): a
+// pair after $ is a byte as ever; a run of more pairs marks each pair as
+// a byte in the length form alone (F0 <n> <bytes>), else it ends the
+// reading.
+void TextReader::DollarWord(std::size_t i, std::size_t end) {
+    for (std::size_t j = i; j < end;) {
+        std::size_t run = j + 1;
+        while (run < end && Hex(text_[run]) >= 0) ++run;
+        const std::size_t digits = run - j - 1;
+        if (text_[j] != '$' || digits == 0 || digits % 2 != 0) return Break();
+        j = run;
+    }
+    for (std::size_t j = i; j < end;) {
+        std::size_t run = j + 1;
+        while (run < end && text_[run] != '$') ++run;
+        if (run - j > 3) {
+            if (!reader_.TakesDollarRun()) return Break();
+            reader_.DollarRun();
+        }
+        ScannedToken token;
+        ReadHexPair(text_, j + 1, ByteNotation::Dollar, 3, token);
+        reader_.Feed(token);
+        for (std::size_t at = j + 3; at < run; at += 2) {
+            ReadHexPair(text_, at, ByteNotation::Plain, 2, token);
+            reader_.Feed(token);
+        }
+        j = run;
+    }
 }
 
 }  // namespace scan

@@ -123,6 +123,12 @@ bool Classify(const Draft& draft, ReadMessage& message);
 // counts the bytes after it through F7, those bytes beginning with 41,
 // 43, 7E or 7F: the bytes of n; else 0 (core/message_length.cpp).
 std::size_t LengthFormBytes(const Draft& draft);
+// What LengthFormBytes needs and most messages lack, told quickly: a
+// first byte of 80 or more, or one that counts the bytes after it.
+inline bool MayHaveLength(const Draft& d) {
+    const int first = d.Message.Bytes[1];
+    return first >= kHighByte || static_cast<std::size_t>(first) + 1 == d.Places;
+}
 // The draft as F0 <bytes>, its length's bytes kept in Message.Length.
 Draft WithoutLength(const Draft& draft, std::size_t lengthBytes);
 // Whether the bytes after F0 so far may all be a length's first bytes
@@ -192,7 +198,7 @@ public:
 
 private:
     void FeedAny(const ScannedToken& token);
-    bool KeepsHighByte();
+    [[gnu::noinline]] bool KeepsHighByte();
     bool SlotNext() const;
     void EndUnfinished();
     void Start(const ScannedToken& token);

@@ -4,6 +4,7 @@
 
 #include "core/byte_names.h"
 #include "core/data_set.h"
+#include "core/message_words.h"
 #include "core/text_reader.h"
 
 namespace korvane {
@@ -52,8 +53,9 @@ std::size_t TextReader::Step(std::size_t i) {
         case CharKind::Open: expression_ = false; reader_.Open(c); return i + 1;
         case CharKind::Close: expression_ = false; reader_.Close(c); return i + 1;
         case CharKind::OpenParen: return Group(i, i);
-        case CharKind::Word:
-            if (c != '&' || !IsOperatorAt(text_, i)) return AfterWord(Word(i));
+        case CharKind::Word: return AfterWord(Word(i));
+        case CharKind::Ampersand:
+            if (!IsOperatorAt(text_, i)) return AfterWord(Word(i));
             return Mark(i);
         default: return Mark(i);
     }
@@ -80,11 +82,6 @@ std::size_t TextReader::SkipBlanks(std::size_t i) const {
 [[gnu::noinline]] std::size_t TextReader::Mark(std::size_t i) {
     const char c = text_[i];
     const char next = i + 1 < text_.size() ? text_[i + 1] : '\0';
-    char referenced = 0;
-    if (c == '&') {
-        const std::size_t length = CharacterReference(text_, i, referenced);
-        if (length != 0) return Referenced(i + length, referenced);
-    }
     switch (KindOf(c)) {
         case CharKind::Slash:
             if (next == '/') return LineComment(i, 2);
@@ -97,23 +94,38 @@ std::size_t TextReader::SkipBlanks(std::size_t i) const {
         case CharKind::Hash:
             if (HashComment(text_, i)) return LineComment(i, 1);
             return Word(i);
+        case CharKind::Ampersand: return Ampersand(i);
         default:
             if (c == '%' && next == '(') return Group(i, i + 1);
             break;
     }
-    if (reader_.Active() && IsOperatorAt(text_, i) && reader_.LastTakesSlot()) {
-        // The byte or name before is an operand: the expression stands for one byte.
-        reader_.LastToSlot();
-        expression_ = true;
-        return i + 1;
-    }
-    Break();
-    return i + 1;
+    return Operator(i, i + 1);
 }
 
-// A character reference, ending at end, stands for its character: the
+// An operator at i after a byte or name makes it an operand: the
+// expression stands for one byte. Any other mark ends the reading. The
+// reading goes on at next.
+std::size_t TextReader::Operator(std::size_t i, std::size_t next) {
+    if (reader_.Active() && IsOperatorAt(text_, i) && reader_.LastTakesSlot()) {
+        reader_.LastToSlot();
+        expression_ = true;
+        return next;
+    }
+    Break();
+    return next;
+}
+
+// An & that is no &H mark: a character reference, or an operator.
+std::size_t TextReader::Ampersand(std::size_t i) {
+    char referenced = 0;
+    const std::size_t length = CharacterReference(text_, i, referenced);
+    if (length != 0) return Referenced(i, i + length, referenced);
+    return Operator(i, i + 1);
+}
+
+// A character reference, from i to end, stands for its character: the
 // separators as they are, & as an operator; any other ends the reading.
-std::size_t TextReader::Referenced(std::size_t end, char c) {
+std::size_t TextReader::Referenced(std::size_t i, std::size_t end, char c) {
     expression_ = false;
     switch (KindOf(c)) {
         case CharKind::Blank: return end;
@@ -123,11 +135,7 @@ std::size_t TextReader::Referenced(std::size_t end, char c) {
         case CharKind::Close: reader_.Close(c); return end;
         default: break;
     }
-    if (c == '&' && reader_.Active() && reader_.LastTakesSlot()) {
-        reader_.LastToSlot();
-        expression_ = true;
-        return end;
-    }
+    if (c == '&') return Operator(i, end);
     Break();
     return end;
 }
@@ -209,7 +217,8 @@ std::size_t TextReader::Word(std::size_t i) {
     if (expression_ || at + 2 > n) return Words(i);
     ScannedToken token;
     const ByteNotation notation = zeroX ? ByteNotation::ZeroX : ByteNotation::Plain;
-    if ((at + 2 < n && (KindOf(text_[at + 2]) == CharKind::Word || text_[at + 2] == '#')) ||
+    const CharKind after = at + 2 < n ? KindOf(text_[at + 2]) : CharKind::Blank;
+    if (after == CharKind::Word || after == CharKind::Ampersand || (at + 2 < n && text_[at + 2] == '#') ||
         !ReadHexPair(text_, at, notation, at + 2 - i, token)) {
         return Words(i);
     }

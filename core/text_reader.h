@@ -28,12 +28,16 @@ public:
     void Run();
 
 private:
-    // core/message_scan.cpp: the characters.
-    std::size_t Step(std::size_t i);
-    std::size_t AfterWord(std::size_t i);
-    std::size_t SkipBlanks(std::size_t i) const;
+    // core/message_scan.cpp: the characters. The hot ones are inline
+    // there, called from that file alone, so that the compiler may fold
+    // them into the loop as it would a file's own functions.
+    inline std::size_t Step(std::size_t i);
+    inline std::size_t AfterWord(std::size_t i);
+    inline std::size_t SkipBlanks(std::size_t i) const;
     std::size_t Mark(std::size_t i);
-    std::size_t Referenced(std::size_t end, char c);
+    std::size_t Operator(std::size_t i, std::size_t next);
+    std::size_t Ampersand(std::size_t i);
+    std::size_t Referenced(std::size_t i, std::size_t end, char c);
     void Break();
     std::size_t LineBreak(std::size_t i);
     bool ContinuesRight(std::size_t from);
@@ -41,17 +45,19 @@ private:
     std::size_t BlockComment(std::size_t i);
     std::size_t Group(std::size_t i, std::size_t paren);
     void Name(std::size_t begin, std::size_t end);
-    std::size_t Word(std::size_t i);
+    inline std::size_t Word(std::size_t i);
 
-    // core/message_words.cpp: the words that are not one plain token.
-    bool NameWord(std::size_t i, std::size_t end);
+    // core/message_words.h: the words that are not one plain token.
+    inline bool NameWord(std::size_t i, std::size_t end);
     void FeedWord(const ScannedToken& token, bool unmarked);
-    std::size_t Words(std::size_t i);
-    void Number(std::size_t i, std::size_t end);
+    inline std::size_t Words(std::size_t i);
+    inline void Number(std::size_t i, std::size_t end);
+
+    // core/dump_words.cpp: the rarer words (the notations of dumps, $
+    // runs, 0x with one digit).
+    std::size_t Unchecked(std::size_t i, std::size_t end);
     bool OneDigitZeroX(std::size_t i, std::size_t end);
     void DollarWord(std::size_t i, std::size_t end);
-
-    // core/dump_words.cpp: the notations of dumps.
     std::size_t BytesLiteral(std::size_t quote);
     std::size_t Escape(std::size_t i, ScannedToken& token) const;
     std::size_t SysexRow(std::size_t i, std::size_t end);
