@@ -1,6 +1,7 @@
-// The notations of dumps that the character pass reads as a whole:
-// Python bytes literals, character by character, and the rows of midicsv
-// that hold a System Exclusive event.
+// The rarer words of the character pass: the notations of dumps that it
+// reads as a whole (Python bytes literals, character by character, and
+// the rows of midicsv that hold a System Exclusive event), $ runs, and 0x
+// with one digit.
 #include "core/data_set.h"
 #include "core/text_reader.h"
 
