@@ -50,13 +50,10 @@ std::size_t AfterComma(std::string_view text, std::size_t i) {
 
 }  // namespace
 
-// A word that holds no byte tokens as they are most often written: a
-// Python bytes literal's b, $ runs, 0x with one digit, or none.
+// A word that holds no byte tokens as they are most often written: $
+// runs, 0x with one digit, or none.
 std::size_t TextReader::Unchecked(std::size_t i, std::size_t end) {
     const char c = text_[i];
-    if ((c == 'b' || c == 'B') && end == i + 1 && end < text_.size() && (text_[end] == '\'' || text_[end] == '"')) {
-        return BytesLiteral(end);
-    }
     if (c == '$') {
         DollarWord(i, end);
     } else if (!OneDigitZeroX(i, end)) {
@@ -79,6 +76,11 @@ bool TextReader::OneDigitZeroX(std::size_t i, std::size_t end) {
     token.Upper = digit >= 'A' && digit <= 'F';
     FeedWord(token, false);
     return true;
+}
+
+bool TextReader::BytesLiteralAt(std::size_t i) const {
+    const char c = text_[i];
+    return (c == 'b' || c == 'B') && i + 1 < text_.size() && (text_[i + 1] == '\'' || text_[i + 1] == '"');
 }
 
 // Bytes from the opening quote at quote to the closing one: each escape

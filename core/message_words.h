@@ -25,6 +25,7 @@ inline std::size_t TextReader::Words(std::size_t i) {
     bool digitsOnly = false;
     const std::size_t end = WordEnd(text_, i, digitsOnly);
     const char c = text_[i];
+    if (end == i + 1 && BytesLiteralAt(i)) return BytesLiteral(end);  // before names: b is no name there
     if (NameWord(i, end)) return end;
     if (Hex(c) < 0 && !IsMarkChar(c)) {
         if (c == 'S' && text_.substr(i, end - i) == kSysexRowWord) return SysexRow(i, end);

@@ -58,6 +58,8 @@ private:
     std::size_t Unchecked(std::size_t i, std::size_t end);
     bool OneDigitZeroX(std::size_t i, std::size_t end);
     void DollarWord(std::size_t i, std::size_t end);
+    // Whether a Python bytes literal begins at i: b or B, then its quote.
+    bool BytesLiteralAt(std::size_t i) const;
     std::size_t BytesLiteral(std::size_t quote);
     std::size_t Escape(std::size_t i, ScannedToken& token) const;
     std::size_t SysexRow(std::size_t i, std::size_t end);

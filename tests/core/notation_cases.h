@@ -57,6 +57,8 @@ inline const std::vector<MessageTextCase>& NotationTextCases() {
         {"PythonBytesWrong", "b'\\xf0A\\x10B\\x12@\\x00\\x7f\\x00B\\xf7'", "fill 40 00 7F 00 - - - given 42 right 41"},
         {"PythonBytesUnknownEscapeEndsTheReading", "b'\\xf0A\\x10B\\x12@\\x00\\x7f\\x00\\)\\xf7'",
          "none unended 1 at 1"},
+        {"PythonBytesWhereANameMayStand", "F0 41 10 42 12 40 00 7F 00 b'\\x41\\xf7'",
+         "fill 40 00 7F 00 - - - given 41 right 41"},
         {"PythonRawBytesUnread", "rb'\\xf0A\\x10B\\x12@\\x00\\x7f\\x00A\\xf7'", "no message"},
         // Templates and markup.
         {"TemplateXxCs", "F0 41 10 42 12 40 01 30 XX CS F7", "template"},
