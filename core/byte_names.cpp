@@ -28,6 +28,7 @@ bool IsByteWord(std::string_view text, std::size_t begin, std::size_t end) {
     bool digitsOnly = true;
     for (std::size_t i = begin; i < end; ++i) digitsOnly = digitsOnly && text[i] >= '0' && text[i] <= '9';
     if (digitsOnly) return end > begin;
+    if (IsOneDigitZeroX(text, begin, end)) return true;
     WordTokens tokens(text, begin, end);
     ScannedToken token;
     bool any = false;

@@ -142,6 +142,13 @@ inline std::size_t WordEnd(std::string_view text, std::size_t i, bool& digitsOnl
     return i;
 }
 
+// Whether text[begin, end) is 0x and one hex digit, a byte as a compiler
+// reads it (0x0 is 00).
+inline bool IsOneDigitZeroX(std::string_view text, std::size_t begin, std::size_t end) {
+    return end == begin + 3 && text[begin] == '0' && (text[begin + 1] == 'x' || text[begin + 1] == 'X') &&
+           Hex(text[begin + 2]) >= 0;
+}
+
 // At an opening bracket: the end of a cast to a byte type that starts
 // there ("(byte)", "(unsigned char)"...), or 0 when none does.
 std::size_t CastEnd(std::string_view text, std::size_t i);

@@ -64,9 +64,8 @@ std::size_t TextReader::Unchecked(std::size_t i, std::size_t end) {
 
 // 0x and one hex digit, as a compiler reads it (0x0 is 00).
 bool TextReader::OneDigitZeroX(std::size_t i, std::size_t end) {
-    if (end != i + 3 || text_[i] != '0' || (text_[i + 1] != 'x' && text_[i + 1] != 'X')) return false;
+    if (!IsOneDigitZeroX(text_, i, end)) return false;
     const char digit = text_[i + 2];
-    if (Hex(digit) < 0) return false;
     ScannedToken token;
     token.Offset = i;
     token.Length = 3;

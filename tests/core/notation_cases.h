@@ -75,6 +75,10 @@ inline const std::vector<MessageTextCase>& NotationTextCases() {
         {"EscapedQuotes", "&quot;F0 41 10 42 12 40 00 7F 00 41 F7&quot;", "fill 40 00 7F 00 - - - given 41 right 41"},
         {"ZeroXOneDigit", "{0xF0, 0x41, 0x10, 0x42, 0x12, 0x40, 0x0, 0x7F, 0x0, 0x41, 0xF7}",
          "fill 40 00 7F 00 - - - given 41 right 41"},
+        // 0x and one digit is a byte beside a name too, as it is once mended
+        // to two digits.
+        {"ZeroXOneDigitBesideAName", "{0xF0, 0x41, 0x10, 0x42, 0x12, 0x40, 0x00, 0x7F, data, 0x0, 0xF7}",
+         "template given 00"},
         // Every F0 ... F7, and the bytes of 80 or more inside one.
         {"ShortYamahaCounted",
          "{ 0xF0, 0x43, 0x20, 0xF7 }\n{ 0xF0, 0x43, 0x10, 0x4C, 0x00, 0x00, 0x7E, 0x00, 0xF7 }\n"
