@@ -152,8 +152,8 @@ KnownMessage Universal(const ReadMessage& m, std::size_t places) {
 }  // namespace
 
 bool Classify(const Draft& d, ReadMessage& m) {
-    if (const std::size_t length = MayHaveLength(d) ? LengthFormBytes(d) : 0; length != 0) {
-        return Classify(WithoutLength(d, length), m);
+    if (MayHaveLength(d)) {
+        if (const std::size_t length = LengthFormBytes(d); length != 0) return ClassifyWithoutLength(d, length, m);
     }
     if (d.DollarRuns && d.Message.LengthBytes == 0) return false;  // runs are read in the length form alone
     if (d.Places < 3) return false;  // F0 and two bytes at least

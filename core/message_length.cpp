@@ -57,7 +57,7 @@ std::size_t LengthFormBytes(const Draft& d) {
     return value == d.Places - k ? k : 0;  // the bytes after it, and F7
 }
 
-Draft WithoutLength(const Draft& d, std::size_t k) {
+[[gnu::noinline]] bool ClassifyWithoutLength(const Draft& d, std::size_t k, ReadMessage& message) {
     Draft t = d;
     ReadMessage& m = t.Message;
     int sum = t.Sum;
@@ -84,7 +84,7 @@ Draft WithoutLength(const Draft& d, std::size_t k) {
         t.Held[place & (kHeld - 1)] = d.Held[i];
         t.HeldPlace[place & (kHeld - 1)] = place;
     }
-    return t;
+    return Classify(t, message);
 }
 
 }  // namespace scan

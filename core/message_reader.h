@@ -129,8 +129,9 @@ inline bool MayHaveLength(const Draft& d) {
     const int first = d.Message.Bytes[1];
     return first >= kHighByte || static_cast<std::size_t>(first) + 1 == d.Places;
 }
-// The draft as F0 <bytes>, its length's bytes kept in Message.Length.
-Draft WithoutLength(const Draft& draft, std::size_t lengthBytes);
+// Classify of the draft as F0 <bytes>, its length's bytes kept in
+// Message.Length.
+bool ClassifyWithoutLength(const Draft& draft, std::size_t lengthBytes, ReadMessage& message);
 // Whether the bytes after F0 so far may all be a length's first bytes
 // (each of 80 or more, three at most).
 bool MayBeLength(const Draft& draft);

@@ -40,7 +40,11 @@ inline std::size_t TextReader::Words(std::size_t i) {
     ScannedToken token;
     bool unmarked = false;
     while (check.Next(token)) unmarked = unmarked || token.Notation == ByteNotation::Plain;
-    if (check.Failed()) return Unchecked(i, end);
+    if (check.Failed()) {
+        if (c == '$' || end == i + 3) return Unchecked(i, end);
+        Break();
+        return end;
+    }
     WordTokens tokens(text_, i, end);
     bool first = true;
     while (tokens.Next(token)) {

@@ -35,7 +35,7 @@ private:
     inline std::size_t AfterWord(std::size_t i);
     inline std::size_t SkipBlanks(std::size_t i) const;
     std::size_t Mark(std::size_t i);
-    std::size_t Operator(std::size_t i, std::size_t next);
+    inline std::size_t Operator(std::size_t i, std::size_t next);
     std::size_t Ampersand(std::size_t i);
     std::size_t Referenced(std::size_t i, std::size_t end, char c);
     void Break();
@@ -55,7 +55,7 @@ private:
 
     // core/dump_words.cpp: the rarer words (the notations of dumps, $
     // runs, 0x with one digit).
-    std::size_t Unchecked(std::size_t i, std::size_t end);
+    std::size_t Unchecked(std::size_t i, std::size_t end);  // $ runs, 0x with one digit, or none
     bool OneDigitZeroX(std::size_t i, std::size_t end);
     void DollarWord(std::size_t i, std::size_t end);
     // Whether a Python bytes literal begins at i: b or B, then its quote.
