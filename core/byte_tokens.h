@@ -81,6 +81,16 @@ constexpr std::array<CharKind, 256> MakeKinds() {
 
 inline constexpr std::array<CharKind, 256> kKinds = detail::MakeKinds();
 
+// The characters after two hex digits that make them no token of their
+// own but part of a longer word: a word character, an & or a #.
+inline constexpr std::array<bool, 256> kWordGoesOn = [] {
+    std::array<bool, 256> on{};
+    for (std::size_t c = 0; c < on.size(); ++c) {
+        on[c] = kKinds[c] == CharKind::Word || kKinds[c] == CharKind::Ampersand || c == '#';
+    }
+    return on;
+}();
+
 namespace detail {
 
 

@@ -217,8 +217,7 @@ std::size_t TextReader::Word(std::size_t i) {
     if (expression_ || at + 2 > n) return Words(i);
     ScannedToken token;
     const ByteNotation notation = zeroX ? ByteNotation::ZeroX : ByteNotation::Plain;
-    const CharKind after = at + 2 < n ? KindOf(text_[at + 2]) : CharKind::Blank;
-    if (after == CharKind::Word || after == CharKind::Ampersand || (at + 2 < n && text_[at + 2] == '#') ||
+    if ((at + 2 < n && kWordGoesOn[static_cast<unsigned char>(text_[at + 2])]) ||
         !ReadHexPair(text_, at, notation, at + 2 - i, token)) {
         return Words(i);
     }
