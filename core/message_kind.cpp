@@ -12,9 +12,29 @@ constexpr std::size_t kRequestBody = 6;      // a three-byte address and a three
 constexpr std::size_t kLongRequestBody = 8;  // ... four and four, for longer model IDs
 constexpr std::size_t kBodyWithChecksum = 5;  // a three-byte address, a data byte and a checksum
 
-// A message of a kind without a checksum is one only when its last byte,
-// as every other, is under 80.
-bool SevenBitEnd(const Draft& d) { return d.Last().Value < kHighByte; }
+// A message of a kind without a checksum whose last byte is 80 or more:
+// that byte is named as one inside would be.
+bool HighEnd(const Draft& d, ReadMessage& m) {
+    const int last = d.Last().Value;
+    if (d.Last().Slot || last < kHighByte) return true;
+    const bool realTime = last >= kRealTimeFirst;
+    m.Warnings |= realTime ? kRealTimeInside : kStatusInside;
+    std::uint8_t& named = realTime ? m.RealTime : m.Status;
+    if (named == 0) named = static_cast<std::uint8_t>(last);
+    return true;
+}
+
+// A status byte inside, or a maker ID of 80 or more where no length
+// stood: the message is named by its bytes, its checksum not read.
+bool StatusInside(ReadMessage& m) {
+    if (m.Bytes[1] >= kHighByte && m.Status == 0 && !m.Slots[1]) {
+        m.Warnings |= kStatusInside;
+        m.Status = m.Bytes[1];
+    }
+    if ((m.Warnings & kStatusInside) == 0) return false;
+    m.Kind = ExclusiveKind::Other;
+    return true;
+}
 
 // The kept bytes [begin, end), summed modulo 128.
 int SumOf(const ReadMessage& m, std::size_t begin, std::size_t end) {
@@ -65,7 +85,7 @@ bool Roland(const Draft& d, ReadMessage& m) {
     m.Kind = id == kDataSetCommand  ? ExclusiveKind::RolandDataSet
              : id == kRequestCommand ? ExclusiveKind::RolandRequest
                                      : ExclusiveKind::Other;
-    if (m.Kind == ExclusiveKind::Other) return SevenBitEnd(d);
+    if (m.Kind == ExclusiveKind::Other) return HighEnd(d, m);
     m.BodyBegin = command + 1;
     if (d.RangeOpen != 0 && d.RangeBegin == m.BodyBegin) return RangeChecksum(d, m);
     if (d.Places < m.BodyBegin + 2) return false;
@@ -82,7 +102,7 @@ bool Roland(const Draft& d, ReadMessage& m) {
 // 43 1n 4C: a parameter change; 43 0n 4C: a bulk dump, whose two count
 // bytes give the data's length and whose checksum sums count, address and data.
 bool Yamaha(const Draft& d, ReadMessage& m) {
-    if (d.Places < 5 || m.Slots[2] || m.Slots[3] || m.Bytes[3] != kXgModel) return SevenBitEnd(d);
+    if (d.Places < 5 || m.Slots[2] || m.Slots[3] || m.Bytes[3] != kXgModel) return HighEnd(d, m);
     const int type = m.Bytes[2] >> 4;
     m.Device = m.Bytes[2] & 0x0F;
     m.BodyBegin = 4;
@@ -95,12 +115,12 @@ bool Yamaha(const Draft& d, ReadMessage& m) {
         }
         return true;
     }
-    if (type != 0) return SevenBitEnd(d);
+    if (type != 0) return HighEnd(d, m);
     m.Kind = ExclusiveKind::XgBulk;
     const std::size_t count = m.Kept > 5 ? std::size_t{m.Bytes[4]} * 128 + m.Bytes[5] : 0;
     if (d.Places < 11 || count != d.Places - 10 || m.Slots[4] || m.Slots[5]) {
         m.Warnings |= kBulkCount;
-        return SevenBitEnd(d);
+        return HighEnd(d, m);
     }
     m.BodySize = d.Places - 5;
     FinalChecksum(d, m, 4);
@@ -132,11 +152,16 @@ KnownMessage Universal(const ReadMessage& m, std::size_t places) {
 }  // namespace
 
 bool Classify(const Draft& d, ReadMessage& m) {
-    if (d.Places < 4) return false;  // F0 and three bytes at least
+    if (MayHaveLength(d)) {
+        if (const std::size_t length = LengthFormBytes(d); length != 0) return ClassifyWithoutLength(d, length, m);
+    }
+    if (d.DollarRuns && d.Message.LengthBytes == 0) return false;  // runs are read in the length form alone
+    if (d.Places < 3) return false;  // F0 and two bytes at least
     m = d.Message;
     m.Size = d.Places + 1;
     m.Template = d.LastSlot != 0;
     m.Device = m.Bytes[2];
+    if (StatusInside(m)) return true;
     switch (m.Bytes[1]) {
         case kRolandId: return Roland(d, m);
         case kYamahaId: return Yamaha(d, m);
@@ -144,8 +169,8 @@ bool Classify(const Draft& d, ReadMessage& m) {
         case kUniversalRealTime:
             m.Kind = ExclusiveKind::Universal;
             m.Known = Universal(m, d.Places);
-            return SevenBitEnd(d);
-        default: m.Kind = ExclusiveKind::Other; return SevenBitEnd(d);
+            return HighEnd(d, m);
+        default: m.Kind = ExclusiveKind::Other; return HighEnd(d, m);
     }
 }
 

@@ -11,6 +11,7 @@ std::string MendExclusiveText(std::string_view text, const MessageReading& readi
     std::size_t copied = 0;  // the text before this offset is in mended
     for (const ChecksumMend& m : reading.Mends) {
         mended.append(text.substr(copied, m.Offset - copied));
+        if (m.Escape) mended += "\\x";
         mended += m.Decimal ? std::to_string(m.Right) : FormatHexByte(m.Right, m.Lower);
         copied = m.Offset + m.Length;
     }

@@ -26,11 +26,13 @@ public:
         const ScannedToken& t = last.Token;
         ChecksumMend& mend = r_.Mends.emplace_back();
         mend.Decimal = t.Notation == ByteNotation::Decimal;
-        mend.Offset = mend.Decimal ? t.Offset : t.Offset + MarkLength(t.Notation);
-        mend.Length = static_cast<std::uint8_t>(mend.Decimal ? t.Length : 2);
+        mend.Escape = t.Notation == ByteNotation::BytesLiteral;
+        std::size_t length = 0;
+        DigitsOfToken(t.Notation, t.Offset, t.Length, mend.Offset, length);
+        mend.Length = static_cast<std::uint8_t>(length);
         mend.Given = static_cast<std::uint8_t>(m.Given);
         mend.Right = static_cast<std::uint8_t>(m.Right);
-        mend.Lower = last.Lower;
+        mend.Lower = last.Lower || mend.Escape;
         mend.Number = number;
     }
 

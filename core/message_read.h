@@ -62,6 +62,11 @@ enum ReadWarning : unsigned {
     // program's checksum would be a second one.
     kByteAfterRange = 4,
     kChecksumInRange = 8,
+    // A byte of 80 or more between F0 and F7: a real-time byte (F8-FF),
+    // which a module takes and reads the message on, left out of the
+    // message; any other status byte, which ends the message there.
+    kRealTimeInside = 16,
+    kStatusInside = 32,
 };
 
 struct ReadMessage {
@@ -97,6 +102,12 @@ struct ReadMessage {
     bool NoEnd = false;     // ... that ended without F7
     ByteNotation Notation = ByteNotation::Plain;  // the one all its bytes share, or Mixed
     unsigned Warnings = 0;  // ReadWarning flags
+    std::uint8_t RealTime = 0;  // the first real-time byte inside (kRealTimeInside)
+    std::uint8_t Status = 0;    // the first other status byte inside (kStatusInside)
+    // F0 <n> <bytes>, as dumps of MIDI files write an event: the length n
+    // as the text writes it (1 to 4 bytes), left out of Bytes and Size.
+    std::array<std::uint8_t, 4> Length{};
+    std::uint8_t LengthBytes = 0;
 
     // A checksum the text holds and that is wrong.
     bool Wrong() const { return HasChecksum && RightKnown && !Template && Given != Right; }
@@ -110,6 +121,7 @@ struct ChecksumMend {
     std::uint8_t Right = 0;
     bool Decimal = false;
     bool Lower = false;  // hex digits in lower case
+    bool Escape = false;  // a byte of a bytes literal: the whole token becomes \xnn, lower case
     int Number = 0;      // the message's place among the text's messages
 };
 
@@ -140,7 +152,10 @@ struct MessageReading {
 // (LF, CR LF or CR), commas, brackets, quotes, casts to a byte type, and
 // comments (/* */, //, "# ", ; and -- to the end of the line). A name may
 // stand for one byte (#VL, (_CH), %(v), an identifier or an expression
-// such as 0x10 | ch); anything else ends the reading of a message.
+// such as 0x10 | ch); anything else ends the reading of a message. Also
+// read: the notations of dumps (F0 <length> <bytes>, midicsv rows, Python
+// bytes literals), and markup's character references (&lt;) as the
+// characters they stand for.
 MessageReading ReadExclusiveText(std::string_view text);
 
 }  // namespace korvane

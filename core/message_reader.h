@@ -22,6 +22,7 @@ namespace scan {
 enum class Mode { Hex, ZeroX, Decimal };
 
 inline constexpr int kHighByte = 0x80;
+inline constexpr int kRealTimeFirst = 0xF8;  // F8-FF: real-time messages, which may stand inside another
 inline constexpr std::size_t kMaxHeaderPlace = 6;  // Roland's command after a four-byte model ID
 
 // How many of the last tokens the reader holds: a list without F0 that
@@ -50,12 +51,17 @@ struct Draft {
     std::size_t RangeBegin = 0;
     std::size_t RangeEnd = 0;
     int SumAtRangeEnd = 0;
+    bool DollarRuns = false;  // $ before more than two digits was read: kept only in the length form
 
     // As new, but for the bytes past Kept and the held tokens, which are
     // read only where Kept and HeldPlace say: a message starts often.
     void Reset() {
         Message.Slots.reset();
         Message.NoEnd = false;
+        Message.Warnings = 0;
+        Message.RealTime = Message.Status = 0;
+        Message.LengthBytes = 0;
+        DollarRuns = false;
         Offset = 0;
         Places = 0;
         Sum = 0;
@@ -113,6 +119,26 @@ inline std::size_t RolandCommandPlace(const ReadMessage& m) {
 // What the finished draft is; false when it is no message at all.
 bool Classify(const Draft& draft, ReadMessage& message);
 
+// F0 <n> <bytes> F7, n a variable-length quantity of 1 to 4 bytes that
+// counts the bytes after it through F7, those bytes beginning with 41,
+// 43, 7E or 7F: the bytes of n; else 0 (core/message_length.cpp).
+std::size_t LengthFormBytes(const Draft& draft);
+// What LengthFormBytes needs and most messages lack, told quickly: a
+// first byte of 80 or more, or one that counts the bytes after it.
+inline bool MayHaveLength(const Draft& d) {
+    const int first = d.Message.Bytes[1];
+    return first >= kHighByte || static_cast<std::size_t>(first) + 1 == d.Places;
+}
+// Classify of the draft as F0 <bytes>, its length's bytes kept in
+// Message.Length.
+bool ClassifyWithoutLength(const Draft& draft, std::size_t lengthBytes, ReadMessage& message);
+// Whether the bytes after F0 so far may all be a length's first bytes
+// (each of 80 or more, three at most).
+bool MayBeLength(const Draft& draft);
+// Whether the message so far may be in the length form: a length, then
+// nothing yet or a maker ID the form allows.
+bool MayBeLengthForm(const Draft& draft);
+
 class MessageReader {
 public:
     explicit MessageReader(MessageSink& sink) : sink_(&sink) {}
@@ -140,6 +166,11 @@ public:
     // A list without F0 that a line break would end now with a wrong
     // checksum, where the list might go on over the break.
     bool ListWouldEndWrong() const;
+    // A $ before more than two hex digits may mark each pair as a byte in
+    // the length form (F0 <n> <bytes>) alone: the message so far may be
+    // one, and is kept only when it turns out to be one.
+    bool TakesDollarRun() const { return active_ && MayBeLengthForm(draft_); }
+    void DollarRun() { draft_.DollarRuns = true; }
 
     void Feed(const ScannedToken& token) {
         // Most tokens: a 7-bit byte of a framed message, which its header
@@ -168,6 +199,7 @@ public:
 
 private:
     void FeedAny(const ScannedToken& token);
+    [[gnu::noinline]] bool KeepsHighByte();
     bool SlotNext() const;
     void EndUnfinished();
     void Start(const ScannedToken& token);

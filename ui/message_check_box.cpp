@@ -24,9 +24,9 @@ std::string Paragraphs(std::initializer_list<std::string> parts) {
     return text;
 }
 
-// How the one message stood, when it stood without F0.
+// How the one message stood, when it stood without F0 or with a length.
 std::string Frame(const ReadMessage& m) {
-    if (!m.NoStart) return {};
+    if (!m.NoStart) return LengthSentence(m);
     return m.NoEnd ? "F0 と F7 のないリストをメッセージとして読みました。" : "F0 のないリストをメッセージとして読みました。";
 }
 
@@ -127,7 +127,7 @@ std::string Verdict(const MessageCheck& c) {
 bool MessageCheckShowsBox(const MessageCheck& c) {
     const MessageReading& r = c.Reading;
     return c.Kind != MessageCheckKind::Fillable || r.Count > 1 || r.WrongCount() > 0 || r.UnendedCount > 0 ||
-           r.Warned > 0 || c.MapWarns;
+           r.Warned > 0 || c.MapWarns || r.DataSet.LengthBytes != 0;
 }
 
 std::string MessageCheckText(const MessageCheck& c, bool offerMend) {

@@ -1,5 +1,7 @@
 #include "ui/message_line.h"
 
+#include <algorithm>
+
 #include "core/checksum.h"
 #include "ui/family_text.h"
 #include "ui/gs_text.h"
@@ -18,6 +20,27 @@ std::string HexRun(const ReadMessage& m, std::size_t begin, std::size_t end) {
         s += m.Slots[i] ? std::string("??") : Hex(m.Bytes[i]);
     }
     return s;
+}
+
+// A message with a status byte inside, which ends it for a module: by
+// its first bytes.
+std::string StatusMessageKind(const ReadMessage& m) {
+    constexpr std::size_t kShown = 5;  // F0 and a Roland header
+    const std::size_t shown = std::min(m.Kept, kShown);
+    return "F0 " + HexRun(m, 1, shown) + (m.Size - 1 > shown ? " …" : "") + " のメッセージ";
+}
+
+// The bytes of 80 or more between F0 and F7, named.
+std::string HighByteSentences(const ReadMessage& m) {
+    std::string text;
+    if (m.Warnings & kRealTimeInside) {
+        text = Hex(m.RealTime) + " (リアルタイム・メッセージ) が間にあります。モジュールはメッセージを続けて受けます。";
+    }
+    if (m.Warnings & kStatusInside) {
+        if (!text.empty()) text += kBreak + std::string("・");
+        text += Hex(m.Status) + " はステータス・バイトです。モジュールはここでメッセージを終えます。";
+    }
+    return text;
 }
 
 std::string KnownName(KnownMessage known) {
@@ -55,6 +78,7 @@ std::string Kind(const ReadMessage& m) {
             return "ユニバーサル・メッセージ (" + HexRun(m, 1, 5) + ")";
         case ExclusiveKind::Other: break;
     }
+    if (m.Warnings & kStatusInside) return StatusMessageKind(m);
     return "ほかのシステム・エクスクルーシブ・メッセージ (" + MakerPrefix(m) + "メーカーID " + Hex(m.Bytes[1]) + ")";
 }
 
@@ -94,9 +118,17 @@ std::string ChecksumSentence(const ReadMessage& m) {
     return ChecksumVerdict(m.Given, m.Right);
 }
 
+std::string LengthSentence(const ReadMessage& m) {
+    if (m.LengthBytes == 0) return {};
+    std::string length;
+    for (std::size_t i = 0; i < m.LengthBytes; ++i) length += (i == 0 ? "" : " ") + Hex(m.Length[i]);
+    return "F0 のあとの " + length + " (長さ) を読み飛ばしました。";
+}
+
 std::string MessageWarnings(const ReadMessage& m) {
     std::string text;
     const auto add = [&text](const std::string& line) { text += (text.empty() ? "・" : std::string(kBreak) + "・") + line; };
+    if (m.Warnings & (kRealTimeInside | kStatusInside)) add(HighByteSentences(m));
     if (m.Warnings & kRequestForDataSet) {
         add("コマンドは 11 (RQ1) ですが、中身はリクエストではなく、最後のバイトはデータセットとして正しいチェックサムです。12 (DT1) のつもりではありませんか?");
     }
@@ -123,6 +155,8 @@ std::string MessageLine(const ReadMessage& m) {
     if (m.Warnings & kRequestForDataSet) line += " [DT1 のつもり?]";
     if (m.Warnings & kBulkCount) line += " [バルク・ダンプではない]";
     if (m.Warnings & (kByteAfterRange | kChecksumInRange)) line += " [チェックサムが 2 つ]";
+    if (m.Warnings & (kRealTimeInside | kStatusInside)) line += " " + HighByteSentences(m);
+    if (m.LengthBytes != 0) line += " " + LengthSentence(m);
     return line;
 }
 

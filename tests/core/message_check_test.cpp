@@ -5,6 +5,7 @@
 #include <string>
 
 #include "tests/core/message_check_cases.h"
+#include "tests/core/notation_cases.h"
 
 namespace korvane {
 namespace {
@@ -44,6 +45,9 @@ std::string Warnings(const ReadMessage& m) {
     if (m.Warnings & kBulkCount) s += " warn bulk-count";
     if (m.Warnings & kByteAfterRange) s += " warn byte-after-range";
     if (m.Warnings & kChecksumInRange) s += " warn checksum-in-range";
+    if (m.Warnings & kRealTimeInside) s += " warn realtime " + Hex(m.RealTime);
+    if (m.Warnings & kStatusInside) s += " warn status " + Hex(m.Status);
+    for (std::size_t i = 0; i < m.LengthBytes; ++i) s += (i == 0 ? " length " : " ") + Hex(m.Length[i]);
     return s;
 }
 
@@ -113,6 +117,8 @@ TEST_P(CheckExclusiveTextTest, GivesVerdict) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, CheckExclusiveTextTest, testing::ValuesIn(MessageTextCases()),
+                         [](const testing::TestParamInfo<MessageTextCase>& p) { return p.param.name; });
+INSTANTIATE_TEST_SUITE_P(Notations, CheckExclusiveTextTest, testing::ValuesIn(NotationTextCases()),
                          [](const testing::TestParamInfo<MessageTextCase>& p) { return p.param.name; });
 
 const std::string kRight = "F0 41 10 42 12 40 00 7F 00 41 F7";

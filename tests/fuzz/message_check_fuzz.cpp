@@ -90,7 +90,7 @@ void CheckMend(std::string_view text, const MessageReading& r) {
     for (const korvane::ChecksumMend& fix : r.Mends) {
         const std::size_t kept = fix.Offset - t;
         Require(mended.compare(m, kept, text.substr(t, kept)) == 0, "mending keeps the text between checksums");
-        m += kept + (fix.Decimal ? std::to_string(fix.Right).size() : 2);
+        m += kept + (fix.Decimal ? std::to_string(fix.Right).size() : fix.Escape ? 4 : 2);
         t = fix.Offset + fix.Length;
     }
     Require(mended.compare(m, std::string::npos, text.substr(t)) == 0, "mending keeps the text after the last");

@@ -204,5 +204,51 @@ INSTANTIATE_TEST_SUITE_P(
                     true, true, false}),
     [](const testing::TestParamInfo<BoxTextCase>& p) { return p.param.name; });
 
+// The notations of dumps, templates, and bytes of 80 or more inside.
+INSTANTIATE_TEST_SUITE_P(
+    Notations, MessageCheckBoxTextTest,
+    testing::Values(
+        BoxTextCase{"LengthForm", "F0 0A 41 10 42 12 40 00 7F 00 41 F7",
+                    "F0 のあとの 0A (長さ) を読み飛ばしました。\r\n\r\nチェックサム 41 は正しいです。\r\n\r\n" + kFilled +
+                        kGsReset,
+                    true, false, false},
+        BoxTextCase{"LengthFormWrong", "F0 0A 41 10 42 12 40 00 7F 00 00 F7",
+                    "F0 のあとの 0A (長さ) を読み飛ばしました。\r\n\r\nチェックサム 00 は間違いです。正しくは 41 です。\r\n\r\n" +
+                        kFilled + kGsReset + kAsk,
+                    true, true, true},
+        BoxTextCase{"LengthFormsListed", "F0 0A 41 10 42 12 40 00 7F 00 41 F7\nF0 05 7E 7F 09 01 F7",
+                    "システム・エクスクルーシブ・メッセージが 2 個あります (Roland のデータセット 1 個)。\r\n"
+                    "チェックサムが正しいもの: 1 個\r\n"
+                    "・1 番目: " + kReset + "チェックサム 41 は正しいです。 F0 のあとの 0A (長さ) を読み飛ばしました。\r\n"
+                    "・2 番目: GM システム・オン (GM System On) F0 のあとの 05 (長さ) を読み飛ばしました。\r\n\r\n"
+                    "チェックサム 41 は正しいです。\r\n\r\n" + kFilled,
+                    true, false, false},
+        BoxTextCase{"RealTimeInside", "F0 41 10 42 12 40 00 7F FE 00 41 F7",
+                    "チェックサム 41 は正しいです。\r\n"
+                    "・FE (リアルタイム・メッセージ) が間にあります。モジュールはメッセージを続けて受けます。\r\n\r\n" +
+                        kFilled + kGsReset,
+                    true, true, false},
+        BoxTextCase{"StatusInside", "F0 41 10 42 12 40 00 90 7F 00 41 F7",
+                    "F0 41 10 42 12 … のメッセージ\r\n"
+                    "・90 はステータス・バイトです。モジュールはここでメッセージを終えます。",
+                    true, true, false},
+        BoxTextCase{"EveryMessageListed", "F0 21 00 FE F7\nF0 21 00 28 F7",
+                    "システム・エクスクルーシブ・メッセージが 2 個あります (Roland のデータセット 0 個)。\r\n"
+                    "注意のあるもの: 1 個\r\n"
+                    "・1 番目: ほかのシステム・エクスクルーシブ・メッセージ (メーカーID 21) "
+                    "FE (リアルタイム・メッセージ) が間にあります。モジュールはメッセージを続けて受けます。\r\n"
+                    "・2 番目: ほかのシステム・エクスクルーシブ・メッセージ (メーカーID 21)",
+                    true, true, false},
+        BoxTextCase{"TemplateOfTwoNames", "F0 41 10 42 12 40 01 30 XX CS F7",
+                    "パラメーター: リバーブ・マクロ (REVERB MACRO)\r\n"
+                    "テンプレートです: ?? の所には、プログラムが名前に代わるバイトを入れます。\r\n"
+                    "F0 41 10 42 12 40 01 30 ?? ?? F7\r\nチェックサムの所に名前があります。",
+                    true, false, false},
+        BoxTextCase{"PythonBytesWrong", "b'\\xf0A\\x10B\\x12@\\x00\\x7f\\x00B\\xf7'",
+                    "チェックサム 42 は間違いです。正しくは 41 です。\r\n\r\n" + kFilled + kGsReset + kAsk, true, true, true},
+        BoxTextCase{"MidicsvRowRight", "1, 0, System_exclusive, 10, 65, 16, 66, 18, 64, 0, 127, 0, 65, 247", "", false,
+                    false, false}),
+    [](const testing::TestParamInfo<BoxTextCase>& p) { return p.param.name; });
+
 }  // namespace
 }  // namespace korvane
