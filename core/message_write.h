@@ -21,9 +21,10 @@ enum class Notation {
     Escapes,  // \xF0\x41...\xF7
 };
 
-// Every notation, in the order the menu offers them.
-inline constexpr std::array<Notation, 6> kNotations = {Notation::Hex,     Notation::CArray, Notation::Module,
-                                                       Notation::Mml,     Notation::Decimal, Notation::Escapes};
+// Every notation, in the order the menu offers them; the menu has as many
+// items as this list.
+inline constexpr std::array kNotations = {Notation::Hex, Notation::CArray,  Notation::Module,
+                                          Notation::Mml, Notation::Decimal, Notation::Escapes};
 
 // The message of the fields (Edit1-Edit8: address, data, checksum) in the
 // notation; empty optional data fields are left out, as Copy leaves them
