@@ -1,7 +1,8 @@
 // The GS address map as a table: one row per parameter of core/gs_map.tsv
 // (per-part rows at their block-1 address, drum rows at note 00), each with
 // the kind of value it holds. The table is generated from the TSV when the
-// program is built (core/gs_map_gen.py); nothing here is written by hand.
+// program is built (core/gs_map_gen.py); this header, its types and
+// look-ups are written by hand, no row of the table is.
 #pragma once
 
 #include <cstdint>
