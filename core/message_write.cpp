@@ -2,15 +2,12 @@
 
 #include <cstddef>
 #include <optional>
-#include <vector>
 
 #include "core/data_set.h"
+#include "core/hex_byte.h"
 
 namespace korvane {
 namespace {
-
-constexpr std::size_t kRequiredFields = 4;
-constexpr std::size_t kChecksumField = 7;
 
 // How one notation writes a message: text before and after it, around
 // every byte, between bytes; a checksum range leaves the checksum out and
@@ -26,8 +23,9 @@ struct Style {
     const char* rangeClose;
 };
 
+constexpr Style kHex{"", "", "", "", " ", false, nullptr, nullptr};
+
 const Style& StyleOf(Notation notation) {
-    static const Style kHex{"", "", "", "", " ", false, nullptr, nullptr};
     static const Style kCArray{"", "", "0x", "", ", ", false, nullptr, nullptr};
     static const Style kModule{"@SYSEX ", "", "", "H", " ", false, "[ ", " ]"};
     static const Style kMml{"SysEx$=", ";", "", "", ",", false, "{", "}"};
@@ -44,65 +42,73 @@ const Style& StyleOf(Notation notation) {
     return kHex;
 }
 
-// The value of a field that goes in, or nullopt when it is not a byte.
-std::optional<int> ByteOf(const std::string& field) {
-    const std::string decimal = CheckByteText(field);
-    if (decimal.empty() || decimal == kNG) return std::nullopt;
-    return std::stoi(decimal);
-}
-
-// Address and data bytes, then the checksum; nullopt for a field that is
-// no byte.
-std::optional<std::vector<int>> FieldBytes(const MessageFields& fields) {
-    std::vector<int> bytes;
-    for (std::size_t i = 0; i < fields.size(); ++i) {
-        const bool optional = i >= kRequiredFields && i < kChecksumField;
-        if (optional && fields[i].empty()) continue;
-        const std::optional<int> byte = ByteOf(fields[i]);
-        if (!byte) return std::nullopt;
-        bytes.push_back(*byte);
-    }
-    return bytes;
-}
-
-class Writer {
-public:
-    explicit Writer(const Style& style) : style_(style), text_(style.start) {}
-
-    void Byte(int value, const char* before = "", const char* after = "") {
-        if (count_++ > 0) text_ += style_.separator;
-        text_ += before;
-        text_ += style_.bytePrefix;
-        text_ += style_.decimal ? std::to_string(value) : FormatHexByte(value);
-        text_ += style_.byteSuffix;
-        text_ += after;
-    }
-
-    std::string Finish() { return text_ + style_.end; }
-
-private:
-    const Style& style_;
-    std::string text_;
-    int count_ = 0;
+// The tokens of address, data and checksum, at most eight; empty optional
+// data fields are left out.
+struct Body {
+    std::array<std::string, 8> Tokens;
+    std::size_t Size = 0;
 };
+
+bool Leaves(const MessageFields& fields, std::size_t i) {
+    return i >= kRequiredFields && i < kChecksumField && fields[i].empty();
+}
+
+// The one writer of every message text: the header, the body, F7.
+std::string Compose(const Style& style, const Body& body) {
+    std::string text = style.start;
+    bool first = true;
+    const auto put = [&](std::string_view token, const char* before, const char* after) {
+        if (!first) text += style.separator;
+        first = false;
+        text.append(before).append(style.bytePrefix).append(token).append(style.byteSuffix).append(after);
+    };
+    const auto byte = [&](int value) { put(style.decimal ? std::to_string(value) : FormatHexByte(value), "", ""); };
+    for (int b : {kExclusiveStart, kRolandId, kGsDevice, kGsModel, kDataSetCommand}) byte(b);
+    // A range opens before the first address byte and closes after the
+    // last data byte, and leaves the checksum out.
+    const char* open = style.rangeOpen ? style.rangeOpen : "";
+    const char* close = style.rangeClose ? style.rangeClose : "";
+    const std::size_t data = body.Size - 1;
+    for (std::size_t i = 0; i < data; ++i) put(body.Tokens[i], i == 0 ? open : "", i + 1 == data ? close : "");
+    if (!style.rangeOpen) put(body.Tokens[data], "", "");
+    byte(kExclusiveEnd);
+    return text.append(style.end);
+}
+
+// The tokens of the fields that go in, each a byte read by the field rule
+// and written in the style; nullopt for a field that is no byte.
+std::optional<Body> ByteBody(const Style& style, const MessageFields& fields) {
+    Body body;
+    for (std::size_t i = 0; i < fields.size(); ++i) {
+        if (Leaves(fields, i)) continue;
+        const ByteField field = ReadByteField(fields[i], true);
+        if (field.Fault != ByteFault::None) return std::nullopt;
+        body.Tokens[body.Size++] = style.decimal ? std::to_string(field.Value) : FormatHexByte(field.Value);
+    }
+    return body;
+}
 
 }  // namespace
 
+std::string BuildExclusiveText(const MessageFields& fields) {
+    Body body;
+    for (std::size_t i = 0; i < fields.size(); ++i) {
+        if (!Leaves(fields, i)) body.Tokens[body.Size++] = fields[i];
+    }
+    return Compose(kHex, body);
+}
+
+std::string BuildExclusiveText(const ByteFields& bytes, std::string_view checksum) {
+    MessageFields fields;
+    for (std::size_t i = 0; i < bytes.size(); ++i) fields[i] = bytes[i];
+    fields[kChecksumField] = checksum;
+    return BuildExclusiveText(fields);
+}
+
 std::string WriteExclusiveText(Notation notation, const MessageFields& fields) {
-    const std::optional<std::vector<int>> bytes = FieldBytes(fields);
-    if (!bytes) return "";
     const Style& style = StyleOf(notation);
-    Writer w(style);
-    for (int byte : {kExclusiveStart, kRolandId, kGsDevice, kGsModel, kDataSetCommand}) w.Byte(byte);
-    // A range opens before the first address byte and closes after the
-    // last data byte.
-    const char* open = style.rangeOpen ? style.rangeOpen : "";
-    const char* close = style.rangeClose ? style.rangeClose : "";
-    const std::size_t body = bytes->size() - 1;  // all but the checksum
-    for (std::size_t i = 0; i < body; ++i) w.Byte((*bytes)[i], i == 0 ? open : "", i + 1 == body ? close : "");
-    if (!style.rangeOpen) w.Byte(bytes->back());
-    w.Byte(kExclusiveEnd);
-    return w.Finish();
+    const std::optional<Body> body = ByteBody(style, fields);
+    return body ? Compose(style, *body) : "";
 }
 
 }  // namespace korvane

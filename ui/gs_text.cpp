@@ -2,8 +2,8 @@
 // the one line per message of the check's box.
 #include "ui/gs_text.h"
 
-#include "core/checksum.h"
 #include "core/concat.h"
+#include "core/hex_byte.h"
 #include "ui/text.h"
 
 namespace korvane {

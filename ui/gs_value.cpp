@@ -2,8 +2,8 @@
 #include <cstdlib>
 #include <string>
 
-#include "core/checksum.h"
 #include "core/concat.h"
+#include "core/hex_byte.h"
 #include "ui/gs_text.h"
 
 namespace korvane {

@@ -1,6 +1,6 @@
 #include "ui/message_line.h"
 
-#include "core/checksum.h"
+#include "core/hex_byte.h"
 #include "ui/gs_text.h"
 #include "ui/text.h"
 
