@@ -346,6 +346,14 @@ const std::vector<Scenario>& WindowScenarios() {
             click Button1; menu 5 rclick Button5; clipboard "240 65 16 66 18 64 0 127 0 65 247"
             text Edit8 "41"; enabled Button5
         )s"},
+        // A right-click takes no focus: Enter after it walks on from the
+        // field instead of pressing Copy over the notation just copied.
+        {"CopyAsByRightClickOverAvailableCopyLeavesTheFocus", FILL_TYPICAL R"(
+            click Button1; walk Tab Edit2 Edit3; key Right; key Left shift; selected Edit3 "F"
+            menu 2 rclick Button5; focus Edit3; selected Edit3 "F"
+            clipboard "0xF0, 0x41, 0x10, 0x42, 0x12, 0x40, 0x00, 0x7F, 0x00, 0x41, 0xF7"
+            key Return; focus Edit4; clipboard "0xF0, 0x41, 0x10, 0x42, 0x12, 0x40, 0x00, 0x7F, 0x00, 0x41, 0xF7"
+        )"},
         {"EndCloses", R"(
             walk Tab+shift Button3 Button2
             key Return; closed
