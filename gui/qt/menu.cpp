@@ -3,6 +3,7 @@
 #include <QAction>
 #include <QKeyEvent>
 #include <QMenu>
+#include <QToolTip>
 
 #include <vector>
 
@@ -81,6 +82,7 @@ public:
             actions.push_back(action);
             if (line.SeparatorAfter) menu_->addSeparator();
         }
+        QToolTip::hideText();  // a tip already shown would stay over the menu
         const QWidget* widget = WidgetOf(at.Native());
         const QAction* chosen = menu_->exec(widget->mapToGlobal(QPoint(0, widget->height())));
         for (std::size_t i = 0; i < actions.size(); ++i) {

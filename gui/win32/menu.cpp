@@ -3,6 +3,7 @@
 // read as a menu of items, and by the name the program gives it.
 #include "gui/win32/control.h"
 
+#include <commctrl.h>
 #include <cwchar>
 #include <string>
 #include <vector>
@@ -89,6 +90,9 @@ public:
         const HWND owner = form_.Handle();
         SetForegroundWindow(owner);
         DropQueuedControlChar();
+        // A tip already shown stays up over the menu (under Wine over its
+        // first item): it goes; no other shows while the menu is open.
+        if (const HWND tooltip = form_.Tooltip()) SendMessageW(tooltip, TTM_POP, 0, 0);
         tracked.name = name_;
         const HHOOK hook = SetWindowsHookExW(WH_CBT, WatchMenuWindow, nullptr, GetCurrentThreadId());
         const int chosen = static_cast<int>(TrackPopupMenuEx(
