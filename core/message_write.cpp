@@ -106,6 +106,16 @@ const Pieces& PiecesOf(Notation notation) {
     return kPieces[static_cast<std::size_t>(notation)];
 }
 
+// Appends v; the short pieces (a byte's digits, a separator) char by
+// char, cheaper than a call to copy them.
+void Put(std::string& text, std::string_view v) {
+    if (v.size() > 3) {
+        text.append(v);
+        return;
+    }
+    for (const char c : v) text.push_back(c);
+}
+
 // The one writer of every message text: the header, the body (a range
 // leaves the checksum out), F7.
 std::string Compose(const Style& style, const Pieces& p, const Body& body) {
@@ -115,11 +125,12 @@ std::string Compose(const Style& style, const Pieces& p, const Body& body) {
     const std::size_t written = style.range ? body.Size - 1 : body.Size;
     const std::size_t lastData = body.Size - 2;
     for (std::size_t i = 0; i < written; ++i) {
-        text.append(i == 0 ? p.opening : p.before).append(body.Tokens[i]);
-        const std::string& after = i == lastData ? p.closing : p.after;
-        if (!after.empty()) text.append(after);
+        Put(text, i == 0 ? p.opening : p.before);
+        Put(text, body.Tokens[i]);
+        Put(text, i == lastData ? p.closing : p.after);
     }
-    return text.append(p.tail);
+    Put(text, p.tail);
+    return text;
 }
 
 // The tokens of the fields that go in, each a byte read by the field rule
