@@ -4,6 +4,7 @@
 
 #include "core/data_set.h"
 #include "core/gs_name.h"
+#include "core/hex_byte.h"
 
 namespace korvane {
 namespace {

@@ -1,5 +1,6 @@
 // What a finished message is: its kind, its checksum and its faults.
 #include "core/data_set.h"
+#include "core/gs_write_check.h"
 #include "core/message_reader.h"
 
 namespace korvane {
@@ -53,6 +54,12 @@ void FinalChecksum(const Draft& d, ReadMessage& m, std::size_t begin) {
     m.Right = RolandChecksum(Modulo(d.Sum - SumOf(m, 1, begin) - m.Given));
 }
 
+// The body, kept whole, is a write the GS map accepts.
+bool AcceptedBody(const ReadMessage& m) {
+    if (m.BodyBegin + m.BodySize > m.Kept) return false;
+    return AcceptsWrite(m.Model, std::span<const std::uint8_t>(m.Bytes).subspan(m.BodyBegin, m.BodySize));
+}
+
 // The body of a range: the program sums it and adds the checksum after it.
 bool RangeChecksum(const Draft& d, ReadMessage& m) {
     m.Range = true;
@@ -65,8 +72,10 @@ bool RangeChecksum(const Draft& d, ReadMessage& m) {
     } else {
         const ScannedToken& last = d.Last();
         if (last.Value >= kHighByte) return false;
-        // An address, a data byte at least, and their checksum.
-        if (m.BodySize >= kBodyWithChecksum && m.RightKnown && RolandChecksum(Modulo(sum - last.Value)) == last.Value) {
+        // An address, a data byte at least, and their checksum, where the
+        // data with that byte is no write the map accepts.
+        if (m.BodySize >= kBodyWithChecksum && m.RightKnown && RolandChecksum(Modulo(sum - last.Value)) == last.Value &&
+            !AcceptedBody(m)) {
             m.Warnings |= kChecksumInRange;
         }
     }

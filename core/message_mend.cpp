@@ -1,6 +1,6 @@
 #include "core/message_mend.h"
 
-#include "core/checksum.h"
+#include "core/hex_byte.h"
 
 namespace korvane {
 

@@ -2,7 +2,7 @@
 // message wherever it stands (a line of code, a sequencer or MML line, a
 // document, a setup block), what each one is, and every wrong checksum the
 // text holds, in one pass, linear in the text's length. What is kept does
-// not grow with the text: the first messages whole, counts, and the place
+// grow only with the wrong checksums: the first messages whole, counts, and the place
 // of each wrong checksum. The verdict (core/message_check.h), the box and
 // the mend (core/message_mend.h) are all computed from this one result.
 #pragma once

@@ -7,6 +7,7 @@
 #include <memory>
 #include <utility>
 
+#include "gui/menu.h"
 #include "gui/native.h"
 
 namespace gui {
@@ -78,6 +79,10 @@ bool TForm::Show() {
 
 void TForm::Close() { native_->Close(); }
 bool TForm::Visible() const { return native_->Visible(); }
+
+bool TForm::MenuOpen() const {
+    return std::any_of(menus_.begin(), menus_.end(), [](const auto& menu) { return menu->IsOpen(); });
+}
 
 void TForm::Adopt(std::unique_ptr<TControl> control) { controls_.push_back(std::move(control)); }
 

@@ -75,6 +75,8 @@ public:
     // True while FocusControlBy moves the focus: the focus arrival that the
     // backend reports meanwhile is not reported a second time.
     bool MovingFocus() const { return movingFocus_; }
+    // True while one of the form's popup menus is open.
+    bool MenuOpen() const;
 
     // Tells a screen-reader user text at control, which has (or has just
     // been given) the focus, without moving the focus: the control's

@@ -97,7 +97,9 @@ void InputContextClick(TForm& form, int x, int y) {
 }
 
 bool HintMayShow(const TControl& control) {
-    return control.Owner().ShowHint() && control.Visible() && control.Enabled() && !control.Hint().empty();
+    // No hint over an open menu.
+    return control.Owner().ShowHint() && control.Visible() && control.Enabled() && !control.Hint().empty() &&
+           !control.Owner().MenuOpen();
 }
 
 }  // namespace gui::native

@@ -40,7 +40,9 @@ int TPopupMenu::Popup(const TControl& at) {
     for (std::size_t i = 0; i < Items.size(); ++i) {
         lines.push_back({MenuItemCaption(static_cast<int>(i) + 1, Items[i].Caption), Items[i].Enabled, false});
     }
+    open_ = true;
     const int chosen = native_->Popup(lines, at);
+    open_ = false;
     return chosen < first ? -1 : chosen - first;
 }
 

@@ -8,7 +8,8 @@
 // a window that keeps its focused control while inactive), noted where it
 // is.
 // Backend -> shared code: the Input* calls at the end, by which a backend
-// reports what the user did, and the two questions it asks: HintMayShow
+// reports what the user did, ClipboardTextRead, by which it hands over the
+// clipboard's text as it read it, and the two questions it asks: HintMayShow
 // and BoxCopyText. The focus rules, keys, clicks, hints and which boxes
 // Escape closes are decided there. Beyond these a backend reads its
 // owner's settings (a field's limit, a control's name and place, the

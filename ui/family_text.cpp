@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
-#include "core/checksum.h"
 #include "core/concat.h"
+#include "core/hex_byte.h"
 #include "core/data_set.h"
 #include "core/gs_name.h"
 #include "core/maker_names.h"

@@ -2,9 +2,9 @@
 // box and the one line per message of the check's box.
 #include "ui/gs_text.h"
 
-#include "core/checksum.h"
 #include "core/concat.h"
 #include "core/data_set.h"
+#include "core/hex_byte.h"
 #include "ui/text.h"
 
 namespace korvane {

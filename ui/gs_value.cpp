@@ -2,9 +2,9 @@
 #include <cstdlib>
 #include <string>
 
-#include "core/checksum.h"
 #include "core/concat.h"
 #include "core/maker_names.h"
+#include "core/hex_byte.h"
 #include "ui/gs_text.h"
 
 namespace korvane {

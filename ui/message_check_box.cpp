@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "core/hex_byte.h"
 #include "ui/gs_text.h"
 #include "ui/message_line.h"
 #include "ui/text.h"

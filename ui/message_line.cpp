@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "core/checksum.h"
+#include "core/hex_byte.h"
 #include "ui/family_text.h"
 #include "ui/gs_text.h"
 #include "ui/text.h"

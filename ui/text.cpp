@@ -1,7 +1,7 @@
 #include "ui/text.h"
 
-#include "core/checksum.h"
 #include "core/data_set.h"
+#include "core/hex_byte.h"
 
 namespace korvane {
 

@@ -154,6 +154,15 @@ inline const std::vector<MessageTextCase>& MessageTextCases() {
         {"RangeOfOneDataByteLikeAChecksum", "@SYSEX F0H 41H 10H 42H 12H [ 40H 00H 00H 40H ] F7H",
          "fill 40 00 00 40 - - - range right 00"},
         {"RangeOfARequest", "@SYSEX F0H 41H 10H 42H 11H [ 40H 00H 7FH 00H 00H 01H ] F7H", "rq1 range right 40"},
+        // Copy-as items 3 and 4 for CHORUS MACRO 07, PRE-LPF 00: the last byte is the
+        // right checksum of the bytes before it, but with it the data is a write the
+        // map accepts.
+        {"ModuleItemOfTwoDataBytes", "@SYSEX F0H 41H 10H 42H 12H [ 40H 01H 38H 07H 00H ] F7H",
+         "fill 40 01 38 07 00 - - range right 00"},
+        {"MmlItemOfTwoDataBytes", "SysEx$=F0,41,10,42,12,{40,01,38,07,00},F7;", "fill 40 01 38 07 00 - - range right 00"},
+        // ... and a second checksum at an address the map does not hold.
+        {"RangeEndingInItsChecksumOffTheMap", "@SYSEX F0H 41H 10H 42H 12H [ 12H 34H 56H 07H 5DH ] F7H",
+         "fill 12 34 56 07 5D - - range right 00 warn checksum-in-range map-warns"},
         {"GroupsAreNoRange", "F0 {41 10 42 12} {40 00 7F} {00 41} F7", "fill 40 00 7F 00 - - - given 41 right 41"},
         {"GroupsAfterTheCommand", "F0 41 10 42 12 {40 00 7F} {00 41} F7", "fill 40 00 7F 00 - - - given 41 right 41"},
         {"UnclosedRangeIsNone", "F0 41 10 42 12 {40 00 7F 00 41 F7", "fill 40 00 7F 00 - - - given 41 right 41"},

@@ -4,6 +4,7 @@
 
 #include <string>
 
+#include "core/hex_byte.h"
 #include "tests/core/message_check_cases.h"
 #include "tests/core/notation_cases.h"
 

@@ -13,6 +13,7 @@
 #include <string>
 #include <string_view>
 
+#include "core/hex_byte.h"
 #include "core/message_check.h"
 #include "core/message_mend.h"
 #include "ui/message_check_box.h"

@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "core/checksum.h"
+#include "core/hex_byte.h"
 #include "ui/gs_text.h"
 
 namespace korvane {

@@ -7,7 +7,7 @@
 #include <cstdint>
 #include <string>
 
-#include "core/checksum.h"
+#include "core/hex_byte.h"
 #include "core/message_read.h"
 #include "ui/message_line.h"
 #include <vector>

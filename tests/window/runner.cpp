@@ -67,10 +67,17 @@ Key KeyNamed(const std::string& name, bool& ok) {
         {"Down", Key::Down},     {"Backspace", Key::Backspace}, {"Delete", Key::Delete}, {"V", Key::V},
         {"C", Key::C},           {"M", Key::M},         {"N", Key::N},         {"F1", Key::F1},
         {"1", Key::D1},          {"2", Key::D2},        {"3", Key::D3},        {"4", Key::D4},
-        {"5", Key::D5},          {"6", Key::D6}};
+        {"5", Key::D5},          {"6", Key::D6},        {"Alt", Key::Alt},     {"Kp1", Key::Kp1},
+        {"Kp3", Key::Kp3},       {"KpEnd", Key::KpEnd}, {"KpPageDown", Key::KpPageDown}};
     const auto it = keys.find(name);
     ok = it != keys.end();
     return ok ? it->second : Key::Return;
+}
+
+// The modifiers a key's name holds: NAME+shift+ctrl+alt.
+Mods HeldIn(const std::string& name) {
+    const auto held = [&](const char* mod) { return name.find(std::string("+") + mod) != std::string::npos; };
+    return {held("shift"), held("ctrl"), held("alt")};
 }
 
 // CR LF line breaks as LF, the form the drivers read a box's text in.
@@ -235,7 +242,8 @@ private:
     }
 
     // menu KEYS STEP: STEP opens a popup menu, in which the keys (names
-    // joined by ",") are pressed. nomenu STEP: STEP opens no menu.
+    // joined by ",", each with any +shift, +ctrl, +alt held) are pressed.
+    // nomenu STEP: STEP opens no menu.
     void Menu(const Words& w) {
         const bool expected = w[0] == "menu";
         std::vector<KeyPress> keys;
@@ -244,7 +252,8 @@ private:
             for (std::size_t at = 0; at < names.size();) {
                 const std::size_t comma = std::min(names.find(',', at), names.size());
                 bool ok = false;
-                keys.push_back({KeyNamed(names.substr(at, comma - at), ok), {}});
+                const std::string name = names.substr(at, comma - at);
+                keys.push_back({KeyNamed(name.substr(0, name.find('+')), ok), HeldIn(name)});
                 if (!ok) return Fail("unknown key in " + names);
                 at = comma + 1;
             }
@@ -267,8 +276,7 @@ private:
         const std::string keys = Arg(w, 1);
         bool ok = false;
         const Key key = KeyNamed(keys.substr(0, keys.find('+')), ok);
-        const auto held = [&](const char* mod) { return keys.find(std::string("+") + mod) != std::string::npos; };
-        const Mods mods{held("shift"), held("ctrl"), held("alt")};
+        const Mods mods = HeldIn(keys);
         if (!ok) return Fail("unknown key " + keys);
         for (std::size_t i = 2; i < w.size() && error_.empty(); ++i) {
             d_.PressKey(key, mods);

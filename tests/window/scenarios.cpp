@@ -346,6 +346,36 @@ const std::vector<Scenario>& WindowScenarios() {
             click Button1; menu 5 rclick Button5; clipboard "240 65 16 66 18 64 0 127 0 65 247"
             text Edit8 "41"; enabled Button5
         )s"},
+        // A right-click takes no focus: Enter after it walks on from the
+        // field instead of pressing Copy over the notation just copied.
+        {"CopyAsByRightClickOverAvailableCopyLeavesTheFocus", FILL_TYPICAL R"(
+            click Button1; walk Tab Edit2 Edit3; key Right; key Left shift; selected Edit3 "F"
+            menu 2 rclick Button5; focus Edit3; selected Edit3 "F"
+            clipboard "0xF0, 0x41, 0x10, 0x42, 0x12, 0x40, 0x00, 0x7F, 0x00, 0x41, 0xF7"
+            key Return; focus Edit4; clipboard "0xF0, 0x41, 0x10, 0x42, 0x12, 0x40, 0x00, 0x7F, 0x00, 0x41, 0xF7"
+        )"},
+        // The menu's keys beyond the digits and arrows: a digit with Alt,
+        // Alt alone, the keypad's digits whatever NumLock and Shift made of them.
+        {"CopyAsAltDigitAsTheDigit", FILL_TYPICAL R"(
+            click Button1; walk Tab Edit2 Edit3
+            menu Alt,3+alt key C ctrl shift; clipboard "@SYSEX F0H 41H 10H 42H 12H [ 40H 00H 7FH 00H ] F7H"
+            focus Edit3; text Edit1 "40"; text Edit3 "7F"
+        )"},
+        {"CopyAsAltAloneDoesNothing", FILL_TYPICAL R"(
+            click Button1; setclip "kept"
+            menu Alt,Alt,4 key C ctrl shift; clipboard "SysEx$=F0,41,10,42,12,{40,00,7F,00},F7;"
+            focus Edit1; text Edit1 "40"
+        )"},
+        {"CopyAsKeypadDigitsWithNumLock", FILL_TYPICAL R"(
+            click Button1
+            menu Kp3 key C ctrl shift; clipboard "@SYSEX F0H 41H 10H 42H 12H [ 40H 00H 7FH 00H ] F7H"
+            menu Kp1+shift key C ctrl shift; clipboard "F0 41 10 42 12 40 00 7F 00 41 F7"
+        )"},
+        {"CopyAsKeypadDigitsWithoutNumLock", FILL_TYPICAL R"(
+            click Button1
+            menu KpPageDown key C ctrl shift; clipboard "@SYSEX F0H 41H 10H 42H 12H [ 40H 00H 7FH 00H ] F7H"
+            menu KpEnd+shift key C ctrl shift; clipboard "F0 41 10 42 12 40 00 7F 00 41 F7"
+        )"},
         {"EndCloses", R"(
             walk Tab+shift Button3 Button2
             key Return; closed
