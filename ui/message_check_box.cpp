@@ -48,7 +48,7 @@ std::string Unfillable(const MessageCheck& c) {
         text += kBreak + ("・モデルIDが 42 ではありません (" + ModelText(m) + ")。");
     }
     if (c.Unfit & kUnfitLength) {
-        text += kBreak + ("・アドレス3バイトとデータ1～4バイトではありません (合わせて " + std::to_string(m.BodySize) + " バイト)。");
+        text += kBreak + ("・アドレス 3 バイトとデータ 1～4 バイトではありません (合わせて " + std::to_string(m.BodySize) + " バイト)。");
     }
     const std::string warnings = MessageWarnings(m);
     return Paragraphs({Frame(m), text, ChecksumSentence(m) + (warnings.empty() ? "" : kBreak + warnings),
@@ -69,7 +69,7 @@ std::string Unended(const MessageReading& r) {
 // The counts of a text of several messages.
 std::string Counts(const MessageReading& r) {
     std::string text = "システム・エクスクルーシブ・メッセージが " + Count(r.Count) + "あります";
-    text += r.DataSets == r.Count ? " (すべて Roland のデータセット)。" : " (Roland のデータセット " + Count(r.DataSets) + ")。";
+    text += r.DataSets == r.Count ? " (すべて Roland のデータ・セット)。" : " (Roland のデータ・セット " + Count(r.DataSets) + ")。";
     if (r.Checked > 0) text += kBreak + ("チェックサムが正しいもの: " + Count(r.Checked - r.WrongCount()));
     if (r.WrongCount() > 0) text += kBreak + ("チェックサムが間違っているもの: " + Count(r.WrongCount()));
     if (r.Ranges > 0) text += kBreak + ("チェックサムをプログラムが付けるもの: " + Count(r.Ranges));
@@ -132,7 +132,7 @@ bool MessageCheckShowsBox(const MessageCheck& c) {
 
 std::string MessageCheckText(const MessageCheck& c, bool offerMend) {
     std::string text = Paragraphs({Verdict(c), Unended(c.Reading)});
-    if (offerMend && MessageCheckAsksToMend(c)) text += std::string(kBreak) + kBreak + "修正したテキストをクリップボードに入れますか?";
+    if (offerMend && MessageCheckAsksToMend(c)) text += std::string(kBreak) + kBreak + "修正したテキストをクリップボードに入れますか？";
     return text;
 }
 

@@ -23,7 +23,7 @@ struct BoxTextCase {
 
 void PrintTo(const BoxTextCase& c, std::ostream* os) { *os << c.name; }
 
-const std::string kAsk = "\r\n\r\n修正したテキストをクリップボードに入れますか?";
+const std::string kAsk = "\r\n\r\n修正したテキストをクリップボードに入れますか？";
 const std::string kFilled = "バイトを欄に入れて GO を実行しました。Sum は正しいチェックサムです。";
 // What the address map says of 40 00 7F 00.
 const std::string kGsReset = "\r\n\r\nパラメーター: モード・セット (MODE SET)\r\n値: 00 = GS Reset";
@@ -89,13 +89,13 @@ INSTANTIATE_TEST_SUITE_P(
         BoxTextCase{"UnframedWithF7Unfit", "41 10 45 12 10 01 00 00 00 F7",
                     "F0 のないリストをメッセージとして読みました。\r\n\r\nこのメッセージは欄に入りません。\r\n"
                     "・モデルIDが 42 ではありません (45)。\r\n\r\nチェックサム 00 は間違いです。正しくは 6F です。\r\n\r\n"
-                    "パラメーター: ディスプレイ・ドット・データ（ページ1） (DISPLAYED DOT DATA PAGE 1)\r\n"
-                    "注意: データが足りません。ディスプレイ・ドット・データ（ページ1）は 64 バイトですが、1 バイトしかありません。" +
+                    "パラメーター: ディスプレイ・ドット・データ (ページ 1) (DISPLAYED DOT DATA PAGE 1)\r\n"
+                    "注意: データが足りません。ディスプレイ・ドット・データ (ページ 1) は 64 バイトですが、1 バイトしかありません。" +
                         kAsk,
                     true, true, true},
         BoxTextCase{"SeveralWrongAndUnframed",
                     "F0 41 10 42 12 40 00 7F 00 00 F7\n41 10 42 12 40 00 7F 00 41\nF0 41 10 42 12 40 00 7F",
-                    "システム・エクスクルーシブ・メッセージが 2 個あります (すべて Roland のデータセット)。\r\nチェックサムが正しいもの: 1 個\r\n"
+                    "システム・エクスクルーシブ・メッセージが 2 個あります (すべて Roland のデータ・セット)。\r\nチェックサムが正しいもの: 1 個\r\n"
                     "チェックサムが間違っているもの: 1 個\r\n"
                     "・1 番目: 40 00 7F モード・セット = GS Reset: チェックサム 00 は間違いです。正しくは 41 です。\r\n"
                     "・2 番目: 40 00 7F モード・セット = GS Reset: チェックサム 41 は正しいです。\r\n"
@@ -104,28 +104,28 @@ INSTANTIATE_TEST_SUITE_P(
                     true, true, true},
         BoxTextCase{"TwentyFourWrongOfTwentyFive",
                 "F0 41 10 42 12 40 00 7F 00 41 F7\n" + Lines(24, "F0 41 10 42 12 40 00 7F 00 00 F7"),
-                "システム・エクスクルーシブ・メッセージが 25 個あります (すべて Roland のデータセット)。\r\nチェックサムが正しいもの: 1 個\r\n"
+                "システム・エクスクルーシブ・メッセージが 25 個あります (すべて Roland のデータ・セット)。\r\nチェックサムが正しいもの: 1 個\r\n"
                 "チェックサムが間違っているもの: 24 個\r\n"
                 "・1 番目: " + kReset + "チェックサム 41 は正しいです。\r\n" +
                     Numbered(2, 20, kReset + "チェックサム 00 は間違いです。正しくは 41 です。") +
                     "\r\nほか 5 個\r\n" + Numbered(21, 25, "00 → 正しくは 41") + kAsk,
                     true, true, true},
         BoxTextCase{"SeveralAllRight", Lines(3, "F0 41 10 42 12 40 00 7F 00 41 F7"),
-                "システム・エクスクルーシブ・メッセージが 3 個あります (すべて Roland のデータセット)。\r\nチェックサムが正しいもの: 3 個\r\n" +
+                "システム・エクスクルーシブ・メッセージが 3 個あります (すべて Roland のデータ・セット)。\r\nチェックサムが正しいもの: 3 個\r\n" +
                     Numbered(1, 3, kReset + "チェックサム 41 は正しいです。"),
                     true, false, false},
         BoxTextCase{"FiveDataBytesRight", "F0 41 10 42 12 40 01 30 01 02 03 04 05 00 F7",
                 "このメッセージは欄に入りません。\r\n"
-                "・アドレス3バイトとデータ1～4バイトではありません (合わせて 8 バイト)。\r\n\r\n"
+                "・アドレス 3 バイトとデータ 1～4 バイトではありません (合わせて 8 バイト)。\r\n\r\n"
                 "チェックサム 00 は正しいです。\r\n\r\n"
                 "パラメーター: リバーブ・マクロ (REVERB MACRO)\r\n値: 01 = Room 2\r\n"
                 "このあとに続くパラメーター: 4 個",
                     true, false, false},
         BoxTextCase{"ModelAndNoData", "F0 41 10 45 12 10 01 00 6F F7",
                 "このメッセージは欄に入りません。\r\n・モデルIDが 42 ではありません (45)。\r\n"
-                "・アドレス3バイトとデータ1～4バイトではありません (合わせて 3 バイト)。\r\n\r\n"
+                "・アドレス 3 バイトとデータ 1～4 バイトではありません (合わせて 3 バイト)。\r\n\r\n"
                 "チェックサム 6F は正しいです。\r\n\r\n"
-                "パラメーター: ディスプレイ・ドット・データ（ページ1） (DISPLAYED DOT DATA PAGE 1)\r\n"
+                "パラメーター: ディスプレイ・ドット・データ (ページ 1) (DISPLAYED DOT DATA PAGE 1)\r\n"
                 "注意: データがありません。",
                     true, false, false},
         // A range's checksum is the program's: no box for a right one, a
@@ -148,19 +148,19 @@ INSTANTIATE_TEST_SUITE_P(
                     true, false, false},
         // Every message of a setup block, the one data set in the fields.
         BoxTextCase{"SetupBlock", "F0 7E 7F 09 01 F7 F0 41 10 42 12 40 00 7F 00 41 F7 F0 43 10 4C 00 00 7E 00 F7",
-                    "システム・エクスクルーシブ・メッセージが 3 個あります (Roland のデータセット 1 個)。\r\n"
+                    "システム・エクスクルーシブ・メッセージが 3 個あります (Roland のデータ・セット 1 個)。\r\n"
                     "チェックサムが正しいもの: 1 個\r\n・1 番目: GM システム・オン (GM System On)\r\n"
                     "・2 番目: " + kReset + "チェックサム 41 は正しいです。\r\n"
-                    "・3 番目: XG システム・オン (XG System On): XG パラメーター・チェンジ アドレス 00 00 7E、データ 00\r\n\r\n"
+                    "・3 番目: XG システム・オン (XG System On): XG パラメーター・チェンジ、アドレス 00 00 7E、データ 00\r\n\r\n"
                     "チェックサム 41 は正しいです。\r\n\r\n" + kFilled,
                     true, false, false},
         BoxTextCase{"RequestMeantDataSet", "F0 41 10 42 11 40 01 3A 5A 2B F7",
                     "データ・リクエスト (RQ1) アドレス 40 01 3A、サイズ 5A\r\nチェックサム 2B は正しいです。\r\n"
-                    "・コマンドは 11 (RQ1) ですが、中身はリクエストではなく、最後のバイトはデータセットとして正しいチェックサムです。"
-                    "12 (DT1) のつもりではありませんか?",
+                    "・コマンドは 11 (RQ1) ですが、中身はリクエストではなく、最後のバイトはデータ・セットとして正しいチェックサムです。"
+                    "12 (DT1) のつもりではありませんか？",
                     true, true, false},
         BoxTextCase{"XgBulkWrong", "F0 43 00 4C 00 02 00 00 00 01 02 00 F7",
-                    "XG バルク・ダンプ アドレス 00 00 00、データ 2 バイト\r\nチェックサム 00 は間違いです。正しくは 7B です。" + kAsk,
+                    "XG バルク・ダンプ、アドレス 00 00 00、データ 2 バイト\r\nチェックサム 00 は間違いです。正しくは 7B です。" + kAsk,
                     true, true, true},
         // Bytes in the wrong order add up the same: the map tells.
         BoxTextCase{"SwappedAddressAddsUpTheSame", "F0 41 10 42 12 40 7F 00 00 41 F7",
@@ -169,10 +169,10 @@ INSTANTIATE_TEST_SUITE_P(
                         "注意: アドレス 40 7F 00 は表にありません。",
                     true, true, false},
         BoxTextCase{"UnfitDeviceWrong", "F0 41 11 42 12 40 00 7F 00 00 F7",
-                    "このメッセージは欄に入りません。\r\n・デバイスIDが 10 ではありません (11)。\r\n\r\nチェックサム 00 は間違いです。正しくは 41 です。\r\n\r\nパラメーター: モード・セット (MODE SET)\r\n値: 00 = GS Reset\r\n注意: デバイスIDが 10 ではありません (11)。音源は自分のデバイスID (ふつうは 10) のメッセージだけを受け取ります。\r\n\r\n修正したテキストをクリップボードに入れますか?",
+                    "このメッセージは欄に入りません。\r\n・デバイスIDが 10 ではありません (11)。\r\n\r\nチェックサム 00 は間違いです。正しくは 41 です。\r\n\r\nパラメーター: モード・セット (MODE SET)\r\n値: 00 = GS Reset\r\n注意: デバイスIDが 10 ではありません (11)。音源は自分のデバイスID (ふつうは 10) のメッセージだけを受け取ります。\r\n\r\n修正したテキストをクリップボードに入れますか？",
                     true, true, true},
         BoxTextCase{"SeveralOneWrongAmongReverb", "F0 41 10 42 12 40 00 7F 00 41 F7\r\nF0 41 10 42 12 40 00 7F 00 7F F7\r\nF0 41 10 42 12 40 01 30 04 0B F7",
-                    "システム・エクスクルーシブ・メッセージが 3 個あります (すべて Roland のデータセット)。\r\nチェックサムが正しいもの: 2 個\r\nチェックサムが間違っているもの: 1 個\r\n・1 番目: 40 00 7F モード・セット = GS Reset: チェックサム 41 は正しいです。\r\n・2 番目: 40 00 7F モード・セット = GS Reset: チェックサム 7F は間違いです。正しくは 41 です。\r\n・3 番目: 40 01 30 リバーブ・マクロ = Hall 2: チェックサム 0B は正しいです。\r\n\r\n修正したテキストをクリップボードに入れますか?",
+                    "システム・エクスクルーシブ・メッセージが 3 個あります (すべて Roland のデータ・セット)。\r\nチェックサムが正しいもの: 2 個\r\nチェックサムが間違っているもの: 1 個\r\n・1 番目: 40 00 7F モード・セット = GS Reset: チェックサム 41 は正しいです。\r\n・2 番目: 40 00 7F モード・セット = GS Reset: チェックサム 7F は間違いです。正しくは 41 です。\r\n・3 番目: 40 01 30 リバーブ・マクロ = Hall 2: チェックサム 0B は正しいです。\r\n\r\n修正したテキストをクリップボードに入れますか？",
                     true, true, true},
         BoxTextCase{"BegunOnTheSecondLine", "reset\nF0 41 10 42 12 40 00 7F // end",
                     "2 行目で始まるメッセージに F7 がありません。",

@@ -121,7 +121,7 @@ TEST(CheckTextWithNul, MendsTheTextUpToItsNul) {
     const std::unique_ptr<WindowDriver> driver = MakeDriver();
     const std::string script = std::string("setclip \"F0 41 10 42 12 40 00 7F 00 7F F7") + '\0' +
                                " 12 34\"\n"
-                               "checkbox \"" + kWrongResetVerdict + "\\n\\n修正したテキストをクリップボードに入れますか?\" yes key V ctrl shift\n"
+                               "checkbox \"" + kWrongResetVerdict + "\\n\\n修正したテキストをクリップボードに入れますか？\" yes key V ctrl shift\n"
                                "clipboard \"" + kMessage + "\"";
     const std::string failures = RunScenario(*driver, script);
     EXPECT_TRUE(failures.empty()) << failures;
