@@ -134,6 +134,11 @@ public:
     virtual bool Show() = 0;
     virtual void Close() = 0;
     virtual bool Visible() const = 0;
+    // Has assistive technology speak text, then after a pause detail, now
+    // and wherever the focus is, without taking it. A backend whose
+    // platform has no such notice leaves it undone (an announcement still
+    // rides on the focus, TForm::Announce).
+    virtual void Say(const std::string& /*text*/, const std::string& /*detail*/) {}
 };
 
 class App {
