@@ -19,6 +19,7 @@ sys.dont_write_bytecode = True  # no __pycache__ in the work tree
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 
 import atspi_harness as harness  # noqa: E402
+import atspi_heard  # noqa: E402
 import xtools  # noqa: E402
 from atspi_harness import Buses, Listener, Orca, application, main_frame, pump  # noqa: E402
 from atspi_harness import relation_targets, spoken_on_focus, states, text_of  # noqa: E402
@@ -339,6 +340,7 @@ def run_checks(checks, only=""):
         ("Info box: text exposed, OK button named and focused", checks.check_info_box),
         ("the menu of Ctrl+Shift+C: named, its items heard by the texts they copy", checks.check_copy_as_menu),
         ("Orca calls each field by its own name and says Sum 41 after GO", checks.check_orca_says),
+        *[(name, lambda check=check: check(checks)) for name, check in atspi_heard.TABLE],
     ]
     passed, failed, _ = run_table(table, only)
     return passed, failed
