@@ -144,6 +144,23 @@ private:
     void ExpectEqual(const std::string& what, const std::string& actual, const std::string& expected) {
         if (actual != expected) Fail(what + " is \"" + actual + "\", expected \"" + expected + "\"");
     }
+    // A box shows its text laid out in lines (gui/box_lines.cpp): a break
+    // it adds stands where the text has a space or none, and a list line
+    // continues after an ideographic space. The words are the text's.
+    void ExpectBoxText(const std::string& shown, const std::string& text) {
+        std::size_t i = 0, j = 0;
+        while (i < shown.size() && j < text.size()) {
+            if (shown[i] == text[j]) {
+                ++i, ++j;
+            } else if (shown[i] == '\n') {
+                i += shown.compare(i + 1, 3, "\u3000") == 0 ? 4 : 1;
+                j += text[j] == ' ';
+            } else {
+                break;
+            }
+        }
+        if (i != shown.size() || j != text.size()) ExpectEqual("box text", shown, text);
+    }
 
     // Input steps.
     void Type(const Words& w) { d_.TypeText(Arg(w, 1)); }
@@ -195,7 +212,7 @@ private:
         // "*": the text the check's box function gives for the clipboard set
         // last; the wording itself is the text table's to check.
         const std::string text = w.at(1) == "*" ? WithLineFeeds(MessageCheckText(CheckExclusiveText(clip_))) : w.at(1);
-        ExpectEqual("box text", WithLineFeeds(box.text), text);
+        ExpectBoxText(WithLineFeeds(box.text), text);
         ExpectEqual("box buttons", std::to_string(box.buttons.size()), answer.keys.empty() ? "1" : "2");
         ExpectLater(box.later, later);
     }
@@ -206,7 +223,9 @@ private:
             ExpectEqual("later box caption", b.caption, "メッセージの確認");
             texts.push_back(WithLineFeeds(b.text));
         }
-        if (texts != expected) {
+        if (texts.size() == expected.size()) {
+            for (std::size_t i = 0; i < texts.size(); ++i) ExpectBoxText(texts[i], expected[i]);
+        } else {
             std::string shown;
             for (const std::string& t : texts) shown += " \"" + t + "\"";
             Fail("boxes after the first:" + (shown.empty() ? std::string(" none") : shown));
@@ -221,7 +240,7 @@ private:
         const ModalBox box = d_.CloseModalOpenedBy([&] { Step(inner); });
         if (!box.found) return Fail("no message box came up");
         ExpectEqual("box caption", box.caption, "パラメーター");
-        ExpectEqual("box text", WithLineFeeds(box.text), w[1]);
+        ExpectBoxText(WithLineFeeds(box.text), w[1]);
         if (!box.informationIcon) Fail("box has no information icon");
     }
 
@@ -313,7 +332,7 @@ private:
         const ModalBox box = d_.CloseModalOpenedBy([&] { Step(inner); });
         if (!box.found) return Fail("no message box came up");
         ExpectEqual("box caption", box.caption, "バージョン情報");
-        ExpectEqual("box text", WithLineFeeds(box.text), WithLineFeeds(ExpectedInfoText()));
+        ExpectBoxText(WithLineFeeds(box.text), WithLineFeeds(ExpectedInfoText()));
         if (!box.informationIcon) Fail("box has no information icon");
     }
 
