@@ -123,6 +123,11 @@ struct TProgram {
     // language). An & marks the accelerator.
     std::string Yes;
     std::string No;
+    // The language of the program's words (an ISO 639 code, "ja"): the
+    // toolkit's own words (Qt's field menus and buttons) are shown in it,
+    // where the toolkit carries them. Windows words its own menus in the
+    // system's language.
+    std::string Language;
 };
 
 class TApplication : public TObject {

@@ -7,7 +7,9 @@
 #include <QKeyEvent>
 #include <QMessageBox>
 #include <QPointer>
+#include <QLibraryInfo>
 #include <QPushButton>
+#include <QTranslator>
 #include <QScreen>
 #include <QStyle>
 #include <QWindow>
@@ -182,7 +184,16 @@ private:
 class QtApp final : public App {
 public:
     explicit QtApp(const TProgram& program) : program_(program), arguments_(program.Name),
-        app_(arguments_.Count(), arguments_.Values()) { fonts_.Wait(); }
+        app_(arguments_.Count(), arguments_.Values()) {
+        fonts_.Wait();
+        // Qt's own words (a field's menu, standard buttons) in the program's
+        // language: Debian's qt6-translations-l10n carries them.
+        if (!program.Language.empty() &&
+            translator_.load(QStringLiteral("qtbase_") + ToQ(program.Language),
+                             QLibraryInfo::path(QLibraryInfo::TranslationsPath))) {
+            QCoreApplication::installTranslator(&translator_);
+        }
+    }
 
     // The application's name only: a display name set as well would be
     // added by Qt to the title of every other window ("... — Korvane").
@@ -216,6 +227,7 @@ private:
     TProgram program_;
     Arguments arguments_;  // before app_, and outlives it
     QApplication app_;
+    QTranslator translator_;  // after app_: removed from it first
 };
 
 }  // namespace
