@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "core/data_set.h"
 #include "ui/gs_text.h"
 #include "ui/message_line.h"
 #include "ui/text.h"
@@ -51,8 +52,10 @@ std::string Unfillable(const MessageCheck& c) {
         text += kBreak + ("・アドレス 3 バイトとデータ 1～4 バイトではありません (合わせて " + std::to_string(m.BodySize) + " バイト)。");
     }
     const std::string warnings = MessageWarnings(m);
+    // The device is said once: the naming is the GS map's for device 10.
+    const int device = (c.Unfit & kUnfitDevice) ? kGsDevice : m.Device;
     return Paragraphs({Frame(m), text, ChecksumSentence(m) + (warnings.empty() ? "" : kBreak + warnings),
-                       m.ModelSize == 1 ? Naming(m) : ""});
+                       m.ModelSize == 1 ? GsNamingText(device, m.Model, MessageBody(m)) : ""});
 }
 
 // The begun messages without F7, by the line they start on.
@@ -122,6 +125,22 @@ std::string Verdict(const MessageCheck& c) {
     return {};
 }
 
+// What was left as it was, and what to do, where the check filled nothing.
+std::string NextStep(const MessageCheck& c) {
+    const std::string kept = "欄は変えていません。";
+    switch (c.Kind) {
+        case MessageCheckKind::NoText:
+            return kept + "メッセージのテキストをコピーしてから、もう一度 Ctrl+Shift+V を押してください。";
+        case MessageCheckKind::TooLong: return kept + "メッセージの所だけをコピーしてください。";
+        case MessageCheckKind::NoMessage: return kept + "F0 から F7 までのメッセージをコピーしてください。";
+        case MessageCheckKind::Unended: return kept + "メッセージの終わりに F7 があるか確かめてください。";
+        case MessageCheckKind::Unfillable:
+        case MessageCheckKind::Several: return kept;
+        case MessageCheckKind::Fillable: return {};
+    }
+    return {};
+}
+
 }  // namespace
 
 bool MessageCheckShowsBox(const MessageCheck& c) {
@@ -131,7 +150,7 @@ bool MessageCheckShowsBox(const MessageCheck& c) {
 }
 
 std::string MessageCheckText(const MessageCheck& c, bool offerMend) {
-    std::string text = Paragraphs({Verdict(c), Unended(c.Reading)});
+    std::string text = Paragraphs({Verdict(c), Unended(c.Reading), NextStep(c)});
     if (offerMend && MessageCheckAsksToMend(c)) text += std::string(kBreak) + kBreak + "修正したテキストをクリップボードに入れますか？";
     return text;
 }

@@ -6,9 +6,11 @@
 #include <string>
 #include <vector>
 
+#include "core/message_check.h"
 #include "gui/forms.h"
 #include "tests/window/driver.h"
 #include "tests/window/scenarios.h"
+#include "ui/message_check_box.h"
 
 namespace korvane::test {
 namespace {
@@ -102,19 +104,16 @@ TEST(BoxCopy, InfoBoxCopiesCaptionTextAndOk) {
 
 TEST(BoxCopy, MessageCheckBoxCopiesItsLines) {
     const std::unique_ptr<WindowDriver> driver = MakeDriver();
-    driver->SetClipboardText("F0 41 10 42 12 40 00 7F 00 41 F7\nF0 41 10 42 12 40 00 7F 00 7F F7");
+    const std::string clip = "F0 41 10 42 12 40 00 7F 00 41 F7\nF0 41 10 42 12 40 00 7F 00 7F F7";
+    driver->SetClipboardText(clip);
     const ModalBox box = driver->AnswerModalOpenedBy([&] { driver->PressKey(Key::V, {true, true, false}); },
                                                      {true, {{Key::Tab, {}}, {Key::Return, {}}}});
     ASSERT_TRUE(box.found);
     ASSERT_EQ(box.buttons.size(), 2u);
     EXPECT_EQ(WithLineFeeds(box.copied),
+              // The words are the text table's to check (tests/ui): here the frame.
               std::string(kRule) + "メッセージの確認\n" + kRule +
-                  "システム・エクスクルーシブ・メッセージが 2 個あります (すべて Roland のデータ・セット)。\nチェックサムが正しいもの: 1 個\n"
-                  "チェックサムが間違っているもの: 1 個\n"
-                  "・1 番目: 40 00 7F モード・セット = GS Reset: チェックサム 41 は正しいです。\n"
-                  "・2 番目: 40 00 7F モード・セット = GS Reset: チェックサム 7F は間違いです。正しくは 41 です。\n\n"
-                  "修正したテキストをクリップボードに入れますか？\n" +
-                  kRule + Drawn(box.buttons[0]) + "   " + Drawn(box.buttons[1]) + "   \n" + kRule);
+                  WithLineFeeds(MessageCheckText(CheckExclusiveText(clip))) + "\n" + kRule + Drawn(box.buttons[0]) + "   " + Drawn(box.buttons[1]) + "   \n" + kRule);
     // No keeps the clipboard as Ctrl+C left it.
     EXPECT_EQ(driver->ClipboardText(), box.copied);
 }

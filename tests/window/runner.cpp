@@ -202,6 +202,7 @@ private:
         }
         const Words inner(w.begin() + static_cast<std::ptrdiff_t>(std::min(at, w.size())), w.end());
         if (inner.empty()) return Fail("no step after " + w[0]);
+        const std::string checked = d_.ClipboardText();
         const ModalBox box = d_.AnswerModalOpenedBy([&] { Step(inner); }, answer);
         if (!expected) {
             if (box.found) Fail("a box came up: " + box.caption + ": " + box.text);
@@ -209,9 +210,10 @@ private:
         }
         if (!box.found) return Fail("no message box came up");
         ExpectEqual("box caption", box.caption, "メッセージの確認");
-        // "*": the text the check's box function gives for the clipboard set
-        // last; the wording itself is the text table's to check.
-        const std::string text = w.at(1) == "*" ? WithLineFeeds(MessageCheckText(CheckExclusiveText(clip_))) : w.at(1);
+        // "*": the text the check's box function gives for the clipboard's
+        // text as the step began; the wording itself is the text table's to
+        // check.
+        const std::string text = w.at(1) == "*" ? WithLineFeeds(MessageCheckText(CheckExclusiveText(checked))) : w.at(1);
         ExpectBoxText(WithLineFeeds(box.text), text);
         ExpectEqual("box buttons", std::to_string(box.buttons.size()), answer.keys.empty() ? "1" : "2");
         ExpectLater(box.later, later);

@@ -227,7 +227,7 @@ const std::vector<Scenario>& WindowScenarios() {
             setclip "F0 41 10 42 12 40 00 7F 00 7F F7"
             checkbox "*" copy yes then "確認のあとでクリップボードの内容が変わったため、何も書き込みませんでした。\nもう一度 Ctrl+Shift+V を押すと、いまの内容を確認します。" key V ctrl shift
             text Edit8 "41"; focus Edit1
-            checkbox "クリップボードにシステム・エクスクルーシブ・メッセージがありません。\n(F0 41 <デバイス> <モデル> 12 <アドレスとデータ> <チェックサム> F7 など)" key V ctrl shift
+            checkbox "*" key V ctrl shift
         )s"},
         {"CheckCLineWithRightMessageFillsFieldsWithoutBox", R"(
             setclip "static const unsigned char gs_reset[] = { 0xF0, 0x41, 0x10, 0x42, 0x12, 0x40, 0x00, 0x7F, 0x00, 0x41, 0xF7 };"
