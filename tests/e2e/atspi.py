@@ -41,12 +41,15 @@ def project_version():
 VERSION = project_version()
 pyatspi = None  # imported once the buses run: it connects on import (harness.connect)
 
-HINTS = {
-    "Edit1": "アドレス上位バイト", "Edit2": "アドレス中位バイト", "Edit3": "アドレス下位バイト",
-    "Edit4": "第1バイト(MSB)", "Edit5": "第2バイト(LSB)", "Edit6": "第3バイト", "Edit7": "第4バイト",
-    "Edit8": "CheckSum", "Button1": "Check Sum 計算", "Button2": "終了", "Button3": "バージョン情報",
-    "Button4": "クリア", "Button5": "GSエクスクルーシブをクリップボードにコピー",
-}
+def read_hints():
+    """The window's hints, control by control: the fixture every layer reads."""
+    path = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "hints.tsv")
+    with open(path, encoding="utf-8") as f:
+        rows = [line.rstrip("\n").split("\t") for line in f if line.strip() and not line.startswith("#")]
+    return {control: hint for control, hint in rows}
+
+
+HINTS = read_hints()
 
 # The controls in creation order: name, kind, accessible name, the fields a label labels.
 CONTROLS = [
@@ -164,8 +167,7 @@ class Checks:
             xtools.keys("Tab")
             heard.append(spoken_on_focus(self.wait_focus(CONTROLS[i][2])))
             self.listener.clear()
-        want = ["アドレス 1 アドレス上位バイト", "アドレス 2 アドレス中位バイト", "アドレス 3 アドレス下位バイト",
-                "データ 1 第1バイト(MSB)", "データ 2 第2バイト(LSB)", "データ 3 第3バイト", "データ 4 第4バイト"]
+        want = [f"{CONTROLS[i][2]} {HINTS[CONTROLS[i][0]]}" for i in [0, 1, 2, 5, 6, 7, 8]]
         if heard != want:
             raise AssertionError(f"heard {heard}")
 

@@ -1,10 +1,29 @@
 #include "tests/window/scenarios.h"
 
+#include <string>
+
+#include "tests/hints_fixture.h"
+
 namespace korvane::test {
 
 // Fills the address 40 00 7F and data byte 00 by keyboard, ending in Edit5.
 #define FILL_TYPICAL "type 40; key Return; type 00; key Return; type 7F; key Return; type 00; key Return\n"
 #define MESSAGE_TYPICAL "\"F0 41 10 42 12 40 00 7F 00 41 F7\""
+
+namespace {
+
+// Every hint of the fixture (tests/hints.tsv) as the tooltip shown, Copy's
+// too once it is available; the labels show none.
+const std::string& EveryHintScript() {
+    static const std::string script = [] {
+        std::string s = FILL_TYPICAL "click Button1; enabled Button5\n";
+        for (const HintRow& row : kHints) s += std::string("hint ") + row.control + " \"" + row.hint + "\"\n";
+        return s + "hint StaticText1 \"\"; hint StaticText2 \"\"; hint StaticText3 \"\"\n";
+    }();
+    return script;
+}
+
+}  // namespace
 
 const std::vector<Scenario>& WindowScenarios() {
     static const std::vector<Scenario> scenarios = {
@@ -131,14 +150,7 @@ const std::vector<Scenario>& WindowScenarios() {
             hint Edit1 "アドレス上位バイト"
             click Button1; hint Button5 "GSエクスクルーシブをクリップボードにコピー"
         )"},
-        {"EveryHintAsTheTooltipShown", FILL_TYPICAL R"s(
-            click Button1; enabled Button5
-            hint Edit1 "アドレス上位バイト"; hint Edit2 "アドレス中位バイト"; hint Edit3 "アドレス下位バイト"
-            hint Edit4 "第1バイト(MSB)"; hint Edit5 "第2バイト(LSB)"; hint Edit6 "第3バイト"; hint Edit7 "第4バイト"
-            hint Edit8 "CheckSum"; hint Button1 "Check Sum 計算"; hint Button2 "終了"; hint Button3 "バージョン情報"
-            hint Button4 "クリア"; hint Button5 "GSエクスクルーシブをクリップボードにコピー"
-            hint StaticText1 ""; hint StaticText2 ""; hint StaticText3 ""
-        )s"},
+        {"EveryHintAsTheTooltipShown", EveryHintScript().c_str()},
         {"ChecksumFieldTakesNeitherTypingNorPaste", FILL_TYPICAL R"(
             click Button1; text Edit8 "41"
             click Edit8; type 12; text Edit8 "41"
