@@ -7,7 +7,10 @@
 #include "core/message_check.h"
 #include "tests/window/driver.h"
 #include "tests/window/scenarios.h"
+#include "gui/menu.h"
+#include "ui/copy_as_menu.h"
 #include "ui/message_check_box.h"
+#include "ui/parameter_box.h"
 
 namespace korvane::test {
 namespace {
@@ -239,10 +242,14 @@ private:
     void ParameterBox(const Words& w) {
         if (w.size() < 3) return Fail("parambox needs a text and the step that opens the box");
         const Words inner(w.begin() + 2, w.end());
+        const korvane::MessageFields fields = Fields();
         const ModalBox box = d_.CloseModalOpenedBy([&] { Step(inner); });
         if (!box.found) return Fail("no message box came up");
         ExpectEqual("box caption", box.caption, "パラメーター");
-        ExpectBoxText(WithLineFeeds(box.text), w[1]);
+        // "*": what the box's text function gives for the fields as the
+        // step began; the wording is the text table's to check.
+        const ByteFields bytes{fields[0], fields[1], fields[2], fields[3], fields[4], fields[5], fields[6]};
+        ExpectBoxText(WithLineFeeds(box.text), w[1] == "*" ? WithLineFeeds(ParameterText(bytes)) : w[1]);
         if (!box.informationIcon) Fail("box has no information icon");
     }
 
@@ -272,6 +279,8 @@ private:
         }
         const Words inner(w.begin() + (expected ? 2 : 1), w.end());
         if (inner.empty()) return Fail("no step after " + w[0]);
+        menuFields_ = Fields();
+        menuCopyable_ = Control("Button5") && Control("Button5")->Enabled();
         menu_ = d_.AnswerMenuOpenedBy([&] { Step(inner); }, keys);
         if (expected && !menu_.found) Fail("no menu came up");
         if (!expected && menu_.found) Fail("a menu came up");
@@ -281,7 +290,35 @@ private:
     void MenuLines(const Words& w) {
         std::string shown;
         for (const std::string& line : menu_.lines) shown += (shown.empty() ? "" : "\n") + line;
-        ExpectEqual("menu", shown, Arg(w, 1));
+        ExpectEqual("menu", shown, Arg(w, 1) == "*" ? ExpectedMenuLines() : Arg(w, 1));
+    }
+
+    // "*": the lines the menu's text functions give for the window as the
+    // menu opened (an unavailable line marked "~ "); the wording is the
+    // text table's to check.
+    std::string ExpectedMenuLines() const {
+        std::string lines;
+        const auto add = [&lines](bool on, const std::string& caption) {
+            if (!lines.empty()) lines += '\n';
+            if (!on) lines += "~ ";
+            lines += caption;
+        };
+        const std::string note = CopyAsNote(menuCopyable_, menuFields_[7]);
+        if (!note.empty()) add(false, note);
+        const std::vector<gui::TMenuItem> items = CopyAsItems(menuFields_, menuCopyable_);
+        for (std::size_t i = 0; i < items.size(); ++i) {
+            add(items[i].Enabled, gui::MenuItemCaption(static_cast<int>(i) + 1, items[i].Caption));
+        }
+        return lines;
+    }
+
+    // Edit1-Edit8 as they stand.
+    korvane::MessageFields Fields() {
+        korvane::MessageFields f;
+        for (std::size_t i = 0; i < f.size(); ++i) {
+            if (auto* c = Control("Edit" + std::to_string(i + 1))) f[i] = c->Text();
+        }
+        return f;
     }
 
     void Walk(const Words& w) {
@@ -345,6 +382,8 @@ private:
     WindowDriver& d_;
     std::string clip_;  // what setclip put on the clipboard last
     MenuSeen menu_;
+    korvane::MessageFields menuFields_;  // the fields and Copy's state as the last menu opened
+    bool menuCopyable_ = false;
     std::string error_;
     std::ostringstream failures_;
 };
