@@ -9,6 +9,7 @@
 #include "tests/window/scenarios.h"
 #include "gui/menu.h"
 #include "ui/copy_as_menu.h"
+#include "ui/info.h"
 #include "ui/message_check_box.h"
 #include "ui/parameter_box.h"
 
@@ -394,11 +395,7 @@ std::string RunScenario(WindowDriver& driver, const std::string& script) {
     return Interpreter(driver).Run(script);
 }
 
-std::string ExpectedInfoText() {
-    return "Korvane 計算プログラム\r\n"
-           "Ver " KORVANE_VERSION " (Free!)\r\n"
-           "\r\n" KORVANE_CREDIT "\r\n"
-           "E-Mail : " KORVANE_CONTACT;
-}
+// The words are the text function's (tests/ui/info_test.cpp checks them).
+std::string ExpectedInfoText() { return InfoText(); }
 
 }  // namespace korvane::test
