@@ -152,18 +152,7 @@ private:
     // it adds stands where the text has a space or none, and a list line
     // continues after an ideographic space. The words are the text's.
     void ExpectBoxText(const std::string& shown, const std::string& text) {
-        std::size_t i = 0, j = 0;
-        while (i < shown.size() && j < text.size()) {
-            if (shown[i] == text[j]) {
-                ++i, ++j;
-            } else if (shown[i] == '\n') {
-                i += shown.compare(i + 1, 3, "\u3000") == 0 ? 4 : 1;
-                j += text[j] == ' ';
-            } else {
-                break;
-            }
-        }
-        if (i != shown.size() || j != text.size()) ExpectEqual("box text", shown, text);
+        if (!LaidOutFrom(shown, text)) ExpectEqual("box text", shown, text);
     }
 
     // Input steps.
@@ -393,6 +382,22 @@ private:
 
 std::string RunScenario(WindowDriver& driver, const std::string& script) {
     return Interpreter(driver).Run(script);
+}
+
+bool LaidOutFrom(const std::string& shownText, const std::string& givenText) {
+    const std::string shown = WithLineFeeds(shownText), text = WithLineFeeds(givenText);
+    std::size_t i = 0, j = 0;
+    while (i < shown.size() && j < text.size()) {
+        if (shown[i] == text[j]) {
+            ++i, ++j;
+        } else if (shown[i] == '\n') {
+            i += shown.compare(i + 1, 3, "\u3000") == 0 ? 4 : 1;
+            j += text[j] == ' ';
+        } else {
+            return false;
+        }
+    }
+    return i == shown.size() && j == text.size();
 }
 
 // The words are the text function's (tests/ui/info_test.cpp checks them).
