@@ -144,10 +144,14 @@ void TForm::Announce(TControl& control, const std::string& text) {
     if (announcer_ && announcer_ != &control) announcer_->SetAnnouncement("");
     control.SetAnnouncement(text);
     announcer_ = text.empty() ? nullptr : &control;
+    if (!text.empty() && arrived_ != &control) Say(text);
 }
+
+void TForm::Say(const std::string& text, const std::string& detail) { native_->Say(text, detail); }
 
 void TForm::FocusControlBy(TControl& control, TFocusReason reason) {
     if (!control.CanFocus()) return;
+    if (!control.Focused()) arrived_ = &control;
     // The backend may see the move as it happens and report it; the move
     // is reported once, here, after it.
     const bool nested = movingFocus_;

@@ -17,6 +17,7 @@
 // changes, has the form lay its controls out anew (TForm::Rescale).
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -135,6 +136,11 @@ public:
     virtual bool Show() = 0;
     virtual void Close() = 0;
     virtual bool Visible() const = 0;
+    // Has assistive technology speak text, then after a pause detail, now
+    // and wherever the focus is, without taking it. A backend whose
+    // platform has no such notice leaves it undone (an announcement still
+    // rides on the focus, TForm::Announce).
+    virtual void Say(const std::string& /*text*/, const std::string& /*detail*/) {}
 };
 
 class App {
@@ -195,6 +201,14 @@ void InputContextClick(TForm& form, int x, int y);
 // Whether the hint of control may show now: a backend asks before it lets
 // its native tooltip show.
 bool HintMayShow(const TControl& control);
+
+// A text's width in a box's font, in pixels, as a backend measures it.
+using TextWidth = std::function<int(const std::string&)>;
+// A box's text (lines parted by CR LF) laid out in lines no wider than
+// width, joined by lineBreak: a wider line breaks where Japanese allows,
+// a list line ("・…") continues under its text (gui/box_lines.cpp). A
+// backend shows its box's text so; what Ctrl+C copies is the text itself.
+std::string BoxLines(const std::string& text, int width, const TextWidth& measure, const std::string& lineBreak);
 
 // What Ctrl+C in a message box copies, from what the box shows: its
 // caption, its text and its buttons in the order they stand, in the layout

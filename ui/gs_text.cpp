@@ -37,7 +37,7 @@ std::string RangeText(const GsNaming& n) {
 
 // The wrong value's owner when it may not be the first parameter.
 std::string Whose(const GsNaming& n) {
-    return n.Wrong == n.Param && n.Following == 0 ? "" : Concat({n.Wrong->NameJa, "の"});
+    return n.Wrong == n.Param && n.Following == 0 ? "" : WithParticle(n.Wrong->NameJa, "の");
 }
 
 // Two blocks of lines, one break between them when both hold some.
@@ -66,14 +66,14 @@ std::string Warnings(const GsNaming& n, int device, int model) {
              " バイト目) から始まっています。"});
     }
     if (n.Warns(GsWarning::Short)) {
-        add({"データが足りません。", n.ShortParam->NameJa, "は ", Decimal(n.ShortParam->Size), " バイトですが、",
+        add({"データが足りません。", WithParticle(n.ShortParam->NameJa, "は "), Decimal(n.ShortParam->Size), " バイトですが、",
              Decimal(n.ShortHave), " バイトしかありません。"});
     }
     if (n.Warns(GsWarning::Range)) add({Whose(n), "値 ", WrongValue(n), " は範囲外です (範囲 ", RangeText(n), ")。"});
     if (n.Warns(GsWarning::Undefined)) add({Whose(n), "値 ", WrongValue(n), " には表で意味が決まっていません。"});
     if (n.Warns(GsWarning::RunUnknown)) add({"データは表にないアドレス ", HexAddress(n.UnknownAt), " まで続いています。"});
     if (n.Warns(GsWarning::Stray)) {
-        add({n.StrayParam->NameJa, "の ", Decimal(n.StrayAt), " バイト目 (", FormatHexByte(n.StrayByte),
+        add({WithParticle(n.StrayParam->NameJa, "の "), Decimal(n.StrayAt), " バイト目 (", FormatHexByte(n.StrayByte),
              ") は、ドットにならないビットを立てています (このバイトでドットになるのは ", FormatHexByte(n.StrayMask),
              " のビットだけです)。"});
     }

@@ -64,16 +64,16 @@ std::string Kind(const ReadMessage& m) {
     if (std::string named = FamilyLine(m); !named.empty()) return named;
     const std::string known = KnownName(m.Known);
     switch (m.Kind) {
-        case ExclusiveKind::RolandDataSet: return "データセット (DT1) モデル " + ModelText(m) + " アドレス " + HexRun(m, m.BodyBegin, m.BodyBegin + 3);
+        case ExclusiveKind::RolandDataSet: return "データ・セット (DT1) モデル " + ModelText(m) + " アドレス " + HexRun(m, m.BodyBegin, m.BodyBegin + 3);
         case ExclusiveKind::RolandRequest:
             return "データ・リクエスト (RQ1) アドレス " + HexRun(m, m.BodyBegin, m.BodyBegin + 3) + "、サイズ " +
                    HexRun(m, m.BodyBegin + 3, m.BodyBegin + m.BodySize);
         case ExclusiveKind::XgParameter:
-            return (known.empty() ? "" : known + ": ") + "XG パラメーター・チェンジ アドレス " + HexRun(m, 4, 7) +
+            return (known.empty() ? "" : known + ": ") + "XG パラメーター・チェンジ、アドレス " + HexRun(m, 4, 7) +
                    "、データ " + HexRun(m, 7, m.Size - 1);
         case ExclusiveKind::XgBulk:
             if (m.Warnings & kBulkCount) return "F0 43 " + HexRun(m, 2, 4) + " のメッセージ";
-            return "XG バルク・ダンプ アドレス " + HexRun(m, 6, 9) + "、データ " + std::to_string(m.Size - 11) + " バイト";
+            return "XG バルク・ダンプ、アドレス " + HexRun(m, 6, 9) + "、データ " + std::to_string(m.Size - 11) + " バイト";
         case ExclusiveKind::Universal:
             if (!known.empty()) return known;
             return "ユニバーサル・メッセージ (" + HexRun(m, 1, 5) + ")";
@@ -131,7 +131,7 @@ std::string MessageWarnings(const ReadMessage& m) {
     const auto add = [&text](const std::string& line) { text += (text.empty() ? "・" : std::string(kBreak) + "・") + line; };
     if (m.Warnings & (kRealTimeInside | kStatusInside)) add(HighByteSentences(m));
     if (m.Warnings & kRequestForDataSet) {
-        add("コマンドは 11 (RQ1) ですが、中身はリクエストではなく、最後のバイトはデータセットとして正しいチェックサムです。12 (DT1) のつもりではありませんか?");
+        add("コマンドは 11 (RQ1) ですが、中身はリクエストではなく、最後のバイトはデータ・セットとして正しいチェックサムです。12 (DT1) のつもりではありませんか？");
     }
     if (m.Warnings & kBulkCount) add("バイト数が長さと合わないため、バルク・ダンプではありません (パラメーター・チェンジなら 1n)。");
     if (m.Warnings & kByteAfterRange) {
@@ -153,7 +153,7 @@ std::string MessageLine(const ReadMessage& m) {
         const std::string sum = ChecksumSentence(m);
         if (!sum.empty()) line += ": " + sum;
     }
-    if (m.Warnings & kRequestForDataSet) line += " [DT1 のつもり?]";
+    if (m.Warnings & kRequestForDataSet) line += " [DT1 のつもり？]";
     if (m.Warnings & kBulkCount) line += " [バルク・ダンプではない]";
     if (m.Warnings & (kByteAfterRange | kChecksumInRange)) line += " [チェックサムが 2 つ]";
     if (m.Warnings & (kRealTimeInside | kStatusInside)) line += " " + HighByteSentences(m);

@@ -14,4 +14,9 @@ std::string ChecksumVerdict(int given, int right) {
     return "チェックサム " + FormatHexByte(given) + " は間違いです。正しくは " + FormatHexByte(right) + " です。";
 }
 
+std::string WithParticle(std::string_view name, std::string_view particle) {
+    const bool halfWidth = !name.empty() && static_cast<unsigned char>(name.back()) < 0x80;
+    return std::string(name) + (halfWidth ? " " : "") + std::string(particle);
+}
+
 }  // namespace korvane

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 
 namespace korvane {
 
@@ -20,5 +21,9 @@ std::string DeviceSentence(int device);
 
 // "チェックサム 41 は正しいです。", or "チェックサム 7F は間違いです。正しくは 41 です。"
 std::string ChecksumVerdict(int given, int right);
+
+// A name and the particle after it, "リバーブ・マクロの": a space between
+// where the name ends in a half-width character, "ボイス・リザーブ (パート 1) の".
+std::string WithParticle(std::string_view name, std::string_view particle);
 
 }  // namespace korvane

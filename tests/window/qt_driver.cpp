@@ -4,6 +4,7 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QElapsedTimer>
+#include <QEventLoop>
 #include <QHelpEvent>
 #include <QMenu>
 #include <QMessageBox>
@@ -151,6 +152,19 @@ public:
         QTest::mouseClick(w, Qt::RightButton, {}, centre);
         QContextMenuEvent menu(QContextMenuEvent::Mouse, centre, w->mapToGlobal(centre));
         QApplication::sendEvent(w, &menu);
+        // A field's own menu pops up without a loop of its own (QLineEdit
+        // calls popup(), not exec()): the click lasts while it is open, as
+        // the program's own menus do.
+        if (QPointer<QWidget> popup = QApplication::activePopupWidget()) {
+            QEventLoop loop;
+            QObject::connect(popup, &QObject::destroyed, &loop, &QEventLoop::quit);
+            QTimer check;
+            QObject::connect(&check, &QTimer::timeout, [&] {
+                if (!popup || !popup->isVisible()) loop.quit();
+            });
+            check.start(10);
+            loop.exec();
+        }
     }
 
     MenuSeen AnswerMenuOpenedBy(const std::function<void()>& action, const std::vector<KeyPress>& keys) override {

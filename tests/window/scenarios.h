@@ -70,6 +70,11 @@ inline constexpr char kWrongResetVerdict[] =
 // version, an empty line, the credit and the contact address).
 std::string ExpectedInfoText();
 
+// Whether a box's shown text is the given text laid out in the box's lines
+// (gui/box_lines.cpp): a break the box adds stands where the text has a
+// space or none, a list line continues after an ideographic space.
+bool LaidOutFrom(const std::string& shown, const std::string& text);
+
 }  // namespace korvane::test
 
 namespace korvane::test {
