@@ -164,14 +164,14 @@ INSTANTIATE_TEST_SUITE_P(
                     "・3 番目: XG 00 00 7E XG システム・オン = On\r\n"
                     "・4 番目: XG 02 01 00 リバーブ・タイプ = Hall 1\r\n"
                     "・5 番目: GM2 リバーブ・タイプ (GM2 Reverb Type) = Large Hall\r\n"
-                    "・6 番目: MT-32 10 00 16 マスター・ボリューム = 100: チェックサム 76 は正しいです。",
+                    "・6 番目: MT-32 10 00 16 マスター・ボリューム = 100: チェックサム 76 は正しいです。\r\n\r\n欄は変えていません。",
                     true, false, false},
         BoxTextCase{"XgPartModeAlone", "F0 43 10 4C 08 09 07 02 F7",
-                    "XG パラメーター・チェンジ\r\nパラメーター: パート・モード (PART MODE)\r\n場所: パート 10\r\n値: 02 = Drum Setup 1",
+                    "XG パラメーター・チェンジ\r\nパラメーター: パート・モード (PART MODE)\r\n場所: パート 10\r\n値: 02 = Drum Setup 1\r\n\r\n欄は変えていません。",
                     true, false, false},
         BoxTextCase{"Mt32MasterVolumeAlone", "F0 41 10 16 12 10 00 16 64 76 F7",
                     "このメッセージは欄に入りません。\r\n・モデルIDが 42 ではありません (16)。\r\n\r\nチェックサム 76 は正しいです。\r\n\r\n"
-                    "パラメーター: マスター・ボリューム (MASTER VOLUME)\r\n値: 64 = 100",
+                    "パラメーター: マスター・ボリューム (MASTER VOLUME)\r\n値: 64 = 100\r\n\r\n欄は変えていません。",
                     true, false, false},
         BoxTextCase{"RequestMeantDataSet", "F0 41 10 42 11 40 01 3A 5A 2B F7",
                     "データ・リクエスト (RQ1) アドレス 40 01 3A、サイズ 5A\r\nチェックサム 2B は正しいです。\r\n"
@@ -217,7 +217,7 @@ INSTANTIATE_TEST_SUITE_P(
                         kFilled + kGsReset + kAsk,
                     true, true, true},
         BoxTextCase{"LengthFormsListed", "F0 0A 41 10 42 12 40 00 7F 00 41 F7\nF0 05 7E 7F 09 01 F7",
-                    "システム・エクスクルーシブ・メッセージが 2 個あります (Roland のデータセット 1 個)。\r\n"
+                    "システム・エクスクルーシブ・メッセージが 2 個あります (Roland のデータ・セット 1 個)。\r\n"
                     "チェックサムが正しいもの: 1 個\r\n"
                     "・1 番目: " + kReset + "チェックサム 41 は正しいです。 F0 のあとの 0A (長さ) を読み飛ばしました。\r\n"
                     "・2 番目: GM システム・オン (GM System On) F0 のあとの 05 (長さ) を読み飛ばしました。\r\n\r\n"
@@ -230,19 +230,19 @@ INSTANTIATE_TEST_SUITE_P(
                     true, true, false},
         BoxTextCase{"StatusInside", "F0 41 10 42 12 40 00 90 7F 00 41 F7",
                     "F0 41 10 42 12 … のメッセージ\r\n"
-                    "・90 はステータス・バイトです。モジュールはここでメッセージを終えます。",
+                    "・90 はステータス・バイトです。モジュールはここでメッセージを終えます。\r\n\r\n欄は変えていません。",
                     true, true, false},
         BoxTextCase{"EveryMessageListed", "F0 21 00 FE F7\nF0 21 00 28 F7",
-                    "システム・エクスクルーシブ・メッセージが 2 個あります (Roland のデータセット 0 個)。\r\n"
+                    "システム・エクスクルーシブ・メッセージが 2 個あります (Roland のデータ・セット 0 個)。\r\n"
                     "注意のあるもの: 1 個\r\n"
                     "・1 番目: ほかのシステム・エクスクルーシブ・メッセージ (メーカーID 21) "
                     "FE (リアルタイム・メッセージ) が間にあります。モジュールはメッセージを続けて受けます。\r\n"
-                    "・2 番目: ほかのシステム・エクスクルーシブ・メッセージ (メーカーID 21)",
+                    "・2 番目: ほかのシステム・エクスクルーシブ・メッセージ (メーカーID 21)\r\n\r\n欄は変えていません。",
                     true, true, false},
         BoxTextCase{"TemplateOfTwoNames", "F0 41 10 42 12 40 01 30 XX CS F7",
                     "パラメーター: リバーブ・マクロ (REVERB MACRO)\r\n"
                     "テンプレートです: ?? の所には、プログラムが名前に代わるバイトを入れます。\r\n"
-                    "F0 41 10 42 12 40 01 30 ?? ?? F7\r\nチェックサムの所に名前があります。",
+                    "F0 41 10 42 12 40 01 30 ?? ?? F7\r\nチェックサムの所に名前があります。\r\n\r\n欄は変えていません。",
                     true, false, false},
         BoxTextCase{"PythonBytesWrong", "b'\\xf0A\\x10B\\x12@\\x00\\x7f\\x00B\\xf7'",
                     "チェックサム 42 は間違いです。正しくは 41 です。\r\n\r\n" + kFilled + kGsReset + kAsk, true, true, true},

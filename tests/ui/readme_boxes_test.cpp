@@ -34,6 +34,12 @@ const Example kExamples[] = {
          return Check("static const unsigned char reverb[] = { 0xf0, 0x41, 0x10, 0x42, 0x12, 0x40, 0x01, 0x30, 0x04, "
                       "0x00, 0xf7 }; // Hall 2");
      }},
+    {"FamiliesSetupBlock",
+     [] {
+         return Check("F0 7E 7F 09 01 F7\nF0 41 10 42 12 40 00 7F 00 41 F7\nF0 43 10 4C 02 01 00 01 00 F7\n"
+                      "F0 43 10 4C 08 09 07 02 F7\nF0 7F 7F 04 05 01 01 01 01 01 00 04 F7\n"
+                      "F0 41 10 16 12 10 00 16 64 76 F7\nF0 42 30 19 12 F7");
+     }},
     {"F1UseForRhythmPart", [] { return ParameterText({"40", "1A", "15", "02", "", "", ""}); }},
     {"F1Ng", [] { return ParameterText({"40", "00", "5", "80", "", "", ""}); }},
     {"ThreeDataSets",
