@@ -65,6 +65,9 @@ public:
     // A right-click over the control, enabled or not (a field's own menu
     // takes a right-click in a field).
     TNotifyEvent OnContextPopup;
+    // A key pressed while the control has the focus, after the form's
+    // shortcuts and before the control's own handling.
+    TKeyDownEvent OnKeyDown;
 
     // For the form and the backends.
     native::Control& Native() const { return *native_; }

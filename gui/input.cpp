@@ -10,24 +10,25 @@
 namespace gui::native {
 namespace {
 
-bool IsArrow(TKey key) {
-    return key == TKey::Left || key == TKey::Right || key == TKey::Up || key == TKey::Down;
+bool IsArrow(TNamedKey key) {
+    return key == TNamedKey::Left || key == TNamedKey::Right || key == TNamedKey::Up || key == TNamedKey::Down;
 }
 
-bool IsForwardArrow(TKey key) { return key == TKey::Right || key == TKey::Down; }
+bool IsForwardArrow(TNamedKey key) { return key == TNamedKey::Right || key == TNamedKey::Down; }
 
-bool IsEnter(TKey key) { return key == TKey::Return || key == TKey::Enter; }
+bool IsEnter(TNamedKey key) { return key == TNamedKey::Return || key == TNamedKey::Enter; }
 
 // A key on a button or a label: the arrows walk the controls, Enter
 // presses a button.
 bool NonFieldKey(TControl& target, const TKeyEvent& key) {
-    if (IsArrow(key.Key)) {
-        target.Owner().SelectNext(&target, IsForwardArrow(key.Key), false);
+    const TNamedKey named = key.Key.Named;
+    if (IsArrow(named)) {
+        target.Owner().SelectNext(&target, IsForwardArrow(named), false);
         return true;
     }
-    if (!IsEnter(key.Key)) return false;
+    if (!IsEnter(named)) return false;
     // Only a plain Enter presses a focused button.
-    if (target.Kind() == TControlKind::Button && !key.Mods.Any()) static_cast<TButton&>(target).Click();
+    if (target.Kind() == TControlKind::Button && !key.Key.Shift.Any()) static_cast<TButton&>(target).Click();
     return true;
 }
 
@@ -36,8 +37,9 @@ bool NonFieldKey(TControl& target, const TKeyEvent& key) {
 // without Ctrl or Alt is a carriage return; with them it types nothing at
 // all (the native field would take a line feed or beep).
 bool FieldKey(TEdit& edit, const TKeyEvent& key) {
-    if (IsEnter(key.Key) && (key.Mods.Ctrl || key.Mods.Alt)) return true;
-    const TChar typed = IsEnter(key.Key) ? u'\r' : key.Char;
+    const bool enter = IsEnter(key.Key.Named);
+    if (enter && (key.Key.Shift.Ctrl || key.Key.Shift.Alt)) return true;
+    const TChar typed = enter ? u'\r' : key.Char;
     if (typed == 0) return false;
     TChar ch = typed;
     if (edit.OnKeyPress) edit.OnKeyPress(&edit, ch);
@@ -46,29 +48,29 @@ bool FieldKey(TEdit& edit, const TKeyEvent& key) {
     return true;
 }
 
-// The form's own keys come first, wherever the focus is.
-bool ShortCutKey(TForm& form, const TKeyEvent& key) {
-    if (!form.OnShortCut) return false;
-    TShortCutKey shortCut = TShortCutKey::Enter;
-    if (key.Key == TKey::C) shortCut = TShortCutKey::C;
-    else if (key.Key == TKey::V) shortCut = TShortCutKey::V;
-    else if (key.Key == TKey::F1) shortCut = TShortCutKey::F1;
-    else if (!IsEnter(key.Key)) return false;
+bool IsKey(const TKey& key) { return key.Named != TNamedKey::None || key.Char != 0; }
+
+// The form's own keys come first, wherever the focus is; then the
+// control's.
+bool ShortCutKey(TControl& control, const TKeyEvent& key) {
+    if (!IsKey(key.Key)) return false;
     bool handled = false;
-    form.OnShortCut(shortCut, key.Mods, handled);
+    if (TForm& form = control.Owner(); form.OnShortCut) form.OnShortCut(key.Key, handled);
+    if (!handled && control.OnKeyDown) control.OnKeyDown(&control, key.Key, handled);
     return handled;
 }
 
 }  // namespace
 
 bool InputKey(TControl& control, const TKeyEvent& key) {
-    if (ShortCutKey(control.Owner(), key)) return true;
-    if (key.Key == TKey::Tab) {
-        if (key.Mods.Ctrl || key.Mods.Alt) return false;
-        control.Owner().SelectNext(&control, !key.Mods.Shift, true);
+    if (ShortCutKey(control, key)) return true;
+    const TShiftState& mods = key.Key.Shift;
+    if (key.Key.Named == TNamedKey::Tab) {
+        if (mods.Ctrl || mods.Alt) return false;
+        control.Owner().SelectNext(&control, !mods.Shift, true);
         return true;
     }
-    if (key.Key == TKey::Escape) return true;  // there is no cancel button
+    if (key.Key.Named == TNamedKey::Escape) return true;  // there is no cancel button
     if (control.Kind() != TControlKind::Edit) return NonFieldKey(control, key);
     return FieldKey(static_cast<TEdit&>(control), key);
 }

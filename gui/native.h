@@ -33,16 +33,11 @@ class TPopupMenu;
 class TStaticText;
 struct TProgram;
 
-// The keys the shared rules give a meaning to; every other key is Other.
-// C, V and F1 are there for the form's shortcuts (Ctrl+Shift+C, Ctrl+Shift+V,
-// F1).
-enum class TKey { Other, Tab, Return, Enter, Escape, Left, Right, Up, Down, C, V, F1 };
-
-// One key press as a backend reports it: the key, the modifiers held and the
-// character it types (0 for none).
+// One key press as a backend reports it: the key with the modifiers held,
+// and the character it types (0 for none). A backend that reports a key and
+// its character apart reports the character with no key.
 struct TKeyEvent {
-    TKey Key = TKey::Other;
-    TShiftState Mods;
+    TKey Key;
     TChar Char = 0;
 };
 }  // namespace gui

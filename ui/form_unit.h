@@ -46,7 +46,7 @@ public:
     // A right-click over Copy, available or not: the menu of notations.
     void Button5ContextPopup(gui::TObject* Sender);
     // The window's own keys: Ctrl+Enter, Ctrl+Shift+C, Ctrl+Shift+V and F1.
-    void FormShortCut(gui::TShortCutKey Key, const gui::TShiftState& Shift, bool& Handled);
+    void FormShortCut(const gui::TKey& Key, bool& Handled);
 
 private:
     void AnnounceSum();

@@ -75,7 +75,7 @@ FocusTracking& Focus();
 
 // The window property naming the control that gets the focus back when
 // the form is activated again.
-inline constexpr wchar_t kSavedFocus[] = L"KorvaneFocus";
+inline constexpr wchar_t kSavedFocus[] = L"gui.SavedFocus";
 
 // The top-level window of a form.
 HWND WindowOf(const TForm& form);
