@@ -5,6 +5,7 @@
 // which controls may show their hint. The backends only report what
 // happened and ask about hints (gui/native.h).
 #include "gui/forms.h"
+#include "gui/list_box.h"
 #include "gui/native.h"
 
 namespace gui::native {
@@ -18,10 +19,30 @@ bool IsForwardArrow(TNamedKey key) { return key == TNamedKey::Right || key == TN
 
 bool IsEnter(TNamedKey key) { return key == TNamedKey::Return || key == TNamedKey::Enter; }
 
+// The form's default or cancel button, when it has one that can be pressed.
+TButton* FormButton(const TForm& form, bool (TButton::*role)() const) {
+    for (const auto& c : form.Controls()) {
+        if (c->Kind() != TControlKind::Button) continue;
+        auto& button = static_cast<TButton&>(*c);
+        if ((button.*role)() && button.Enabled()) return &button;
+    }
+    return nullptr;
+}
+
+// A plain Enter presses the form's default button, when it has one.
+bool PressDefault(const TControl& control, const TKeyEvent& key) {
+    if (!IsEnter(key.Key.Named) || key.Key.Shift.Any()) return false;
+    TButton* button = FormButton(control.Owner(), &TButton::Default);
+    if (button) button->Click();
+    return button != nullptr;
+}
+
 // A key on a button or a label: the arrows walk the controls, Enter
-// presses a button.
+// presses a button. A list keeps its arrow and page keys; Enter there
+// presses the default button.
 bool NonFieldKey(TControl& target, const TKeyEvent& key) {
     const TNamedKey named = key.Key.Named;
+    if (target.Kind() == TControlKind::ListBox) return PressDefault(target, key) || IsEnter(named);
     if (IsArrow(named)) {
         target.Owner().SelectNext(&target, IsForwardArrow(named), false);
         return true;
@@ -43,7 +64,7 @@ bool FieldKey(TEdit& edit, const TKeyEvent& key) {
     if (typed == 0) return false;
     TChar ch = typed;
     if (edit.OnKeyPress) edit.OnKeyPress(&edit, ch);
-    if (ch == typed) return false;  // the field gets the key as usual
+    if (ch == typed) return typed == u'\r' && PressDefault(edit, key);  // else the field gets the key as usual
     if (ch != 0 && !edit.ReadOnly()) static_cast<Edit&>(edit.Native()).TypeChar(ch);
     return true;
 }
@@ -70,7 +91,11 @@ bool InputKey(TControl& control, const TKeyEvent& key) {
         control.Owner().SelectNext(&control, !mods.Shift, true);
         return true;
     }
-    if (key.Key.Named == TNamedKey::Escape) return true;  // there is no cancel button
+    // Escape presses the cancel button; without one it does nothing.
+    if (key.Key.Named == TNamedKey::Escape) {
+        if (TButton* cancel = FormButton(control.Owner(), &TButton::Cancel)) cancel->Click();
+        return true;
+    }
     if (control.Kind() != TControlKind::Edit) return NonFieldKey(control, key);
     return FieldKey(static_cast<TEdit&>(control), key);
 }
@@ -92,6 +117,8 @@ void InputChange(TEdit& edit) {
 }
 
 void InputClick(TButton& button) { button.Click(); }
+
+void InputSelect(TListBox& list, int index) { list.Selected(index); }
 
 void InputContextClick(TForm& form, int x, int y) {
     TControl* control = form.ControlAt(x, y);

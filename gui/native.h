@@ -29,6 +29,7 @@ class TButton;
 class TControl;
 class TEdit;
 class TForm;
+class TListBox;
 class TPopupMenu;
 class TStaticText;
 struct TProgram;
@@ -81,6 +82,14 @@ public:
     virtual void SetLabelFor(const std::vector<Control*>& controls) = 0;
 };
 
+class ListBox : public Control {
+public:
+    // The lines anew, selected the one at index (-1: none).
+    virtual void SetItems(const std::vector<std::string>& items, int index) = 0;
+    // Selects the line at index (-1: none) and scrolls it into view.
+    virtual void SetItemIndex(int index) = 0;
+};
+
 // One line of a popup menu as the shared code has made it: its caption
 // with its accelerator mark (&, && for an ampersand), whether it can be
 // chosen, and whether a separator follows it.
@@ -88,6 +97,7 @@ struct MenuLine {
     std::string Caption;
     bool Enabled = true;
     bool SeparatorAfter = false;
+    bool Checked = false;
 };
 
 class PopupMenu {
@@ -111,6 +121,7 @@ public:
     virtual std::unique_ptr<Control> CreateButton(TButton& owner) = 0;
     virtual std::unique_ptr<Label> CreateStaticText(TStaticText& owner) = 0;
     virtual std::unique_ptr<PopupMenu> CreatePopupMenu(TPopupMenu& owner) = 0;
+    virtual std::unique_ptr<ListBox> CreateListBox(TListBox& owner) = 0;
 
     virtual void SetCaption(const std::string& caption) = 0;
     virtual void SetClientSize(int width, int height) = 0;  // pixels
@@ -129,6 +140,14 @@ public:
     virtual bool Show() = 0;
     virtual void Close() = 0;
     virtual bool Visible() const = 0;
+    // Shows the window with all its controls as a box of owner: in front
+    // of it (above it when it stays on top), owner taking no input. False,
+    // with nothing shown, when the system could not make one of them.
+    virtual bool ShowModal(Form& owner) = 0;
+    // Dispatches events until the box is closed (Close, or the window's
+    // close button, which closes it too rather than ending the program),
+    // then gives owner its input back and activates it again.
+    virtual void RunModal(Form& owner) = 0;
 };
 
 class App {
@@ -174,6 +193,8 @@ bool InputKey(TControl& control, const TKeyEvent& key);
 void InputFocus(TControl& control, TFocusReason reason);
 // The text of a field has changed, typed, pasted or set by the program.
 void InputChange(TEdit& edit);
+// The user selected line index of list (-1: none).
+void InputSelect(TListBox& list, int index);
 // The user clicked button (with the mouse, or with the native control's
 // own keys, such as Space).
 void InputClick(TButton& button);

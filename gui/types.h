@@ -116,6 +116,11 @@ inline constexpr unsigned mbIconWarning = 0x0030;
 inline constexpr unsigned mbIconInformation = 0x0040;
 inline constexpr unsigned mbTaskModal = 0x2000;
 
+// What closed a modal form (TForm::ShowModal).
+inline constexpr int mrNone = 0;
+inline constexpr int mrOk = 1;
+inline constexpr int mrCancel = 2;
+
 // The button that closed a message box (Windows' numbers too).
 inline constexpr int idOK = 1;
 inline constexpr int idYes = 6;

@@ -11,6 +11,7 @@
 #include "gui/clipboard.h"
 #include "ui/clipboard_box.h"
 #include "ui/copy_as_menu.h"
+#include "ui/finder_unit.h"
 #include "ui/field_names.h"
 #include "ui/icon.h"
 #include "ui/info.h"
@@ -159,6 +160,7 @@ TForm1::TForm1() {
     PopupMenu1 = AddPopupMenu("PopupMenu1");
     PopupMenu1->SetAccessibleName(korvane::kCopyAsMenuName);
     Button5->OnContextPopup = [this](TObject* s) { Button5ContextPopup(s); };
+    SetUpValueMenu(*this);
 }
 
 std::array<TEdit*, 7> TForm1::ByteEdits() const { return {Edit1, Edit2, Edit3, Edit4, Edit5, Edit6, Edit7}; }
@@ -256,6 +258,7 @@ void TForm1::FormShortCut(const gui::TKey& Key, bool& Handled) {
         {gui::KeyOf('C', gui::ssCtrlShift), &TForm1::CopyAs},
         {gui::KeyOf('V', gui::ssCtrlShift), &TForm1::CheckClipboardMessage},
         {gui::KeyOf(gui::TNamedKey::F1), &TForm1::ShowParameter},
+        {gui::KeyOf('F', gui::ssCtrl), &TForm1::FindParameter},
     };
     for (const ShortCut& s : kShortCuts) {
         if (s.key != Key) continue;
@@ -264,6 +267,8 @@ void TForm1::FormShortCut(const gui::TKey& Key, bool& Handled) {
         return;
     }
 }
+
+void TForm1::FindParameter() { ::FindParameter(*this); }
 
 void TForm1::GoAndCopy() {
     Button1->Click();

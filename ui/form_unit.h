@@ -54,6 +54,7 @@ private:
     void CopyAs();
     void CheckClipboardMessage();
     void ShowParameter();
+    void FindParameter();
     void WriteMendedText(const std::string& checked, const korvane::MessageReading& reading);
     void ReportClipboardBusy(const std::string& again);
     void ReportClipboardUnread(gui::TClipboardState state, bool afterYes);

@@ -1,5 +1,6 @@
 // The Qt window behind TForm: a fixed-size top-level widget.
 #include <QApplication>
+#include <QEventLoop>
 #include <QGuiApplication>
 #include <QScreen>
 #include <QWidget>
@@ -14,6 +15,21 @@
 namespace gui::native::qt {
 namespace {
 
+// Ends a modal box's loop when its window is hidden (closed).
+class HideWatch final : public QObject {
+public:
+    explicit HideWatch(QEventLoop& loop) : loop_(loop) {}
+
+protected:
+    bool eventFilter(QObject*, QEvent* e) override {
+        if (e->type() == QEvent::Hide) loop_.quit();
+        return false;
+    }
+
+private:
+    QEventLoop& loop_;
+};
+
 class QtForm final : public Form {
 public:
     QtForm() : window_(new QWidget(nullptr, kFlags)), icon_(window_) {}
@@ -25,6 +41,7 @@ public:
         return MakeStaticText(owner, window_);
     }
     std::unique_ptr<PopupMenu> CreatePopupMenu(TPopupMenu& owner) override { return MakePopupMenu(owner, window_); }
+    std::unique_ptr<ListBox> CreateListBox(TListBox& owner) override { return MakeListBox(owner, window_); }
 
     void SetCaption(const std::string& caption) override { window_->setWindowTitle(ToQ(caption)); }
     void SetClientSize(int width, int height) override { window_->setFixedSize(width, height); }
@@ -77,6 +94,34 @@ public:
     }
     void Close() override { window_->close(); }
     bool Visible() const override { return window_->isVisible(); }
+
+    // A dialog of the owner's window while it shows (the window manager
+    // keeps it in front), on top where the owner is.
+    bool ShowModal(Form& owner) override {
+        QWidget* parent = static_cast<QtForm&>(owner).Window();
+        const QPoint at = window_->pos();
+        window_->setParent(parent, kFlags | Qt::Dialog);
+        window_->setWindowFlag(Qt::WindowStaysOnTopHint, parent->windowFlags().testFlag(Qt::WindowStaysOnTopHint));
+        window_->setWindowModality(Qt::ApplicationModal);
+        window_->move(at);
+        window_->show();
+        window_->raise();
+        window_->activateWindow();
+        return true;
+    }
+
+    void RunModal(Form& owner) override {
+        QEventLoop loop;
+        HideWatch watch(loop);
+        window_->installEventFilter(&watch);
+        if (window_->isVisible()) loop.exec();
+        window_->removeEventFilter(&watch);
+        // A window of its own again: nothing of the owner's deletes it.
+        window_->setParent(nullptr, kFlags);
+        QWidget* parent = static_cast<QtForm&>(owner).Window();
+        parent->raise();
+        parent->activateWindow();
+    }
 
     QWidget* Window() const { return window_; }
 

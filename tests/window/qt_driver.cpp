@@ -55,6 +55,13 @@ Qt::Key QtKey(Key key) {
         case Key::D4: return Qt::Key_4;
         case Key::D5: return Qt::Key_5;
         case Key::D6: return Qt::Key_6;
+        case Key::D7: return Qt::Key_7;
+        case Key::D8: return Qt::Key_8;
+        case Key::D9: return Qt::Key_9;
+        case Key::F: return Qt::Key_F;
+        case Key::F4: return Qt::Key_F4;
+        case Key::PageUp: return Qt::Key_PageUp;
+        case Key::PageDown: return Qt::Key_PageDown;
     }
     return Qt::Key_unknown;
 }
@@ -154,6 +161,33 @@ public:
         };
         AnswerOpenedBy<QMenu>(action, find, respond, [](QMenu& menu) { menu.close(); });
         return seen;
+    }
+
+    bool AnswerFormOpenedBy(const std::function<void()>& action,
+                            const std::function<void(gui::TForm&)>& respond) override {
+        bool found = false;
+        bool answered = false;
+        QElapsedTimer clock;
+        clock.start();
+        QTimer poll;
+        QObject::connect(&poll, &QTimer::timeout, [&] {
+            gui::TForm* box = gui::TForm::ActiveModal();
+            if (answered || !box) {
+                if (box && clock.elapsed() > kPatienceMs) box->Close();
+                if (answered || clock.elapsed() > kPatienceMs) poll.stop();
+                return;
+            }
+            // Keys reach the box once it is active, as a person's do.
+            if (!gui::native::qt::WindowOf(*box)->isActiveWindow() && clock.elapsed() < kPatienceMs / 2) return;
+            answered = found = true;
+            clock.restart();
+            respond(*box);
+        });
+        poll.start(10);
+        action();
+        poll.stop();
+        if (!QTest::qWaitForWindowActive(window_)) ADD_FAILURE() << "the window was not active again after the box";
+        return found;
     }
 
     void SetClipboardText(const std::string& text) override { QGuiApplication::clipboard()->setText(ToQ(text)); }
@@ -273,8 +307,8 @@ private:
         return focus ? focus : window_;
     }
 
-    QWidget* WidgetOf(gui::TControl& control) const {
-        return window_->findChild<QWidget*>(ToQ(control.Name()));
+    static QWidget* WidgetOf(gui::TControl& control) {
+        return gui::native::qt::WindowOf(control.Owner())->findChild<QWidget*>(ToQ(control.Name()));
     }
 
     TForm1 form_;

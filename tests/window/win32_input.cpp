@@ -35,6 +35,13 @@ VirtualKey VirtualKeyOf(Key key) {
         case Key::D4: return {'4', false};
         case Key::D5: return {'5', false};
         case Key::D6: return {'6', false};
+        case Key::D7: return {'7', false};
+        case Key::D8: return {'8', false};
+        case Key::D9: return {'9', false};
+        case Key::F: return {'F', false};
+        case Key::F4: return {VK_F4, false};
+        case Key::PageUp: return {VK_PRIOR, true};
+        case Key::PageDown: return {VK_NEXT, true};
     }
     return {0, false};
 }
