@@ -292,5 +292,6 @@ void ChildControl<Base>::SetFocus(TFocusReason) {
 template class ChildControl<Control>;
 template class ChildControl<Edit>;
 template class ChildControl<Label>;
+template class ChildControl<ListBox>;
 
 }  // namespace gui::native::win32

@@ -54,6 +54,7 @@ public:
     std::unique_ptr<Control> CreateButton(TButton& owner) override { return MakeButton(owner, *this); }
     std::unique_ptr<Label> CreateStaticText(TStaticText& owner) override { return MakeStaticText(owner, *this); }
     std::unique_ptr<PopupMenu> CreatePopupMenu(TPopupMenu& owner) override { return MakePopupMenu(owner, *this); }
+    std::unique_ptr<ListBox> CreateListBox(TListBox& owner) override { return MakeListBox(owner, *this); }
 
     void SetCaption(const std::string& caption) override { SetWindowTextW(hwnd_, Widen(caption).c_str()); }
 
@@ -120,6 +121,34 @@ public:
     void Close() override { SendMessageW(hwnd_, WM_CLOSE, 0, 0); }
     bool Visible() const override { return IsWindow(hwnd_) && IsWindowVisible(hwnd_); }
 
+    // An owned window is kept in front of its owner by the system.
+    bool ShowModal(Form& owner) override {
+        if (!hwnd_) return false;
+        for (const auto& c : owner_.Controls()) {
+            if (!CreateWindowIfNeeded(*c)) return false;
+        }
+        owner_hwnd_ = static_cast<Win32Form&>(owner).Handle();
+        SetWindowLongPtrW(hwnd_, GWLP_HWNDPARENT, reinterpret_cast<LONG_PTR>(owner_hwnd_));
+        box_ = true;
+        modal_ = true;
+        onTop_ = (GetWindowLongPtrW(owner_hwnd_, GWL_EXSTYLE) & WS_EX_TOPMOST) != 0;
+        ApplyStayOnTop();
+        EnableWindow(owner_hwnd_, FALSE);
+        ShowWindow(hwnd_, SW_SHOW);
+        SetForegroundWindow(hwnd_);
+        return true;
+    }
+
+    void RunModal(Form&) override {
+        MSG msg;
+        while (modal_ && GetMessageW(&msg, nullptr, 0, 0) > 0) {
+            TranslateMessage(&msg);
+            DispatchMessageW(&msg);
+        }
+        if (modal_ && msg.message == WM_QUIT) PostQuitMessage(static_cast<int>(msg.wParam));  // for the outer loop
+        EndModal();
+    }
+
 private:
     // The forms' window class, named after the program; 0 when the system
     // could not make it.
@@ -156,6 +185,16 @@ private:
     }
 
     void ApplyStayOnTop() { SetTopmost(hwnd_, onTop_); }
+
+    // The owner takes input again before the box goes, so that the system
+    // activates it rather than another program's window.
+    void EndModal() {
+        if (!modal_) return;
+        modal_ = false;
+        EnableWindow(owner_hwnd_, TRUE);
+        ShowWindow(hwnd_, SW_HIDE);
+        SetForegroundWindow(owner_hwnd_);
+    }
 
     int FontHeight() const { return -Scale(fontHeight_, dpi_, kDesignDpi); }
 
@@ -237,7 +276,13 @@ private:
                 if (OnActivate(wp)) return 0;
                 break;
             case kWmDpiChanged: OnDpiChanged(HIWORD(wp), *reinterpret_cast<const RECT*>(lp)); return 0;
-            case WM_DESTROY: PostQuitMessage(0); return 0;
+            case WM_CLOSE:
+                if (!box_) break;
+                EndModal();  // a box hides; only the main form ends the program
+                return 0;
+            case WM_DESTROY:
+                if (!box_) PostQuitMessage(0);
+                return 0;
             default: break;
         }
         return DefWindowProcW(hwnd_, msg, wp, lp);
@@ -268,6 +313,9 @@ private:
     int clientHeight_ = 0;
     bool shownOnce_ = false;
     bool onTop_ = false;
+    bool box_ = false;    // shown as a box of another form
+    bool modal_ = false;  // its loop runs
+    HWND owner_hwnd_ = nullptr;
 };
 
 }  // namespace
