@@ -402,6 +402,12 @@ const std::vector<Scenario>& WindowScenarios() {
             menu 1,Escape key Down alt; text Edit4 "05"; focus Edit4
             menulines "~ &1 このアドレスのパラメーターはマップにありません"
         )s"},
+        // The README's road to REVERB MACRO = Hall 1.
+        {"FindThenValueMenuComposesReverbMacroHallOne", R"s(
+            dialog "type \"reverb macro\"; key Return" key F ctrl
+            focus Edit4; menu 4 key Down alt; text Edit4 "03"
+            key Return ctrl; clipboard "F0 41 10 42 12 40 01 30 03 0C F7"
+        )s"},
         {"EndCloses", R"(
             walk Tab+shift Button3 Button2
             key Return; closed
