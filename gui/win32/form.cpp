@@ -21,8 +21,6 @@ namespace {
 
 constexpr DWORD kStyle = WS_OVERLAPPED | WS_CAPTION | WS_SYSMENU | WS_MINIMIZEBOX | WS_CLIPCHILDREN;
 constexpr DWORD kExStyle = 0;
-// The system's standard arrow cursor (IDC_ARROW, a pointer in the headers).
-constexpr WORD kArrowCursor = 32512;
 class Win32Form final : public Form, public FormWindow {
 public:
     explicit Win32Form(TForm& owner) : owner_(owner) {
@@ -127,49 +125,20 @@ public:
         for (const auto& c : owner_.Controls()) {
             if (!CreateWindowIfNeeded(*c)) return false;
         }
-        owner_hwnd_ = static_cast<Win32Form&>(owner).Handle();
-        SetWindowLongPtrW(hwnd_, GWLP_HWNDPARENT, reinterpret_cast<LONG_PTR>(owner_hwnd_));
-        box_ = true;
-        modal_ = true;
-        onTop_ = (GetWindowLongPtrW(owner_hwnd_, GWL_EXSTYLE) & WS_EX_TOPMOST) != 0;
-        ApplyStayOnTop();
-        EnableWindow(owner_hwnd_, FALSE);
-        ShowWindow(hwnd_, SW_SHOW);
-        SetForegroundWindow(hwnd_);
+        ownerHwnd_ = static_cast<Win32Form&>(owner).Handle();
+        box_ = modal_ = true;
+        EnterModal(hwnd_, ownerHwnd_);
         return true;
     }
 
     void RunModal(Form&) override {
-        MSG msg;
-        while (modal_ && GetMessageW(&msg, nullptr, 0, 0) > 0) {
-            TranslateMessage(&msg);
-            DispatchMessageW(&msg);
-        }
-        if (modal_ && msg.message == WM_QUIT) PostQuitMessage(static_cast<int>(msg.wParam));  // for the outer loop
+        RunModalLoop(modal_);
         EndModal();
     }
 
 private:
-    // The forms' window class, named after the program; 0 when the system
-    // could not make it.
     static ATOM Register() {
-        static const ATOM atom = [] {
-            const std::wstring name = Widen(Application->Program().Name);
-            WNDCLASSEXW wc{};
-            wc.cbSize = sizeof wc;
-            wc.lpfnWndProc = WindowProc;
-            wc.hInstance = GetModuleHandleW(nullptr);
-            wc.hCursor = LoadCursorW(nullptr, MAKEINTRESOURCEW(kArrowCursor));
-            // From the window's creation on, before SetIcon: the title bar,
-            // the task bar and, under Wine, the window manager's icon.
-            wc.hIcon = ResourceIcon(SM_CXICON, SM_CYICON);
-            wc.hIconSm = ResourceIcon(SM_CXSMICON, SM_CYSMICON);
-            wc.hbrBackground = GetSysColorBrush(COLOR_BTNFACE);
-            wc.lpszClassName = name.c_str();
-            const ATOM registered = RegisterClassExW(&wc);
-            if (!registered) LogLastError("RegisterClassExW");
-            return registered;
-        }();
+        static const ATOM atom = RegisterFormClass(WindowProc);
         return atom;
     }
 
@@ -186,14 +155,10 @@ private:
 
     void ApplyStayOnTop() { SetTopmost(hwnd_, onTop_); }
 
-    // The owner takes input again before the box goes, so that the system
-    // activates it rather than another program's window.
     void EndModal() {
         if (!modal_) return;
         modal_ = false;
-        EnableWindow(owner_hwnd_, TRUE);
-        ShowWindow(hwnd_, SW_HIDE);
-        SetForegroundWindow(owner_hwnd_);
+        LeaveModal(hwnd_, ownerHwnd_);
     }
 
     int FontHeight() const { return -Scale(fontHeight_, dpi_, kDesignDpi); }
@@ -315,7 +280,7 @@ private:
     bool onTop_ = false;
     bool box_ = false;    // shown as a box of another form
     bool modal_ = false;  // its loop runs
-    HWND owner_hwnd_ = nullptr;
+    HWND ownerHwnd_ = nullptr;
 };
 
 }  // namespace
