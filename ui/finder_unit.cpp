@@ -12,7 +12,7 @@ using gui::TObject;
 
 namespace {
 
-constexpr int kClientWidth = 400;
+constexpr int kClientWidth = 480;
 constexpr int kClientHeight = 230;
 // Page Up and Page Down move by the ten rows shown, less the one kept.
 constexpr int kPageRows = 9;
@@ -24,22 +24,22 @@ TFindForm::TFindForm(const gui::TFont& font) {
     SetFont(font);
     SetClientSize(kClientWidth, kClientHeight);
     Edit1 = Add<TEdit>("Edit1");
-    Edit1->SetBounds(8, 8, 384, 20);
+    Edit1->SetBounds(8, 8, 464, 20);
     Edit1->SetTabOrder(0);
     Edit1->SetTabStop(true);
     Edit1->SetAccessibleName(korvane::kFinderFieldName);
     ListBox1 = Add<gui::TListBox>("ListBox1");
-    ListBox1->SetBounds(8, 34, 384, 164);
+    ListBox1->SetBounds(8, 34, 464, 164);
     ListBox1->SetTabOrder(1);
     ListBox1->SetAccessibleName(korvane::kFinderListName);
     Button1 = Add<gui::TButton>("Button1");
-    Button1->SetBounds(236, 204, 75, 20);
+    Button1->SetBounds(316, 204, 75, 20);
     Button1->SetText("OK");
     Button1->SetTabOrder(2);
     Button1->SetTabStop(true);
     Button1->SetDefault(true);
     Button2 = Add<gui::TButton>("Button2");
-    Button2->SetBounds(317, 204, 75, 20);
+    Button2->SetBounds(397, 204, 75, 20);
     Button2->SetText(korvane::kFinderCancel);
     Button2->SetTabOrder(3);
     Button2->SetTabStop(true);
