@@ -45,7 +45,7 @@ public:
     // focus on its first control, and waits until it is closed
     // (SetModalResult, Close, the window's close button). Returns the
     // result it was closed with: mrNone without one, also when it could
-    // not be shown.
+    // not be shown. A form once shown so goes before its owner does.
     int ShowModal(TForm& owner);
     int ModalResult() const { return modalResult_; }
     // Closes the modal form with result.

@@ -1,6 +1,7 @@
 #include "ui/finder_unit.h"
 
 #include <array>
+#include <memory>
 #include <string>
 
 #include "core/checksum.h"
@@ -58,6 +59,11 @@ const korvane::GsFound* TFindForm::Taken() const {
     return &found_[static_cast<std::size_t>(i)];
 }
 
+void TFindForm::Reset() {
+    Edit1->SetText("");
+    Edit1Change(Edit1);
+}
+
 // Each character typed filters the list anew; the first row is selected.
 void TFindForm::Edit1Change(TObject*) {
     query_ = korvane::ParseGsFind(Edit1->Text());
@@ -87,7 +93,12 @@ void TFindForm::Edit1KeyDown(TObject*, const gui::TKey& Key, bool& Handled) {
 void TFindForm::ListBox1Change(TObject*) { Announce(*Edit1, ListBox1->Text()); }
 
 void FindParameter(TForm1& form) {
-    TFindForm box(form.Font());
+    if (!form.FindForm) {
+        form.FindForm = std::make_unique<TFindForm>(form.Font());
+    } else {
+        form.FindForm->Reset();
+    }
+    TFindForm& box = *form.FindForm;
     box.ShowModal(form);
     const korvane::GsFound* taken = box.Taken();
     if (!taken) return;

@@ -24,6 +24,8 @@ public:
 
     // The row selected when the box closed with OK, or nullptr.
     const korvane::GsFound* Taken() const;
+    // Empties the field: the list holds every row again.
+    void Reset();
 
 private:
     void Edit1Change(gui::TObject* Sender);

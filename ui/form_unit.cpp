@@ -163,6 +163,8 @@ TForm1::TForm1() {
     SetUpValueMenu(*this);
 }
 
+TForm1::~TForm1() = default;
+
 std::array<TEdit*, 7> TForm1::ByteEdits() const { return {Edit1, Edit2, Edit3, Edit4, Edit5, Edit6, Edit7}; }
 
 namespace {

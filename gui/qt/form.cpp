@@ -2,6 +2,7 @@
 #include <QApplication>
 #include <QEventLoop>
 #include <QGuiApplication>
+#include <QPointer>
 #include <QScreen>
 #include <QWidget>
 
@@ -99,11 +100,15 @@ public:
     // keeps it in front), on top where the owner is.
     bool ShowModal(Form& owner) override {
         QWidget* parent = static_cast<QtForm&>(owner).Window();
-        const QPoint at = window_->pos();
-        window_->setParent(parent, kFlags | Qt::Dialog);
-        window_->setWindowFlag(Qt::WindowStaysOnTopHint, parent->windowFlags().testFlag(Qt::WindowStaysOnTopHint));
-        window_->setWindowModality(Qt::ApplicationModal);
-        window_->move(at);
+        // Made a dialog once: a new parent makes a new native window.
+        if (window_->parentWidget() != parent) {
+            const QPoint at = window_->pos();
+            window_->setParent(parent, kFlags | Qt::Dialog);
+            window_->setWindowFlag(Qt::WindowStaysOnTopHint,
+                                   parent->windowFlags().testFlag(Qt::WindowStaysOnTopHint));
+            window_->setWindowModality(Qt::ApplicationModal);
+            window_->move(at);
+        }
         window_->show();
         window_->raise();
         window_->activateWindow();
@@ -116,8 +121,6 @@ public:
         window_->installEventFilter(&watch);
         if (window_->isVisible()) loop.exec();
         window_->removeEventFilter(&watch);
-        // A window of its own again: nothing of the owner's deletes it.
-        window_->setParent(nullptr, kFlags);
         QWidget* parent = static_cast<QtForm&>(owner).Window();
         parent->raise();
         parent->activateWindow();
@@ -129,7 +132,9 @@ private:
     static constexpr Qt::WindowFlags kFlags = Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                                               Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
                                               Qt::WindowCloseButtonHint;
-    QWidget* window_;
+    // A child of the owner's window once shown as its box: the box's form
+    // goes first, or its window goes with the owner's.
+    QPointer<QWidget> window_;
     WindowIcon icon_;
     mutable FrameAtoms frameAtoms_;
     mutable QMargins announced_;  // the frame the window manager announced before the first show
