@@ -59,9 +59,11 @@ const korvane::GsFound* TFindForm::Taken() const {
     return &found_[static_cast<std::size_t>(i)];
 }
 
+// Emptying the field filters the list anew (OnChange); an empty field's
+// list is filled anew all the same, for its first row selected.
 void TFindForm::Reset() {
+    if (Edit1->Text().empty()) return Edit1Change(Edit1);
     Edit1->SetText("");
-    Edit1Change(Edit1);
 }
 
 // Each character typed filters the list anew; the first row is selected.
