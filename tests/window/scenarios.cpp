@@ -402,6 +402,13 @@ const std::vector<Scenario>& WindowScenarios() {
             menu 1,Escape key Down alt; text Edit4 "05"; focus Edit4
             menulines "~ &1 このアドレスのパラメーターはマップにありません"
         )s"},
+        // The box's field takes a paste as any field does; Alt+Down and F4
+        // are the data fields' alone.
+        {"FindPasteFiltersAndValueKeysOnlyInDataFields", R"s(
+            dialog "paste \"REVERB-MACRO\"; text ListBox1 \"リバーブ・マクロ  REVERB MACRO  40 01 30  システム\"; key Return" key F ctrl
+            text Edit3 "30"; key Tab shift; key Tab shift; focus Edit2
+            nomenu key F4; nomenu key Down alt; focus Edit2; text Edit2 "01"
+        )s"},
         // The README's road to REVERB MACRO = Hall 1.
         {"FindThenValueMenuComposesReverbMacroHallOne", R"s(
             dialog "type \"reverb macro\"; key Return" key F ctrl
