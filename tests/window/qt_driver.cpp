@@ -163,29 +163,20 @@ public:
         return seen;
     }
 
+    // Keys reach the box once it is active, as a person's do.
     bool AnswerFormOpenedBy(const std::function<void()>& action,
                             const std::function<void(gui::TForm&)>& respond) override {
         bool found = false;
-        bool answered = false;
-        QElapsedTimer clock;
-        clock.start();
-        QTimer poll;
-        QObject::connect(&poll, &QTimer::timeout, [&] {
+        const auto find = []() -> QWidget* {
             gui::TForm* box = gui::TForm::ActiveModal();
-            if (answered || !box) {
-                if (box && clock.elapsed() > kPatienceMs) box->Close();
-                if (answered || clock.elapsed() > kPatienceMs) poll.stop();
-                return;
-            }
-            // Keys reach the box once it is active, as a person's do.
-            if (!gui::native::qt::WindowOf(*box)->isActiveWindow() && clock.elapsed() < kPatienceMs / 2) return;
-            answered = found = true;
-            clock.restart();
-            respond(*box);
-        });
-        poll.start(10);
-        action();
-        poll.stop();
+            QWidget* window = box ? gui::native::qt::WindowOf(*box) : nullptr;
+            return window && window->isActiveWindow() ? window : nullptr;
+        };
+        const auto answer = [&](QWidget&) {
+            found = true;
+            respond(*gui::TForm::ActiveModal());
+        };
+        AnswerOpenedBy<QWidget>(action, find, answer, [](QWidget& w) { w.close(); });
         if (!QTest::qWaitForWindowActive(window_)) ADD_FAILURE() << "the window was not active again after the box";
         return found;
     }
