@@ -297,6 +297,11 @@ def core_build_figures(report, core, suffix):
            "one look at each byte of it", 5)
     figure("core NameGsMessage, every message of 64 KiB", core["NameGsMessages"], core["ScanGsMessageText"],
            "one look at each byte of the same text", 3)
+    if "FinderKeystrokes" in core:  # not in a build from before the finder
+        figure("core Ctrl+F filter, 14 keystrokes of \"reverb send 3\"", core["FinderKeystrokes"],
+               core["ScanGsNames"], "one look at each byte of the names, 14 times")
+        figure("core Ctrl+F filter, the whole list", core["FinderWholeList"], core["FinderKeystrokes"] / 14,
+               "a keystroke's mean")
     for size, label in ((64 << 10, "64 KiB"), (2 << 20, "2 MiB")):
         scan = core[f"ScanCodeText/{size}"]
         figure(f"core CheckExclusiveText, {label} of C source", core[f"CheckCodeText/{size}"], scan,

@@ -17,7 +17,7 @@ class Edit;
 class Label;
 }
 
-enum class TControlKind { Edit, Button, StaticText };
+enum class TControlKind { Edit, Button, StaticText, ListBox };
 
 class TControl : public TObject {
 public:
@@ -65,6 +65,9 @@ public:
     // A right-click over the control, enabled or not (a field's own menu
     // takes a right-click in a field).
     TNotifyEvent OnContextPopup;
+    // A key pressed while the control has the focus, after the form's
+    // shortcuts and before the control's own handling.
+    TKeyDownEvent OnKeyDown;
 
     // For the form and the backends.
     native::Control& Native() const { return *native_; }
@@ -129,6 +132,17 @@ public:
     TNotifyEvent OnClick;
     // Presses the button: runs OnClick when the button is enabled.
     void Click();
+
+    // Enter in a field or list of the form presses the default button;
+    // Escape anywhere in the form presses the cancel button.
+    bool Default() const { return default_; }
+    void SetDefault(bool isDefault) { default_ = isDefault; }
+    bool Cancel() const { return cancel_; }
+    void SetCancel(bool isCancel) { cancel_ = isCancel; }
+
+private:
+    bool default_ = false;
+    bool cancel_ = false;
 };
 
 // A label with a sunken border, centred bold text; takes the focus only

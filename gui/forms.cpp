@@ -78,6 +78,35 @@ bool TForm::Show() {
 }
 
 void TForm::Close() { native_->Close(); }
+
+namespace {
+TForm* activeModal = nullptr;
+}
+
+TForm* TForm::ActiveModal() { return activeModal; }
+
+int TForm::ShowModal(TForm& owner) {
+    modalResult_ = mrNone;
+    if (&owner == this) return mrNone;
+    const TRect over = owner.native_->FrameRect();
+    const TRect desktop = native_->DesktopRect();
+    const TRect frame = native_->FrameRect();
+    const int left = std::clamp(over.Left + (over.Width - frame.Width) / 2, 0, std::max(0, desktop.Width - frame.Width));
+    const int top = std::clamp(over.Top + (over.Height - frame.Height) / 2, 0, std::max(0, desktop.Height - frame.Height));
+    native_->MoveFrameTo(left, top);
+    if (!native_->ShowModal(owner.Native())) return mrNone;
+    TForm* outer = activeModal;
+    activeModal = this;
+    SelectNext(nullptr, true, true);
+    native_->RunModal(owner.Native());
+    activeModal = outer;
+    return modalResult_;
+}
+
+void TForm::SetModalResult(int result) {
+    modalResult_ = result;
+    if (result != mrNone) Close();
+}
 bool TForm::Visible() const { return native_->Visible(); }
 
 bool TForm::MenuOpen() const {

@@ -41,6 +41,18 @@ public:
     void Close();
     bool Visible() const;
 
+    // Shows the form as a modal box in front of owner, centred on it, the
+    // focus on its first control, and waits until it is closed
+    // (SetModalResult, Close, the window's close button). Returns the
+    // result it was closed with: mrNone without one, also when it could
+    // not be shown. A form once shown so goes before its owner does.
+    int ShowModal(TForm& owner);
+    int ModalResult() const { return modalResult_; }
+    // Closes the modal form with result.
+    void SetModalResult(int result);
+    // The form shown modally now, or null.
+    static TForm* ActiveModal();
+
     // The ratio of the font's height on this screen to its 96-dpi height.
     double ScaleFactor() const;
     TRect Scaled(const TRect& designRect) const;
@@ -113,6 +125,7 @@ private:
     bool movingFocus_ = false;
     TControl* announcer_ = nullptr;
     TControl* arrived_ = nullptr;  // where FocusControlBy moved the focus since BeginInput
+    int modalResult_ = 0;
 };
 
 // What the library is told of the program that uses it.

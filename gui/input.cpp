@@ -5,29 +5,51 @@
 // which controls may show their hint. The backends only report what
 // happened and ask about hints (gui/native.h).
 #include "gui/forms.h"
+#include "gui/list_box.h"
 #include "gui/native.h"
 
 namespace gui::native {
 namespace {
 
-bool IsArrow(TKey key) {
-    return key == TKey::Left || key == TKey::Right || key == TKey::Up || key == TKey::Down;
+bool IsArrow(TNamedKey key) {
+    return key == TNamedKey::Left || key == TNamedKey::Right || key == TNamedKey::Up || key == TNamedKey::Down;
 }
 
-bool IsForwardArrow(TKey key) { return key == TKey::Right || key == TKey::Down; }
+bool IsForwardArrow(TNamedKey key) { return key == TNamedKey::Right || key == TNamedKey::Down; }
 
-bool IsEnter(TKey key) { return key == TKey::Return || key == TKey::Enter; }
+bool IsEnter(TNamedKey key) { return key == TNamedKey::Return || key == TNamedKey::Enter; }
+
+// The form's default or cancel button, when it has one that can be pressed.
+TButton* FormButton(const TForm& form, bool (TButton::*role)() const) {
+    for (const auto& c : form.Controls()) {
+        if (c->Kind() != TControlKind::Button) continue;
+        auto& button = static_cast<TButton&>(*c);
+        if ((button.*role)() && button.Enabled()) return &button;
+    }
+    return nullptr;
+}
+
+// A plain Enter presses the form's default button, when it has one.
+bool PressDefault(const TControl& control, const TKeyEvent& key) {
+    if (!IsEnter(key.Key.Named) || key.Key.Shift.Any()) return false;
+    TButton* button = FormButton(control.Owner(), &TButton::Default);
+    if (button) button->Click();
+    return button != nullptr;
+}
 
 // A key on a button or a label: the arrows walk the controls, Enter
-// presses a button.
+// presses a button. A list keeps its arrow and page keys; Enter there
+// presses the default button.
 bool NonFieldKey(TControl& target, const TKeyEvent& key) {
-    if (IsArrow(key.Key)) {
-        target.Owner().SelectNext(&target, IsForwardArrow(key.Key), false);
+    const TNamedKey named = key.Key.Named;
+    if (target.Kind() == TControlKind::ListBox) return PressDefault(target, key) || IsEnter(named);
+    if (IsArrow(named)) {
+        target.Owner().SelectNext(&target, IsForwardArrow(named), false);
         return true;
     }
-    if (!IsEnter(key.Key)) return false;
+    if (!IsEnter(named)) return false;
     // Only a plain Enter presses a focused button.
-    if (target.Kind() == TControlKind::Button && !key.Mods.Any()) static_cast<TButton&>(target).Click();
+    if (target.Kind() == TControlKind::Button && !key.Key.Shift.Any()) static_cast<TButton&>(target).Click();
     return true;
 }
 
@@ -36,26 +58,26 @@ bool NonFieldKey(TControl& target, const TKeyEvent& key) {
 // without Ctrl or Alt is a carriage return; with them it types nothing at
 // all (the native field would take a line feed or beep).
 bool FieldKey(TEdit& edit, const TKeyEvent& key) {
-    if (IsEnter(key.Key) && (key.Mods.Ctrl || key.Mods.Alt)) return true;
-    const TChar typed = IsEnter(key.Key) ? u'\r' : key.Char;
+    const bool enter = IsEnter(key.Key.Named);
+    if (enter && (key.Key.Shift.Ctrl || key.Key.Shift.Alt)) return true;
+    const TChar typed = enter ? u'\r' : key.Char;
     if (typed == 0) return false;
     TChar ch = typed;
     if (edit.OnKeyPress) edit.OnKeyPress(&edit, ch);
-    if (ch == typed) return false;  // the field gets the key as usual
+    if (ch == typed) return typed == u'\r' && PressDefault(edit, key);  // else the field gets the key as usual
     if (ch != 0 && !edit.ReadOnly()) static_cast<Edit&>(edit.Native()).TypeChar(ch);
     return true;
 }
 
-// The form's own keys come first, wherever the focus is.
-bool ShortCutKey(TForm& form, const TKeyEvent& key) {
-    if (!form.OnShortCut) return false;
-    TShortCutKey shortCut = TShortCutKey::Enter;
-    if (key.Key == TKey::C) shortCut = TShortCutKey::C;
-    else if (key.Key == TKey::V) shortCut = TShortCutKey::V;
-    else if (key.Key == TKey::F1) shortCut = TShortCutKey::F1;
-    else if (!IsEnter(key.Key)) return false;
+bool IsKey(const TKey& key) { return key.Named != TNamedKey::None || key.Char != 0; }
+
+// The form's own keys come first, wherever the focus is; then the
+// control's.
+bool ShortCutKey(TControl& control, const TKeyEvent& key) {
+    if (!IsKey(key.Key)) return false;
     bool handled = false;
-    form.OnShortCut(shortCut, key.Mods, handled);
+    if (TForm& form = control.Owner(); form.OnShortCut) form.OnShortCut(key.Key, handled);
+    if (!handled && control.OnKeyDown) control.OnKeyDown(&control, key.Key, handled);
     return handled;
 }
 
@@ -63,13 +85,18 @@ bool ShortCutKey(TForm& form, const TKeyEvent& key) {
 
 bool InputKey(TControl& control, const TKeyEvent& key) {
     control.Owner().BeginInput();
-    if (ShortCutKey(control.Owner(), key)) return true;
-    if (key.Key == TKey::Tab) {
-        if (key.Mods.Ctrl || key.Mods.Alt) return false;
-        control.Owner().SelectNext(&control, !key.Mods.Shift, true);
+    if (ShortCutKey(control, key)) return true;
+    const TShiftState& mods = key.Key.Shift;
+    if (key.Key.Named == TNamedKey::Tab) {
+        if (mods.Ctrl || mods.Alt) return false;
+        control.Owner().SelectNext(&control, !mods.Shift, true);
         return true;
     }
-    if (key.Key == TKey::Escape) return true;  // there is no cancel button
+    // Escape presses the cancel button; without one it does nothing.
+    if (key.Key.Named == TNamedKey::Escape) {
+        if (TButton* cancel = FormButton(control.Owner(), &TButton::Cancel)) cancel->Click();
+        return true;
+    }
     if (control.Kind() != TControlKind::Edit) return NonFieldKey(control, key);
     return FieldKey(static_cast<TEdit&>(control), key);
 }
@@ -94,6 +121,8 @@ void InputClick(TButton& button) {
     button.Owner().BeginInput();
     button.Click();
 }
+
+void InputSelect(TListBox& list, int index) { list.Selected(index); }
 
 void InputContextClick(TForm& form, int x, int y) {
     form.BeginInput();

@@ -39,7 +39,8 @@ int TPopupMenu::Popup(const TControl& at) {
     if (!Note.empty()) lines.push_back({EscapeAmpersands(Note), false, true});
     const int first = static_cast<int>(lines.size());
     for (std::size_t i = 0; i < Items.size(); ++i) {
-        lines.push_back({MenuItemCaption(static_cast<int>(i) + 1, Items[i].Caption), Items[i].Enabled, false});
+        lines.push_back({MenuItemCaption(static_cast<int>(i) + 1, Items[i].Caption), Items[i].Enabled, false,
+                         Items[i].Checked});
     }
     open_ = true;
     // A screen reader hears the menu's name as it opens (its items only as

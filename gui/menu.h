@@ -20,6 +20,7 @@ class PopupMenu;
 struct TMenuItem {
     std::string Caption;
     bool Enabled = true;
+    bool Checked = false;  // shown with a check mark
 };
 
 class TPopupMenu : public TObject {

@@ -31,20 +31,16 @@ class TButton;
 class TControl;
 class TEdit;
 class TForm;
+class TListBox;
 class TPopupMenu;
 class TStaticText;
 struct TProgram;
 
-// The keys the shared rules give a meaning to; every other key is Other.
-// C, V and F1 are there for the form's shortcuts (Ctrl+Shift+C, Ctrl+Shift+V,
-// F1).
-enum class TKey { Other, Tab, Return, Enter, Escape, Left, Right, Up, Down, C, V, F1 };
-
-// One key press as a backend reports it: the key, the modifiers held and the
-// character it types (0 for none).
+// One key press as a backend reports it: the key with the modifiers held,
+// and the character it types (0 for none). A backend that reports a key and
+// its character apart reports the character with no key.
 struct TKeyEvent {
-    TKey Key = TKey::Other;
-    TShiftState Mods;
+    TKey Key;
     TChar Char = 0;
 };
 }  // namespace gui
@@ -88,6 +84,14 @@ public:
     virtual void SetLabelFor(const std::vector<Control*>& controls) = 0;
 };
 
+class ListBox : public Control {
+public:
+    // The lines anew, selected the one at index (-1: none).
+    virtual void SetItems(const std::vector<std::string>& items, int index) = 0;
+    // Selects the line at index (-1: none) and scrolls it into view.
+    virtual void SetItemIndex(int index) = 0;
+};
+
 // One line of a popup menu as the shared code has made it: its caption
 // with its accelerator mark (&, && for an ampersand), whether it can be
 // chosen, and whether a separator follows it.
@@ -95,6 +99,7 @@ struct MenuLine {
     std::string Caption;
     bool Enabled = true;
     bool SeparatorAfter = false;
+    bool Checked = false;
 };
 
 class PopupMenu {
@@ -118,6 +123,7 @@ public:
     virtual std::unique_ptr<Control> CreateButton(TButton& owner) = 0;
     virtual std::unique_ptr<Label> CreateStaticText(TStaticText& owner) = 0;
     virtual std::unique_ptr<PopupMenu> CreatePopupMenu(TPopupMenu& owner) = 0;
+    virtual std::unique_ptr<ListBox> CreateListBox(TListBox& owner) = 0;
 
     virtual void SetCaption(const std::string& caption) = 0;
     virtual void SetClientSize(int width, int height) = 0;  // pixels
@@ -141,6 +147,14 @@ public:
     // platform has no such notice leaves it undone (an announcement still
     // rides on the focus, TForm::Announce).
     virtual void Say(const std::string& /*text*/, const std::string& /*detail*/) {}
+    // Shows the window with all its controls as a box of owner: in front
+    // of it (above it when it stays on top), owner taking no input. False,
+    // with nothing shown, when the system could not make one of them.
+    virtual bool ShowModal(Form& owner) = 0;
+    // Dispatches events until the box is closed (Close, or the window's
+    // close button, which closes it too rather than ending the program),
+    // then gives owner its input back and activates it again.
+    virtual void RunModal(Form& owner) = 0;
 };
 
 class App {
@@ -186,6 +200,8 @@ bool InputKey(TControl& control, const TKeyEvent& key);
 void InputFocus(TControl& control, TFocusReason reason);
 // The text of a field has changed, typed, pasted or set by the program.
 void InputChange(TEdit& edit);
+// The user selected line index of list (-1: none).
+void InputSelect(TListBox& list, int index);
 // The user clicked button (with the mouse, or with the native control's
 // own keys, such as Space).
 void InputClick(TButton& button);

@@ -44,14 +44,39 @@ struct TShiftState {
     bool Ctrl = false;
     bool Alt = false;
     bool Any() const { return Shift || Ctrl || Alt; }
+    friend bool operator==(const TShiftState&, const TShiftState&) = default;
 };
 
-// The keys a form's shortcuts are made of: either Enter key, C, V and F1.
-enum class TShortCutKey { Enter, C, V, F1 };
+// The keys that have a name rather than a character. Return is the main
+// Enter key, Enter the keypad's.
+enum class TNamedKey {
+    None, Tab, Return, Enter, Escape, Space, Backspace, Delete, Insert, Home, End, PageUp, PageDown,
+    Left, Right, Up, Down, F1, F2, F3, F4, F5, F6, F7, F8, F9, F10, F11, F12,
+};
+
+// A key pressed, the same on every platform: a named key, or the key of a
+// letter or digit (its capital or its digit, whatever the modifiers make
+// it type), with the modifiers held.
+struct TKey {
+    TNamedKey Named = TNamedKey::None;
+    char Char = 0;  // 'A'-'Z' or '0'-'9' when Named is None; 0 for a key of neither
+    TShiftState Shift;
+    friend bool operator==(const TKey&, const TKey&) = default;
+};
+
+constexpr TKey KeyOf(TNamedKey named, TShiftState shift = {}) { return {named, 0, shift}; }
+constexpr TKey KeyOf(char ch, TShiftState shift = {}) { return {TNamedKey::None, ch, shift}; }
+inline constexpr TShiftState ssShift{true, false, false};
+inline constexpr TShiftState ssCtrl{false, true, false};
+inline constexpr TShiftState ssAlt{false, false, true};
+inline constexpr TShiftState ssCtrlShift{true, true, false};
 
 // A key of the whole window, which the form sees before the control with
 // the focus does; setting Handled keeps it from the control.
-using TShortCutEvent = std::function<void(TShortCutKey Key, const TShiftState& Shift, bool& Handled)>;
+using TShortCutEvent = std::function<void(const TKey& Key, bool& Handled)>;
+// A key at a control, before the control's own handling of it (and after
+// the form's shortcuts); setting Handled keeps it from the control.
+using TKeyDownEvent = std::function<void(TObject* Sender, const TKey& Key, bool& Handled)>;
 
 // The writing a font is chosen for, where a system picks fonts by it.
 enum class TFontScript { Default, Japanese };
@@ -90,6 +115,11 @@ inline constexpr unsigned mbYesNo = 0x0004;
 inline constexpr unsigned mbIconWarning = 0x0030;
 inline constexpr unsigned mbIconInformation = 0x0040;
 inline constexpr unsigned mbTaskModal = 0x2000;
+
+// What closed a modal form (TForm::ShowModal).
+inline constexpr int mrNone = 0;
+inline constexpr int mrOk = 1;
+inline constexpr int mrCancel = 2;
 
 // The button that closed a message box (Windows' numbers too).
 inline constexpr int idOK = 1;

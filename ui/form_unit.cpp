@@ -11,6 +11,7 @@
 #include "gui/clipboard.h"
 #include "ui/clipboard_box.h"
 #include "ui/copy_as_menu.h"
+#include "ui/finder_unit.h"
 #include "ui/field_names.h"
 #include "ui/icon.h"
 #include "ui/info.h"
@@ -138,7 +139,7 @@ TForm1::TForm1() {
     SetStayOnTop(true);
     SetShowHint(true);
     SetIcon(kKorvaneIcon);
-    OnShortCut = [this](gui::TShortCutKey k, const gui::TShiftState& s, bool& handled) { FormShortCut(k, s, handled); };
+    OnShortCut = [this](const gui::TKey& k, bool& handled) { FormShortCut(k, handled); };
 
     for (const ControlRow& row : kControls) {
         TControl& control = Create(*this, row);
@@ -159,7 +160,10 @@ TForm1::TForm1() {
     PopupMenu1 = AddPopupMenu("PopupMenu1");
     PopupMenu1->SetAccessibleName(korvane::kCopyAsMenuName);
     Button5->OnContextPopup = [this](TObject* s) { Button5ContextPopup(s); };
+    SetUpValueMenu(*this);
 }
+
+TForm1::~TForm1() = default;
 
 std::array<TEdit*, 7> TForm1::ByteEdits() const { return {Edit1, Edit2, Edit3, Edit4, Edit5, Edit6, Edit7}; }
 
@@ -240,26 +244,33 @@ void TForm1::ByteFieldChange(TObject*) {
 // "Sum NG", where the focus stays.
 void TForm1::AnnounceSum() { Announce(*Edit1, Edit8->AccessibleName() + " " + Edit8->Text()); }
 
+// The window's own keys, exactly as listed (no other modifier held): they
+// reach the form wherever the focus is, and never the control.
 // Ctrl+Enter (either Enter) runs GO and, when GO gives a checksum, Copy.
 // Ctrl+Shift+C opens the menu of notations. Ctrl+Shift+V checks the message
-// on the clipboard. They reach the form wherever the focus is, and never the
-// control.
-void TForm1::FormShortCut(gui::TShortCutKey Key, const gui::TShiftState& Shift, bool& Handled) {
-    const gui::TShiftState& s = Shift;
-    if (Key == gui::TShortCutKey::Enter && s.Ctrl && !s.Shift && !s.Alt) {
+// on the clipboard. F1 tells what the message in the fields does.
+void TForm1::FormShortCut(const gui::TKey& Key, bool& Handled) {
+    struct ShortCut {
+        gui::TKey key;
+        void (TForm1::*run)();
+    };
+    static constexpr ShortCut kShortCuts[] = {
+        {gui::KeyOf(gui::TNamedKey::Return, gui::ssCtrl), &TForm1::GoAndCopy},
+        {gui::KeyOf(gui::TNamedKey::Enter, gui::ssCtrl), &TForm1::GoAndCopy},
+        {gui::KeyOf('C', gui::ssCtrlShift), &TForm1::CopyAs},
+        {gui::KeyOf('V', gui::ssCtrlShift), &TForm1::CheckClipboardMessage},
+        {gui::KeyOf(gui::TNamedKey::F1), &TForm1::ShowParameter},
+        {gui::KeyOf('F', gui::ssCtrl), &TForm1::FindParameter},
+    };
+    for (const ShortCut& s : kShortCuts) {
+        if (s.key != Key) continue;
         Handled = true;
-        GoAndCopy();
-    } else if (Key == gui::TShortCutKey::C && s.Ctrl && s.Shift && !s.Alt) {
-        Handled = true;
-        CopyAs();
-    } else if (Key == gui::TShortCutKey::V && s.Ctrl && s.Shift && !s.Alt) {
-        Handled = true;
-        CheckClipboardMessage();
-    } else if (Key == gui::TShortCutKey::F1 && !s.Any()) {
-        Handled = true;
-        ShowParameter();
+        (this->*s.run)();
+        return;
     }
 }
+
+void TForm1::FindParameter() { ::FindParameter(*this); }
 
 void TForm1::GoAndCopy() {
     Button1->Click();

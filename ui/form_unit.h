@@ -3,15 +3,19 @@
 #pragma once
 
 #include <array>
+#include <memory>
 #include <string>
 
 #include "core/message_read.h"
 #include "gui/clipboard.h"
 #include "gui/forms.h"
 
+class TFindForm;
+
 class TForm1 : public gui::TForm {
 public:
     TForm1();
+    ~TForm1() override;
 
     gui::TEdit* Edit1 = nullptr;  // address, high byte
     gui::TEdit* Edit2 = nullptr;  // address, middle byte
@@ -31,6 +35,7 @@ public:
     gui::TButton* Button5 = nullptr;  // Copy
     gui::TEdit* Edit9 = nullptr;      // hidden carrier of the clipboard text
     gui::TPopupMenu* PopupMenu1 = nullptr;  // Ctrl+Shift+C: the message in a notation to choose
+    std::unique_ptr<TFindForm> FindForm;     // Ctrl+F's box, made when first opened
 
     // The seven byte fields, address high byte first.
     std::array<gui::TEdit*, 7> ByteEdits() const;
@@ -46,7 +51,7 @@ public:
     // A right-click over Copy, available or not: the menu of notations.
     void Button5ContextPopup(gui::TObject* Sender);
     // The window's own keys: Ctrl+Enter, Ctrl+Shift+C, Ctrl+Shift+V and F1.
-    void FormShortCut(gui::TShortCutKey Key, const gui::TShiftState& Shift, bool& Handled);
+    void FormShortCut(const gui::TKey& Key, bool& Handled);
 
 private:
     void AnnounceSum();
@@ -54,6 +59,7 @@ private:
     void CopyAs();
     void CheckClipboardMessage();
     void ShowParameter();
+    void FindParameter();
     void WriteMendedText(const std::string& checked, const korvane::MessageReading& reading);
     void ReportClipboardBusy(const std::string& again);
     void ReportClipboardUnread(gui::TClipboardState state, bool afterYes);

@@ -12,31 +12,49 @@
 namespace gui::native::qt {
 namespace {
 
-TKey ToKey(int key) {
+TNamedKey ToNamedKey(int key) {
     switch (key) {
         case Qt::Key_Tab:
-        case Qt::Key_Backtab: return TKey::Tab;
-        case Qt::Key_Return: return TKey::Return;
-        case Qt::Key_Enter: return TKey::Enter;
-        case Qt::Key_Escape: return TKey::Escape;
-        case Qt::Key_Left: return TKey::Left;
-        case Qt::Key_Right: return TKey::Right;
-        case Qt::Key_Up: return TKey::Up;
-        case Qt::Key_Down: return TKey::Down;
-        case Qt::Key_C: return TKey::C;
-        case Qt::Key_V: return TKey::V;
-        case Qt::Key_F1: return TKey::F1;
-        default: return TKey::Other;
+        case Qt::Key_Backtab: return TNamedKey::Tab;
+        case Qt::Key_Return: return TNamedKey::Return;
+        case Qt::Key_Enter: return TNamedKey::Enter;
+        case Qt::Key_Escape: return TNamedKey::Escape;
+        case Qt::Key_Space: return TNamedKey::Space;
+        case Qt::Key_Backspace: return TNamedKey::Backspace;
+        case Qt::Key_Delete: return TNamedKey::Delete;
+        case Qt::Key_Insert: return TNamedKey::Insert;
+        case Qt::Key_Home: return TNamedKey::Home;
+        case Qt::Key_End: return TNamedKey::End;
+        case Qt::Key_PageUp: return TNamedKey::PageUp;
+        case Qt::Key_PageDown: return TNamedKey::PageDown;
+        case Qt::Key_Left: return TNamedKey::Left;
+        case Qt::Key_Right: return TNamedKey::Right;
+        case Qt::Key_Up: return TNamedKey::Up;
+        case Qt::Key_Down: return TNamedKey::Down;
+        default: break;
     }
+    if (key >= Qt::Key_F1 && key <= Qt::Key_F12) {
+        return static_cast<TNamedKey>(static_cast<int>(TNamedKey::F1) + (key - Qt::Key_F1));
+    }
+    return TNamedKey::None;
+}
+
+// Qt names a letter's key by its capital and a digit's by the digit, with
+// or without Shift.
+char ToCharKey(int key) {
+    if ((key >= Qt::Key_A && key <= Qt::Key_Z) || (key >= Qt::Key_0 && key <= Qt::Key_9)) return static_cast<char>(key);
+    return 0;
 }
 
 TKeyEvent ToKeyEvent(const QKeyEvent& e) {
     TKeyEvent key;
-    key.Key = ToKey(e.key());
+    const TNamedKey named = ToNamedKey(e.key());
+    key.Key.Named = named;
+    key.Key.Char = named == TNamedKey::None ? ToCharKey(e.key()) : 0;
     const Qt::KeyboardModifiers mods = e.modifiers();
-    key.Mods = {mods.testFlag(Qt::ShiftModifier) || e.key() == Qt::Key_Backtab,
-                mods.testFlag(Qt::ControlModifier), mods.testFlag(Qt::AltModifier)};
-    if (key.Key != TKey::Return && key.Key != TKey::Enter && e.text().size() == 1) {
+    key.Key.Shift = {mods.testFlag(Qt::ShiftModifier) || e.key() == Qt::Key_Backtab,
+                     mods.testFlag(Qt::ControlModifier), mods.testFlag(Qt::AltModifier)};
+    if (named != TNamedKey::Return && named != TNamedKey::Enter && e.text().size() == 1) {
         key.Char = e.text().at(0).unicode();
     }
     return key;

@@ -80,5 +80,6 @@ std::unique_ptr<Edit> MakeEdit(TEdit& owner, QWidget* parent);
 std::unique_ptr<Control> MakeButton(TButton& owner, QWidget* parent);
 std::unique_ptr<Label> MakeStaticText(TStaticText& owner, QWidget* parent);
 std::unique_ptr<PopupMenu> MakePopupMenu(TPopupMenu& owner, QWidget* window);
+std::unique_ptr<ListBox> MakeListBox(TListBox& owner, QWidget* parent);
 
 }  // namespace gui::native::qt

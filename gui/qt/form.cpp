@@ -1,6 +1,8 @@
 // The Qt window behind TForm: a fixed-size top-level widget.
 #include <QApplication>
+#include <QEventLoop>
 #include <QGuiApplication>
+#include <QPointer>
 #include <QScreen>
 #include <QWidget>
 
@@ -14,6 +16,21 @@
 namespace gui::native::qt {
 namespace {
 
+// Ends a modal box's loop when its window is hidden (closed).
+class HideWatch final : public QObject {
+public:
+    explicit HideWatch(QEventLoop& loop) : loop_(loop) {}
+
+protected:
+    bool eventFilter(QObject*, QEvent* e) override {
+        if (e->type() == QEvent::Hide) loop_.quit();
+        return false;
+    }
+
+private:
+    QEventLoop& loop_;
+};
+
 class QtForm final : public Form {
 public:
     QtForm() : window_(new QWidget(nullptr, kFlags)), icon_(window_) {}
@@ -26,6 +43,7 @@ public:
     }
     std::unique_ptr<PopupMenu> CreatePopupMenu(TPopupMenu& owner) override { return MakePopupMenu(owner, window_); }
     void Say(const std::string& text, const std::string& detail) override { SayNotice(window_, text, detail); }
+    std::unique_ptr<ListBox> CreateListBox(TListBox& owner) override { return MakeListBox(owner, window_); }
 
     void SetCaption(const std::string& caption) override { window_->setWindowTitle(ToQ(caption)); }
     void SetClientSize(int width, int height) override { window_->setFixedSize(width, height); }
@@ -79,13 +97,45 @@ public:
     void Close() override { window_->close(); }
     bool Visible() const override { return window_->isVisible(); }
 
+    // A dialog of the owner's window while it shows (the window manager
+    // keeps it in front), on top where the owner is.
+    bool ShowModal(Form& owner) override {
+        QWidget* parent = static_cast<QtForm&>(owner).Window();
+        // Made a dialog once: a new parent makes a new native window.
+        if (window_->parentWidget() != parent) {
+            const QPoint at = window_->pos();
+            window_->setParent(parent, kFlags | Qt::Dialog);
+            window_->setWindowFlag(Qt::WindowStaysOnTopHint,
+                                   parent->windowFlags().testFlag(Qt::WindowStaysOnTopHint));
+            window_->setWindowModality(Qt::ApplicationModal);
+            window_->move(at);
+        }
+        window_->show();
+        window_->raise();
+        window_->activateWindow();
+        return true;
+    }
+
+    void RunModal(Form& owner) override {
+        QEventLoop loop;
+        HideWatch watch(loop);
+        window_->installEventFilter(&watch);
+        if (window_->isVisible()) loop.exec();
+        window_->removeEventFilter(&watch);
+        QWidget* parent = static_cast<QtForm&>(owner).Window();
+        parent->raise();
+        parent->activateWindow();
+    }
+
     QWidget* Window() const { return window_; }
 
 private:
     static constexpr Qt::WindowFlags kFlags = Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                                               Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
                                               Qt::WindowCloseButtonHint;
-    QWidget* window_;
+    // A child of the owner's window once shown as its box: the box's form
+    // goes first, or its window goes with the owner's.
+    QPointer<QWidget> window_;
     WindowIcon icon_;
     mutable FrameAtoms frameAtoms_;
     mutable QMargins announced_;  // the frame the window manager announced before the first show

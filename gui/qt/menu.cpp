@@ -79,6 +79,8 @@ public:
         for (const MenuLine& line : lines) {
             QAction* action = menu_->addAction(ToQ(line.Caption));
             action->setEnabled(line.Enabled);
+            action->setCheckable(line.Checked);
+            action->setChecked(line.Checked);
             actions.push_back(action);
             if (line.SeparatorAfter) menu_->addSeparator();
         }

@@ -23,6 +23,19 @@ void LogLastError(const char* call);
 // neither its place, its size nor the active window (form.cpp).
 void SetTopmost(HWND hwnd, bool onTop);
 
+// The forms' window class, named after the program, with proc; 0 when the
+// system could not make it (form_class.cpp).
+ATOM RegisterFormClass(WNDPROC proc);
+
+// A form shown as a box of owner (modal.cpp): EnterModal makes it owned by
+// owner, in front of it (topmost where owner is), owner taking no input;
+// RunModalLoop dispatches messages while running holds; LeaveModal gives
+// owner its input back before the box hides, so that the system activates
+// owner rather than another program's window.
+void EnterModal(HWND box, HWND owner);
+void RunModalLoop(const bool& running);
+void LeaveModal(HWND box, HWND owner);
+
 // The two fonts of a form, normal and bold (font.cpp).
 class FormFonts {
 public:
@@ -75,7 +88,7 @@ FocusTracking& Focus();
 
 // The window property naming the control that gets the focus back when
 // the form is activated again.
-inline constexpr wchar_t kSavedFocus[] = L"KorvaneFocus";
+inline constexpr wchar_t kSavedFocus[] = L"gui.SavedFocus";
 
 // The top-level window of a form.
 HWND WindowOf(const TForm& form);

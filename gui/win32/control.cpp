@@ -9,20 +9,34 @@
 namespace gui::native::win32 {
 namespace {
 
-TKey ToKey(WPARAM vk) {
+TNamedKey ToNamedKey(WPARAM vk) {
     switch (vk) {
-        case VK_TAB: return TKey::Tab;
-        case VK_RETURN: return TKey::Return;
-        case VK_ESCAPE: return TKey::Escape;
-        case VK_LEFT: return TKey::Left;
-        case VK_RIGHT: return TKey::Right;
-        case VK_UP: return TKey::Up;
-        case VK_DOWN: return TKey::Down;
-        case 'C': return TKey::C;
-        case 'V': return TKey::V;
-        case VK_F1: return TKey::F1;
-        default: return TKey::Other;
+        case VK_TAB: return TNamedKey::Tab;
+        case VK_RETURN: return TNamedKey::Return;
+        case VK_ESCAPE: return TNamedKey::Escape;
+        case VK_SPACE: return TNamedKey::Space;
+        case VK_BACK: return TNamedKey::Backspace;
+        case VK_DELETE: return TNamedKey::Delete;
+        case VK_INSERT: return TNamedKey::Insert;
+        case VK_HOME: return TNamedKey::Home;
+        case VK_END: return TNamedKey::End;
+        case VK_PRIOR: return TNamedKey::PageUp;
+        case VK_NEXT: return TNamedKey::PageDown;
+        case VK_LEFT: return TNamedKey::Left;
+        case VK_RIGHT: return TNamedKey::Right;
+        case VK_UP: return TNamedKey::Up;
+        case VK_DOWN: return TNamedKey::Down;
+        default: break;
     }
+    if (vk >= VK_F1 && vk <= VK_F12) return static_cast<TNamedKey>(static_cast<int>(TNamedKey::F1) + (vk - VK_F1));
+    return TNamedKey::None;
+}
+
+// The virtual keys of letters and digits are their capitals and digits.
+TKey ToKey(WPARAM vk, const TShiftState& shift) {
+    const TNamedKey named = ToNamedKey(vk);
+    const bool character = (vk >= 'A' && vk <= 'Z') || (vk >= '0' && vk <= '9');
+    return {named, named == TNamedKey::None && character ? static_cast<char>(vk) : '\0', shift};
 }
 
 TShiftState ModsNow() {
@@ -41,13 +55,6 @@ bool CameWithKey(WPARAM ch, WPARAM vk) {
         default: return false;
     }
 }
-
-// Ctrl+V's character (Ctrl+Shift+V's too), which the native edit takes as
-// paste: it goes with its key when the rules use the key up.
-constexpr WPARAM kCtrlV = 0x16;
-
-// Keys whose character is the rules' when they use the key up.
-bool CharGoesWithKey(WPARAM vk) { return vk == VK_TAB || vk == VK_RETURN || vk == VK_ESCAPE || vk == 'V'; }
 
 }  // namespace
 
@@ -103,26 +110,29 @@ LRESULT ChildWindow::CallOriginalProc(UINT msg, WPARAM wp, LPARAM lp) const {
 
 // Returns true when the key is used up.
 bool ChildWindow::OnKeyDown(WPARAM vk) {
-    const TKey key = ToKey(vk);
-    if (key == TKey::Other) return false;
+    const TKey key = ToKey(vk, ModsNow());
+    if (key.Named == TNamedKey::None && key.Char == 0) return false;
     // Set before the rules run: a box that they open dispatches the key's
     // character, already queued by TranslateMessage, while it shows.
-    swallowChar_ = CharGoesWithKey(vk);
-    const bool used = InputKey(owner_, {key, ModsNow(), 0});
+    swallowChar_ = true;
+    const bool used = InputKey(owner_, {key, 0});
     if (!used) swallowChar_ = false;
     return used;
 }
 
+// The character a key types follows its WM_KEYDOWN before the next key's:
+// when the rules used the key up, its character goes with it. Tab, Enter
+// and Escape are the rules' on WM_KEYDOWN; their characters, when the rules
+// left the key, are the control's (the same characters typed by other keys,
+// Ctrl+M a carriage return, go to the rules as characters).
 bool ChildWindow::OnChar(WPARAM ch) {
     if (pastRules_) return false;
-    if (CameWithKey(ch, keyDown_) || (ch == kCtrlV && swallowChar_)) {
-        // Its key came first, as WM_KEYDOWN: when the rules used the key
-        // up there, its character goes too; otherwise the control gets it.
-        const bool eat = swallowChar_;
+    if (swallowChar_) {
         swallowChar_ = false;
-        return eat;
+        return true;
     }
-    return InputKey(owner_, {TKey::Other, ModsNow(), static_cast<TChar>(ch)});
+    if (CameWithKey(ch, keyDown_)) return false;
+    return InputKey(owner_, {{}, static_cast<TChar>(ch)});
 }
 
 LRESULT ChildWindow::OnSetFocus(UINT msg, WPARAM wp, LPARAM lp) {
@@ -150,14 +160,16 @@ LRESULT ChildWindow::OnNcDestroy(UINT msg, WPARAM wp, LPARAM lp) {
     return CallWindowProcW(original, hwnd, msg, wp, lp);
 }
 
-// Alt+Enter goes to the rules too (it does nothing there rather than
-// beep); every other Alt key is the system's.
+// Keys with Alt go to the rules too (Alt+Enter does nothing there rather
+// than beep); those the rules leave, and the characters they type, are
+// the system's (the window menu, Alt+F4).
 bool ChildWindow::OnKeyMessage(UINT msg, WPARAM wp) {
     switch (msg) {
         case WM_KEYDOWN:
         case WM_SYSKEYDOWN:
             keyDown_ = wp;
-            return (msg == WM_KEYDOWN || wp == VK_RETURN) && OnKeyDown(wp);
+            swallowChar_ = false;
+            return OnKeyDown(wp);
         case WM_CHAR: return OnChar(wp);
         case WM_SYSCHAR: return wp == L'\r' && OnChar(wp);
         default: return false;
@@ -280,5 +292,6 @@ void ChildControl<Base>::SetFocus(TFocusReason) {
 template class ChildControl<Control>;
 template class ChildControl<Edit>;
 template class ChildControl<Label>;
+template class ChildControl<ListBox>;
 
 }  // namespace gui::native::win32

@@ -125,6 +125,7 @@ public:
 extern template class ChildControl<Control>;
 extern template class ChildControl<Edit>;
 extern template class ChildControl<Label>;
+extern template class ChildControl<ListBox>;
 
 // The child window wrapper of a control, and of a window (null for none).
 ChildWindow& ChildWindowOf(const TControl& control);
@@ -137,6 +138,7 @@ std::unique_ptr<Edit> MakeEdit(TEdit& owner, FormWindow& form);
 std::unique_ptr<Control> MakeButton(TButton& owner, FormWindow& form);
 std::unique_ptr<Label> MakeStaticText(TStaticText& owner, FormWindow& form);
 std::unique_ptr<PopupMenu> MakePopupMenu(TPopupMenu& owner, FormWindow& form);
+std::unique_ptr<ListBox> MakeListBox(TListBox& owner, FormWindow& form);
 
 // Answers WM_GETOBJECT for the client area of a control's window with the
 // system's accessible object amended by what the control says; false when

@@ -21,8 +21,6 @@ namespace {
 
 constexpr DWORD kStyle = WS_OVERLAPPED | WS_CAPTION | WS_SYSMENU | WS_MINIMIZEBOX | WS_CLIPCHILDREN;
 constexpr DWORD kExStyle = 0;
-// The system's standard arrow cursor (IDC_ARROW, a pointer in the headers).
-constexpr WORD kArrowCursor = 32512;
 class Win32Form final : public Form, public FormWindow {
 public:
     explicit Win32Form(TForm& owner) : owner_(owner) {
@@ -54,6 +52,7 @@ public:
     std::unique_ptr<Control> CreateButton(TButton& owner) override { return MakeButton(owner, *this); }
     std::unique_ptr<Label> CreateStaticText(TStaticText& owner) override { return MakeStaticText(owner, *this); }
     std::unique_ptr<PopupMenu> CreatePopupMenu(TPopupMenu& owner) override { return MakePopupMenu(owner, *this); }
+    std::unique_ptr<ListBox> CreateListBox(TListBox& owner) override { return MakeListBox(owner, *this); }
 
     void SetCaption(const std::string& caption) override { SetWindowTextW(hwnd_, Widen(caption).c_str()); }
 
@@ -120,27 +119,26 @@ public:
     void Close() override { SendMessageW(hwnd_, WM_CLOSE, 0, 0); }
     bool Visible() const override { return IsWindow(hwnd_) && IsWindowVisible(hwnd_); }
 
+    // An owned window is kept in front of its owner by the system.
+    bool ShowModal(Form& owner) override {
+        if (!hwnd_) return false;
+        for (const auto& c : owner_.Controls()) {
+            if (!CreateWindowIfNeeded(*c)) return false;
+        }
+        ownerHwnd_ = static_cast<Win32Form&>(owner).Handle();
+        box_ = modal_ = true;
+        EnterModal(hwnd_, ownerHwnd_);
+        return true;
+    }
+
+    void RunModal(Form&) override {
+        RunModalLoop(modal_);
+        EndModal();
+    }
+
 private:
-    // The forms' window class, named after the program; 0 when the system
-    // could not make it.
     static ATOM Register() {
-        static const ATOM atom = [] {
-            const std::wstring name = Widen(Application->Program().Name);
-            WNDCLASSEXW wc{};
-            wc.cbSize = sizeof wc;
-            wc.lpfnWndProc = WindowProc;
-            wc.hInstance = GetModuleHandleW(nullptr);
-            wc.hCursor = LoadCursorW(nullptr, MAKEINTRESOURCEW(kArrowCursor));
-            // From the window's creation on, before SetIcon: the title bar,
-            // the task bar and, under Wine, the window manager's icon.
-            wc.hIcon = ResourceIcon(SM_CXICON, SM_CYICON);
-            wc.hIconSm = ResourceIcon(SM_CXSMICON, SM_CYSMICON);
-            wc.hbrBackground = GetSysColorBrush(COLOR_BTNFACE);
-            wc.lpszClassName = name.c_str();
-            const ATOM registered = RegisterClassExW(&wc);
-            if (!registered) LogLastError("RegisterClassExW");
-            return registered;
-        }();
+        static const ATOM atom = RegisterFormClass(WindowProc);
         return atom;
     }
 
@@ -156,6 +154,12 @@ private:
     }
 
     void ApplyStayOnTop() { SetTopmost(hwnd_, onTop_); }
+
+    void EndModal() {
+        if (!modal_) return;
+        modal_ = false;
+        LeaveModal(hwnd_, ownerHwnd_);
+    }
 
     int FontHeight() const { return -Scale(fontHeight_, dpi_, kDesignDpi); }
 
@@ -237,7 +241,13 @@ private:
                 if (OnActivate(wp)) return 0;
                 break;
             case kWmDpiChanged: OnDpiChanged(HIWORD(wp), *reinterpret_cast<const RECT*>(lp)); return 0;
-            case WM_DESTROY: PostQuitMessage(0); return 0;
+            case WM_CLOSE:
+                if (!box_) break;
+                EndModal();  // a box hides; only the main form ends the program
+                return 0;
+            case WM_DESTROY:
+                if (!box_) PostQuitMessage(0);
+                return 0;
             default: break;
         }
         return DefWindowProcW(hwnd_, msg, wp, lp);
@@ -268,6 +278,9 @@ private:
     int clientHeight_ = 0;
     bool shownOnce_ = false;
     bool onTop_ = false;
+    bool box_ = false;    // shown as a box of another form
+    bool modal_ = false;  // its loop runs
+    HWND ownerHwnd_ = nullptr;
 };
 
 }  // namespace

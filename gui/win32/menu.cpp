@@ -112,7 +112,8 @@ public:
         // Ids from 1: TrackPopupMenuEx returns 0 for no choice.
         UINT id = 1;
         for (const MenuLine& line : lines) {
-            AppendMenuW(menu, MF_STRING | (line.Enabled ? 0 : MF_GRAYED), id++, Widen(line.Caption).c_str());
+            AppendMenuW(menu, MF_STRING | (line.Enabled ? 0 : MF_GRAYED) | (line.Checked ? MF_CHECKED : 0), id++,
+                        Widen(line.Caption).c_str());
             if (line.SeparatorAfter) AppendMenuW(menu, MF_SEPARATOR, 0, nullptr);
         }
         RECT r{};

@@ -74,6 +74,12 @@ MENU_ITEMS = ["1 F0 41 10 42 12 40 00 7F 00 41 F7",
               "5 240 65 16 66 18 64 0 127 0 65 247",
               "6 \\xF0\\x41\\x10\\x42\\x12\\x40\\x00\\x7F\\x00\\x41\\xF7"]
 
+# The finder's box (Ctrl+F): its field and its list, and the row that
+# "reverb macro" selects, which the field carries for a screen reader.
+FINDER_FIELD = "探す名前"
+FINDER_LIST = "見つかったパラメーター"
+FINDER_ROW = "リバーブ・マクロ  REVERB MACRO  40 01 30  システム"
+
 ROLES = {"field": "text", "sum": "text", "hidden": "text", "label": "label",
          "button": "push button", "button-off": "push button"}
 SHOWN = ["visible", "showing"]
@@ -264,6 +270,28 @@ class Checks:
         if not pump(5.0, lambda: "focused" in states(self.controls()["Edit1"])):
             raise AssertionError("the focus is not back in the first field after Escape")
 
+    # --- the finder (Ctrl+F) ------------------------------------------------------
+
+    def check_finder_box(self):
+        """The box's field and list heard by their names; the row selected,
+        as the words are typed, read out at the field, where the focus
+        stays; after Escape the focus is back where it was."""
+        self.start()
+        xtools.keys("ctrl+f")
+        field = self.wait_focus(FINDER_FIELD)
+        if field.getRoleName() != "text":
+            raise AssertionError(f"the box's field is a {field.getRoleName()!r}")
+        read = [(c.name, c.getRoleName()) for c in field.parent]
+        if (FINDER_LIST, "list") not in read:
+            raise AssertionError(f"the box holds {read}")
+        xtools.type_text("reverb macro")
+        if not pump(5.0, lambda: FINDER_ROW in (field.description or "")):
+            raise AssertionError(f"the field's description reads {field.description!r}")
+        if "focused" not in states(field):
+            raise AssertionError("the focus left the box's field")
+        xtools.keys("Escape")
+        self.focus_back_in_edit1()
+
     # --- the boxes ------------------------------------------------------------
 
     def check_info_box(self):
@@ -341,6 +369,7 @@ def run_checks(checks, only=""):
         ("the result leaves the field's description with the focus or an edit", checks.check_announcement_withdrawn),
         ("Info box: text exposed, OK button named and focused", checks.check_info_box),
         ("the menu of Ctrl+Shift+C: named, its items heard by the texts they copy", checks.check_copy_as_menu),
+        ("the finder of Ctrl+F: its field and list named, the selected row heard", checks.check_finder_box),
         ("Orca calls each field by its own name and says Sum 41 after GO", checks.check_orca_says),
         *[(name, lambda check=check: check(checks)) for name, check in atspi_heard.TABLE],
     ]

@@ -13,6 +13,7 @@
 
 #include "gui/win32/control.h"
 #include "tests/hints_fixture.h"
+#include "ui/finder_unit.h"
 #include "ui/form_unit.h"
 
 namespace {
@@ -168,3 +169,19 @@ TEST_F(AccessibleWindow, MenuOfNotationsNamed) {
 }
 
 }  // namespace
+
+// The finder's box (Ctrl+F): its field and list by their names, and the
+// row selected as the field's description, where the focus stays.
+TEST(AccessibleFinder, FieldAndListNamedSelectedRowDescribed) {
+    const Com com;
+    TFindForm box(gui::TFont{});
+    const Accessible field(CreateWindowIfNeeded(*box.Edit1));
+    const Accessible list(CreateWindowIfNeeded(*box.ListBox1));
+    ASSERT_EQ(field.hr, S_OK);
+    ASSERT_EQ(list.hr, S_OK);
+    EXPECT_EQ(field.Name(), "探す名前");
+    EXPECT_EQ(list.Name(), "見つかったパラメーター");
+    box.Edit1->SetText("reverb macro");
+    EXPECT_EQ(Accessible(CreateWindowIfNeeded(*box.Edit1)).Description(),
+              "リバーブ・マクロ  REVERB MACRO  40 01 30  システム");
+}

@@ -145,13 +145,13 @@ TEST_P(F1Test, ReachesTheForm) {
     TForm1& form = driver->Form();
     int f1 = 0;
     const gui::TShortCutEvent original = form.OnShortCut;
-    form.OnShortCut = [&](gui::TShortCutKey key, const gui::TShiftState& shift, bool& handled) {
-        if (key == gui::TShortCutKey::F1 && !shift.Any()) {
+    form.OnShortCut = [&](const gui::TKey& key, bool& handled) {
+        if (key == gui::KeyOf(gui::TNamedKey::F1)) {
             ++f1;
             handled = true;
             return;
         }
-        if (original) original(key, shift, handled);
+        if (original) original(key, handled);
     };
     form.FindControl(GetParam().focus)->SetFocus();
     driver->PressKey(Key::F1);

@@ -12,7 +12,7 @@
 namespace korvane::test {
 
 enum class Key { Return, Enter, Tab, Escape, Space, Left, Right, Up, Down, Backspace, Delete, V, C, M, N, F1,
-                 D1, D2, D3, D4, D5, D6,
+                 D1, D2, D3, D4, D5, D6, D7, D8, D9, F, F4, PageUp, PageDown,
                  // Alt alone; the keypad's 1 and 3 with NumLock on (Kp1, Kp3) and off
                  // (KpEnd, KpPageDown).
                  Alt, Kp1, Kp3, KpEnd, KpPageDown };
@@ -87,6 +87,12 @@ public:
     // keys leave open is closed after a while all the same, so that the
     // test goes on and fails. found is false when no menu came up in time.
     virtual MenuSeen AnswerMenuOpenedBy(const std::function<void()>& action, const std::vector<KeyPress>& keys) = 0;
+    // Runs action, which is expected to show a form of the program's own
+    // modally (TForm::ShowModal); once that form is active, respond runs
+    // in its loop, with the form. A form that respond leaves open is closed
+    // all the same. False when no such form came up in time.
+    virtual bool AnswerFormOpenedBy(const std::function<void()>& action,
+                                    const std::function<void(gui::TForm&)>& respond) = 0;
     // A right click in the middle of the control, as the platform delivers
     // one (to the window, for a disabled control).
     virtual void RightClick(gui::TControl& control) = 0;

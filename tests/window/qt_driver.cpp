@@ -61,6 +61,13 @@ Qt::Key QtKey(Key key) {
         case Key::Kp3: return Qt::Key_3;
         case Key::KpEnd: return Qt::Key_End;
         case Key::KpPageDown: return Qt::Key_PageDown;
+        case Key::D7: return Qt::Key_7;
+        case Key::D8: return Qt::Key_8;
+        case Key::D9: return Qt::Key_9;
+        case Key::F: return Qt::Key_F;
+        case Key::F4: return Qt::Key_F4;
+        case Key::PageUp: return Qt::Key_PageUp;
+        case Key::PageDown: return Qt::Key_PageDown;
     }
     return Qt::Key_unknown;
 }
@@ -181,6 +188,24 @@ public:
         return seen;
     }
 
+    // Keys reach the box once it is active, as a person's do.
+    bool AnswerFormOpenedBy(const std::function<void()>& action,
+                            const std::function<void(gui::TForm&)>& respond) override {
+        bool found = false;
+        const auto find = []() -> QWidget* {
+            gui::TForm* box = gui::TForm::ActiveModal();
+            QWidget* window = box ? gui::native::qt::WindowOf(*box) : nullptr;
+            return window && window->isActiveWindow() ? window : nullptr;
+        };
+        const auto answer = [&](QWidget&) {
+            found = true;
+            respond(*gui::TForm::ActiveModal());
+        };
+        AnswerOpenedBy<QWidget>(action, find, answer, [](QWidget& w) { w.close(); });
+        if (!QTest::qWaitForWindowActive(window_)) ADD_FAILURE() << "the window was not active again after the box";
+        return found;
+    }
+
     void SetClipboardText(const std::string& text) override { QGuiApplication::clipboard()->setText(ToQ(text)); }
     std::string ClipboardText() override { return FromQ(QGuiApplication::clipboard()->text()); }
 
@@ -298,8 +323,8 @@ private:
         return focus ? focus : window_;
     }
 
-    QWidget* WidgetOf(gui::TControl& control) const {
-        return window_->findChild<QWidget*>(ToQ(control.Name()));
+    static QWidget* WidgetOf(gui::TControl& control) {
+        return gui::native::qt::WindowOf(control.Owner())->findChild<QWidget*>(ToQ(control.Name()));
     }
 
     TForm1 form_;

@@ -71,8 +71,10 @@ Key KeyNamed(const std::string& name, bool& ok) {
         {"Down", Key::Down},     {"Backspace", Key::Backspace}, {"Delete", Key::Delete}, {"V", Key::V},
         {"C", Key::C},           {"M", Key::M},         {"N", Key::N},         {"F1", Key::F1},
         {"1", Key::D1},          {"2", Key::D2},        {"3", Key::D3},        {"4", Key::D4},
-        {"5", Key::D5},          {"6", Key::D6},        {"Alt", Key::Alt},     {"Kp1", Key::Kp1},
-        {"Kp3", Key::Kp3},       {"KpEnd", Key::KpEnd}, {"KpPageDown", Key::KpPageDown}};
+        {"5", Key::D5},          {"6", Key::D6},        {"7", Key::D7},        {"8", Key::D8},
+        {"9", Key::D9},          {"F", Key::F},         {"F4", Key::F4},       {"PageUp", Key::PageUp},
+        {"PageDown", Key::PageDown}, {"Alt", Key::Alt}, {"Kp1", Key::Kp1},     {"Kp3", Key::Kp3},
+        {"KpEnd", Key::KpEnd},   {"KpPageDown", Key::KpPageDown}};
     const auto it = keys.find(name);
     ok = it != keys.end();
     return ok ? it->second : Key::Return;
@@ -125,6 +127,7 @@ private:
             {"setclip", &Interpreter::SetClip},         {"parambox", &Interpreter::ParameterBox},
             {"rclick", &Interpreter::RightClickStep},   {"menu", &Interpreter::Menu},
             {"nomenu", &Interpreter::Menu},             {"menulines", &Interpreter::MenuLines},
+            {"dialog", &Interpreter::Dialog},
         };
         return handlers;
     }
@@ -141,14 +144,17 @@ private:
         if (error_.empty()) error_ = what;
     }
 
+    // The box the steps run in, else the window.
+    gui::TForm& Form() { return box_ ? *box_ : static_cast<gui::TForm&>(d_.Form()); }
+
     gui::TControl* Control(const std::string& name) {
-        gui::TControl* c = d_.Form().FindControl(name);
+        gui::TControl* c = Form().FindControl(name);
         if (!c) Fail("no control " + name);
         return c;
     }
 
     std::string FocusName() {
-        const gui::TControl* c = d_.Form().ActiveControl();
+        const gui::TControl* c = Form().ActiveControl();
         return c ? c->Name() : "(none)";
     }
 
@@ -285,6 +291,28 @@ private:
         if (!expected && menu_.found) Fail("a menu came up");
     }
 
+    // dialog "STEPS" STEP: STEP shows a box of the program's own; STEPS
+    // (a script) run in it, the controls named as the box names them, and
+    // must close it.
+    void Dialog(const Words& w) {
+        if (w.size() < 3) return Fail("dialog needs the steps in the box and the step that opens it");
+        const Words inner(w.begin() + 2, w.end());
+        std::string failures;
+        const bool found = d_.AnswerFormOpenedBy([&] { Step(inner); }, [&](gui::TForm& box) {
+            box_ = &box;
+            for (const std::string& step : Steps(w[1])) {
+                error_.clear();
+                Step(SplitWords(step));
+                if (!error_.empty()) failures += " [in the box: `" + step + "`: " + error_ + "]";
+            }
+            if (box.Visible()) failures += " [the box is still open]";
+            box_ = nullptr;
+        });
+        error_.clear();
+        if (!found) return Fail("no box came up");
+        if (!failures.empty()) Fail(failures);
+    }
+
     // menulines "TEXT": the last menu's lines, joined by "\n".
     void MenuLines(const Words& w) {
         std::string shown;
@@ -378,6 +406,7 @@ private:
     }
 
     WindowDriver& d_;
+    gui::TForm* box_ = nullptr;  // the box a dialog step runs in
     std::string clip_;  // what setclip put on the clipboard last
     MenuSeen menu_;
     korvane::MessageFields menuFields_;  // the fields and Copy's state as the last menu opened

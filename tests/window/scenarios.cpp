@@ -388,6 +388,75 @@ const std::vector<Scenario>& WindowScenarios() {
             menu KpPageDown key C ctrl shift; clipboard "@SYSEX F0H 41H 10H 42H 12H [ 40H 00H 7FH 00H ] F7H"
             menu KpEnd+shift key C ctrl shift; clipboard "F0 41 10 42 12 40 00 7F 00 41 F7"
         )"},
+        // Ctrl+F: a parameter by its name, taken with Enter: the address and
+        // the map's default in the fields, Sum empty until GO.
+        {"FindReverbMacroByNameFillsAddressAndDefault", FILL_TYPICAL R"s(
+            click Button1; text Edit8 "41"; enabled Button5; click Edit2
+            dialog "focus Edit1; type \"reverb macro\"; text ListBox1 \"リバーブ・マクロ  REVERB MACRO  40 01 30  システム\"; focus Edit1; key Return" key F ctrl
+            text Edit1 "40"; text Edit2 "01"; text Edit3 "30"; text Edit4 "04"; text Edit5 ""; text Edit6 ""; text Edit7 ""
+            text Edit8 ""; disabled Button5; focus Edit4; selected Edit4 "04"
+            key Return ctrl; text Edit8 "0B"; clipboard "F0 41 10 42 12 40 01 30 04 0B F7"
+        )s"},
+        {"FindReverbSendOfPartThree", R"s(
+            dialog "type \"reverb send 3\"; text Edit1 \"reverb send 3\"; text ListBox1 \"リバーブ・センド・レベル  REVERB SEND LEVEL  40 13 22  パート 3\"; key Return" key F ctrl
+            text Edit1 "40"; text Edit2 "13"; text Edit3 "22"; text Edit4 "28"; focus Edit4
+        )s"},
+        {"FindPartTenIsBlockZero", R"s(
+            dialog "type \"part level p10\"; key Return" key F ctrl
+            text Edit1 "40"; text Edit2 "10"; text Edit3 "19"; text Edit4 "64"
+            dialog "type \"part level パート10\"; click Button1" key F ctrl
+            text Edit2 "10"
+        )s"},
+        {"FindArrowsAndPageKeysMoveTheRowFocusStaysInTheField", R"s(
+            dialog "type macro; key Down; focus Edit1; text ListBox1 \"コーラス・マクロ  CHORUS MACRO  40 01 38  システム\"; key Up; key PageDown; focus Edit1; text ListBox1 \"ディレイ・マクロ  DELAY MACRO  40 01 50  システム\"; key PageUp; key Down; key Return" key F ctrl
+            text Edit3 "38"; text Edit4 "02"
+        )s"},
+        {"FindMasterTuneFillsFourDataBytes", R"s(
+            type 12; key Tab; type 34; key Tab; type 56; key Tab; type 11; key Tab; type 22; key Tab; type 33; key Tab; type 44
+            dialog "type \"master tune\"; key Return" key F ctrl
+            text Edit1 "40"; text Edit2 "00"; text Edit3 "00"; text Edit4 "00"; text Edit5 "04"; text Edit6 "00"; text Edit7 "00"
+            dialog "type \"patch name\"; key Return" key F ctrl
+            text Edit3 "00"; text Edit2 "01"; text Edit4 ""; text Edit5 ""; text Edit6 ""; text Edit7 ""
+        )s"},
+        {"FindEscapeOrCancelChangesNothing", FILL_TYPICAL R"s(
+            click Button1; walk Tab Edit2 Edit3; text Edit8 "41"
+            dialog "type \"reverb macro\"; key Escape" key F ctrl
+            text Edit1 "40"; text Edit2 "00"; text Edit3 "7F"; text Edit4 "00"; text Edit8 "41"; enabled Button5; focus Edit3
+            dialog "type \"reverb macro\"; click Button2" key F ctrl
+            text Edit3 "7F"; text Edit8 "41"; enabled Button5
+            dialog "type xyzzy; text ListBox1 \"\"; key Return" key F ctrl
+            text Edit3 "7F"; text Edit8 "41"
+        )s"},
+        // Alt+Down (or F4) in a data field: the values of the parameter at
+        // the address; a digit writes one from Edit4 on.
+        {"ValueMenuNamedValueByItsDigit", R"s(
+            type 40; key Return; type 01; key Return; type 30; key Return; type 04; key Return
+            menu 8 key Down alt; text Edit4 "07"; focus Edit5
+            menulines "&1 00 Room 1\n&2 01 Room 2\n&3 02 Room 3\n&4 03 Hall 1\n&5 04 Hall 2\n&6 05 Plate\n&7 06 Delay\n&8 07 Panning Delay"
+            key Tab shift; menu 4 key F4; text Edit4 "03"; focus Edit4
+        )s"},
+        {"ValueMenuTwoByteValueFillsTwoFields", R"s(
+            type 40; key Return; type 11; key Return; type 2A; key Return; type 01; key Tab; key Tab; type 05
+            menu 3 key F4 ; text Edit4 "7F"; text Edit5 "7F"; text Edit6 ""; text Edit7 ""; focus Edit6
+        )s"},
+        {"ValueMenuAddressTheMapLacks", R"s(
+            type 40; key Return; type 7F; key Return; type 70; key Return; type 05
+            menu 1,Escape key Down alt; text Edit4 "05"; focus Edit4
+            menulines "~ &1 このアドレスのパラメーターはマップにありません"
+        )s"},
+        // The box's field takes a paste as any field does; Alt+Down and F4
+        // are the data fields' alone.
+        {"FindPasteFiltersAndValueKeysOnlyInDataFields", R"s(
+            dialog "paste \"REVERB-MACRO\"; text ListBox1 \"リバーブ・マクロ  REVERB MACRO  40 01 30  システム\"; key Return" key F ctrl
+            text Edit3 "30"; key Tab shift; key Tab shift; focus Edit2
+            nomenu key F4; nomenu key Down alt; focus Edit2; text Edit2 "01"
+        )s"},
+        // The README's road to REVERB MACRO = Hall 1.
+        {"FindThenValueMenuComposesReverbMacroHallOne", R"s(
+            dialog "type \"reverb macro\"; key Return" key F ctrl
+            focus Edit4; menu 4 key Down alt; text Edit4 "03"
+            key Return ctrl; clipboard "F0 41 10 42 12 40 01 30 03 0C F7"
+        )s"},
         {"EndCloses", R"(
             walk Tab+shift Button3 Button2
             key Return; closed

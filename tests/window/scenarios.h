@@ -4,9 +4,9 @@
 // One step per line or per ';'. Input steps:
 //   type TEXT            characters typed into the focused control
 //   key NAME [MOD...]    a key (Return Enter Tab Escape Space Left Right Up
-//                        Down Backspace Delete V C M N F1 1-6; Alt alone; the
-//                        keypad's Kp1 Kp3, and KpEnd KpPageDown with NumLock
-//                        off) with shift / ctrl / alt
+//                        Down Backspace Delete PageUp PageDown V C F M N F1
+//                        F4 1-9; Alt alone; the keypad's Kp1 Kp3, and KpEnd
+//                        KpPageDown with NumLock off) with shift / ctrl / alt
 //   walk NAME[+MOD...] C1 C2 ...  the key (with +shift, +ctrl, +alt held)
 //                        pressed once per control, the focus expected on
 //                        C1, then C2, ...
@@ -36,6 +36,9 @@
 //   nomenu STEP          STEP opens no menu
 //   menulines "TEXT"     the last menu's lines joined by \n, an unavailable
 //                        one after "~ ", accelerator marks (&) kept
+//   dialog "STEPS" STEP  STEP shows a box of the program's own; STEPS (a
+//                        script, \" for a quote) run in it, naming its
+//                        controls, and must close it
 //   closed
 // Quoted texts take \t \n \r \" \\ escapes, and any other character as it
 // stands (a NUL included).

@@ -260,6 +260,30 @@ void CALLBACK WatchForMenu(HWND, UINT, UINT_PTR id, DWORD) {
     w.done = true;
 }
 
+// A form of the program's own runs its loop too: a thread timer waits
+// there until it is active, then has respond work in it.
+struct FormWatch {
+    std::function<void(gui::TForm&)> respond;
+    ULONGLONG deadline = 0;
+    bool found = false;
+    bool done = false;
+};
+FormWatch* formWatch = nullptr;
+
+void CALLBACK WatchForForm(HWND, UINT, UINT_PTR id, DWORD) {
+    if (!formWatch || formWatch->done) return;
+    FormWatch& w = *formWatch;
+    gui::TForm* box = gui::TForm::ActiveModal();
+    const bool late = GetTickCount64() >= w.deadline;
+    if (!late && (!box || GetForegroundWindow() != gui::native::win32::WindowOf(*box))) return;
+    KillTimer(nullptr, id);
+    w.done = true;
+    if (!box) return;
+    w.found = true;
+    w.respond(*box);
+    if (gui::TForm::ActiveModal() == box) box->Close();
+}
+
 class Win32Driver final : public WindowDriver {
 public:
     Win32Driver() {
@@ -322,6 +346,17 @@ public:
         // dispatched, within the action.
         RunWatched(action, w, menuWatch, WatchForMenu);
         return w.seen;
+    }
+
+    bool AnswerFormOpenedBy(const std::function<void()>& action,
+                            const std::function<void(gui::TForm&)>& respond) override {
+        FormWatch w;
+        w.respond = respond;
+        RunWatched(action, w, formWatch, WatchForForm);
+        if (!PumpUntil([&] { return GetForegroundWindow() == hwnd_; }, kPatienceMs)) {
+            ADD_FAILURE() << "the window was not active again within " << kPatienceMs << " ms of the box";
+        }
+        return w.found;
     }
 
     // A clipboard that could not be set fails the test: the step after it

@@ -40,6 +40,13 @@ VirtualKey VirtualKeyOf(Key key) {
         case Key::Kp3: return {VK_NUMPAD3, false};
         case Key::KpEnd: return {VK_END, false};  // not extended: the keypad's
         case Key::KpPageDown: return {VK_NEXT, false};
+        case Key::D7: return {'7', false};
+        case Key::D8: return {'8', false};
+        case Key::D9: return {'9', false};
+        case Key::F: return {'F', false};
+        case Key::F4: return {VK_F4, false};
+        case Key::PageUp: return {VK_PRIOR, true};
+        case Key::PageDown: return {VK_NEXT, true};
     }
     return {0, false};
 }

@@ -1,0 +1,59 @@
+// The Qt list behind TListBox: a QListWidget of single lines, whose
+// current row is the selection, read by screen readers as a list of items.
+#include <QListWidget>
+
+#include "gui/list_box.h"
+#include "gui/native.h"
+#include "gui/qt/backend.h"
+#include "gui/qt/control.h"
+
+namespace gui::native::qt {
+namespace {
+
+class QtListBox final : public WidgetControl<ListBox> {
+public:
+    QtListBox(TListBox& owner, QWidget* parent)
+        : WidgetControl(new Hooked<QListWidget>(owner, parent)), list_(static_cast<QListWidget*>(widget_)) {
+        list_->setSelectionMode(QAbstractItemView::SingleSelection);
+        list_->setUniformItemSizes(true);
+        list_->setFocusPolicy(Qt::StrongFocus);
+        QObject::connect(list_, &QListWidget::currentRowChanged, [this, &owner](int row) {
+            if (!setting_) InputSelect(owner, row);
+        });
+    }
+
+    std::string Text() const override {
+        const QListWidgetItem* item = list_->currentItem();
+        return item ? FromQ(item->text()) : std::string();
+    }
+    void SetText(const std::string&) override {}
+
+    void SetItems(const std::vector<std::string>& items, int index) override {
+        setting_ = true;
+        list_->clear();
+        QStringList lines;
+        for (const std::string& item : items) lines.push_back(ToQ(item));
+        list_->addItems(lines);
+        setting_ = false;
+        SetItemIndex(index);
+    }
+
+    void SetItemIndex(int index) override {
+        setting_ = true;
+        list_->setCurrentRow(index);
+        if (QListWidgetItem* item = list_->item(index)) list_->scrollToItem(item);
+        setting_ = false;
+    }
+
+private:
+    QListWidget* list_;
+    bool setting_ = false;  // the program's own change, not the user's
+};
+
+}  // namespace
+
+std::unique_ptr<ListBox> MakeListBox(TListBox& owner, QWidget* parent) {
+    return std::make_unique<QtListBox>(owner, parent);
+}
+
+}  // namespace gui::native::qt
