@@ -5,8 +5,6 @@
 #include <array>
 #include <string>
 
-#include "core/message_read.h"
-#include "gui/clipboard.h"
 #include "gui/forms.h"
 
 class TForm1 : public gui::TForm {
@@ -48,15 +46,15 @@ public:
     // The window's own keys: Ctrl+Enter, Ctrl+Shift+C, Ctrl+Shift+V and F1.
     void FormShortCut(gui::TShortCutKey Key, const gui::TShiftState& Shift, bool& Handled);
 
+    // The clipboard stayed another program's: a box says nothing was
+    // written and names the key to press again.
+    void ReportClipboardBusy(const std::string& again);
+
 private:
     void AnnounceSum();
     void GoAndCopy();
     void CopyAs();
-    void CheckClipboardMessage();
     void ShowParameter();
-    void WriteMendedText(const std::string& checked, const korvane::MessageReading& reading);
-    void ReportClipboardBusy(const std::string& again);
-    void ReportClipboardUnread(gui::TClipboardState state, bool afterYes);
 };
 
 extern TForm1* Form1;

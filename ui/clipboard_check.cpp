@@ -1,0 +1,69 @@
+#include "ui/clipboard_check.h"
+
+#include <cstddef>
+#include <string>
+
+#include "core/message_check.h"
+#include "core/message_mend.h"
+#include "gui/clipboard.h"
+#include "gui/forms.h"
+#include "ui/clipboard_box.h"
+#include "ui/form_unit.h"
+#include "ui/message_check_box.h"
+
+namespace korvane {
+namespace {
+
+// The clipboard could not be read: nothing was checked (or written).
+void ReportClipboardUnread(TForm1& form, gui::TClipboardState state, bool afterYes) {
+    gui::Application->MessageBox(ClipboardUnreadText(state, afterYes), kMessageCheckCaption,
+                                 gui::mbTaskModal | gui::mbIconWarning);
+    form.Edit1->SetFocus();
+}
+
+// Yes: the mended text goes on the clipboard only while the clipboard
+// still holds the text checked (the box was open meanwhile: another
+// program, or Ctrl+C in the box, may have put something else there).
+void WriteMendedText(TForm1& form, const std::string& checked, const MessageReading& reading) {
+    const gui::TClipboardText now = gui::ReadClipboard(kMaxMessageText);
+    if (ClipboardUnread(now.State)) return ReportClipboardUnread(form, now.State, true);
+    if (now.State != gui::TClipboardState::Text || now.Text != checked) {
+        gui::Application->MessageBox(kClipboardChangedText, kMessageCheckCaption,
+                                     gui::mbTaskModal | gui::mbIconWarning);
+        return;
+    }
+    if (!gui::SetClipboardText(MendExclusiveText(checked, reading))) form.ReportClipboardBusy("Ctrl+Shift+V");
+}
+
+void Fill(TForm1& form, const MessageCheck& check) {
+    const auto edits = form.ByteEdits();
+    for (std::size_t i = 0; i < edits.size(); ++i) edits[i]->SetText(check.Fields[i]);
+    form.Button1->Click();
+}
+
+}  // namespace
+
+// The fields stay as they are unless they are filled.
+void CheckClipboard(TForm1& form) {
+    const gui::TClipboardText read = gui::ReadClipboard(kMaxMessageText);
+    if (ClipboardUnread(read.State)) return ReportClipboardUnread(form, read.State, false);
+    const std::string& text = read.Text;
+    const MessageCheck check = CheckExclusiveText(text);
+    if (check.Kind == MessageCheckKind::Fillable) Fill(form, check);
+    if (!MessageCheckShowsBox(check)) return;
+    const unsigned icon = MessageCheckWarns(check) ? gui::mbIconWarning : gui::mbIconInformation;
+    // A wrong checksum makes the box a question: Yes puts the text back
+    // with only the wrong checksums mended; nothing is written otherwise,
+    // nor asked when the text read is not the clipboard's whole text: the
+    // box says why instead.
+    const bool wrong = MessageCheckAsksToMend(check);
+    const bool ask = wrong && read.WritesBackWhole();
+    std::string boxText = MessageCheckText(check, ask);
+    if (wrong && !ask) boxText += NoMendReason(read);
+    const int answer = gui::Application->MessageBox(boxText, kMessageCheckCaption,
+                                                    gui::mbTaskModal | icon | (ask ? gui::mbYesNo : gui::mbOK));
+    if (ask && answer == gui::idYes) WriteMendedText(form, text, check.Reading);
+    form.Edit1->SetFocus();
+}
+
+}  // namespace korvane
