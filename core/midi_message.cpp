@@ -1,0 +1,80 @@
+// A file's System Exclusive message, from its pieces to its naming.
+#include "core/data_set.h"
+#include "core/midi_build.h"
+
+namespace korvane {
+namespace midi {
+
+void MessageBuilder::Begin(const MidiPlace& place) {
+    draft_ = scan::Draft{};
+    ReadMessage& m = draft_.Message;
+    m.Bytes[0] = kExclusiveStart;
+    m.Kept = 1;
+    draft_.Places = 1;
+    draft_.Offset = place.Offset;
+    place_ = place;
+    open_ = true;
+}
+
+void MessageBuilder::Append(std::span<const std::uint8_t> bytes, std::size_t offset) {
+    if (bytes.empty()) return;
+    scan::Draft& d = draft_;
+    ReadMessage& m = d.Message;
+    std::size_t p = d.Places;
+    int sum = d.Sum;
+    for (std::uint8_t b : bytes) {
+        if (p < kKeptBytes) m.Bytes[p] = b;
+        sum += b;
+        ++p;
+    }
+    m.Kept = p < kKeptBytes ? p : kKeptBytes;
+    d.Sum = sum & (kChecksumModulus - 1);
+    d.Places = p;
+    // The reader's rules look at the last byte through the tokens it holds.
+    d.Held[(p - 1) & (scan::kHeld - 1)].Value = bytes.back();
+    d.HeldPlace[(p - 1) & (scan::kHeld - 1)] = p - 1;
+    lastOffset_ = offset + bytes.size() - 1;
+}
+
+void MessageBuilder::Keep(MidiFileReading& r, const ReadMessage& m, bool faulty, bool unended) const {
+    if (faulty) {
+        ++r.Faulty;
+        if (r.FaultyMessages.size() < kKeptFaultyMessages) r.FaultyMessages.push_back({m, place_, unended});
+    } else if (r.RightMessages.size() < kKeptFileMessages) {
+        r.RightMessages.push_back({m, place_, unended});
+    }
+}
+
+void MessageBuilder::Finish(MidiFileReading& r) {
+    open_ = false;
+    ReadMessage m;
+    if (!scan::Classify(draft_, m)) {
+        // Too short, or of no kind the reader knows: a message all the same.
+        m = draft_.Message;
+        m.Kind = ExclusiveKind::Other;
+        m.Size = draft_.Places + 1;
+    }
+    m.Number = ++r.Count;
+    if (m.Kind == ExclusiveKind::RolandDataSet) ++r.DataSets;
+    if (m.Wrong()) {
+        r.Mends.push_back({lastOffset_, static_cast<std::uint8_t>(m.Given), static_cast<std::uint8_t>(m.Right)});
+    }
+    Keep(r, m, m.Wrong() || m.Warnings != 0, false);
+}
+
+void MessageBuilder::Abandon(MidiFileReading& r) {
+    open_ = false;
+    ReadMessage m = draft_.Message;
+    m.Kind = ExclusiveKind::Other;
+    m.Size = draft_.Places;
+    m.Number = ++r.Count;
+    Keep(r, m, true, true);
+}
+
+void AddFault(MidiFileReading& r, MidiFault fault, int track, std::size_t offset, int byte) {
+    ++r.FaultCount;
+    if (r.Faults.size() < kKeptFileFaults) r.Faults.push_back({fault, track, offset, byte});
+}
+
+}  // namespace midi
+}  // namespace korvane
