@@ -98,8 +98,12 @@ std::string Summary(const MidiFileReading& r) {
         s += " T" + std::to_string(f.Track);
         s += " @" + std::to_string(f.Offset);
     }
-    for (const MidiMessage& m : r.FaultyMessages) s += "\n" + Line(r, m);
-    for (const MidiMessage& m : r.RightMessages) s += "\n" + Line(r, m);
+    for (const auto* list : {&r.FaultyMessages, &r.RightMessages}) {
+        for (const MidiMessage& m : *list) {
+            s += '\n';
+            s += Line(r, m);
+        }
+    }
     return s;
 }
 
