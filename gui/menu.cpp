@@ -4,6 +4,7 @@
 
 #include "gui/controls.h"
 #include "gui/forms.h"
+#include "gui/modal.h"
 #include "gui/native.h"
 
 namespace gui {
@@ -40,6 +41,7 @@ int TPopupMenu::Popup(const TControl& at) {
     for (std::size_t i = 0; i < Items.size(); ++i) {
         lines.push_back({MenuItemCaption(static_cast<int>(i) + 1, Items[i].Caption), Items[i].Enabled, false});
     }
+    const detail::ModalScope open;
     const int chosen = native_->Popup(lines, at);
     return chosen < first ? -1 : chosen - first;
 }

@@ -66,7 +66,8 @@ bool OwnWindow(xcb_connection_t* c, xcb_window_t w) {
 // One request for the clipboard's text, on a window of its own.
 class Transfer final : public QAbstractNativeEventFilter {
 public:
-    Transfer(xcb_connection_t* c, std::size_t limit) : c_(c), atoms_(AtomsOf(c)), limit_(limit) {
+    Transfer(xcb_connection_t* c, std::size_t limit, xcb_atom_t first)
+        : c_(c), atoms_(AtomsOf(c)), limit_(limit), first_(first) {
         window_ = xcb_generate_id(c_);
         const xcb_screen_t* screen = xcb_setup_roots_iterator(xcb_get_setup(c_)).data;
         const uint32_t events = XCB_EVENT_MASK_PROPERTY_CHANGE;
@@ -85,7 +86,7 @@ public:
     SelectionRead Run() {
         QCoreApplication::instance()->installNativeEventFilter(this);
         timer_.start(kPatienceMs);
-        Ask(atoms_.utf8);
+        Ask(first_);
         if (!done_) loop_.exec(QEventLoop::ExcludeUserInputEvents);
         QCoreApplication::instance()->removeNativeEventFilter(this);
         if (state_ != TClipboardState::Text) return {true, state_, {}};
@@ -175,6 +176,7 @@ private:
     xcb_connection_t* c_;
     const Atoms& atoms_;
     const std::size_t limit_;
+    const xcb_atom_t first_;  // the target asked for first
     xcb_window_t window_ = XCB_NONE;
     xcb_atom_t target_ = XCB_NONE;
     QEventLoop loop_;
@@ -189,11 +191,16 @@ private:
 
 SelectionRead ReadForeignClipboard(std::size_t limit) {
     xcb_connection_t* c = X11Connection();
+    return c ? ReadForeignClipboard(nullptr, limit) : SelectionRead{};
+}
+
+SelectionRead ReadForeignClipboard(const char* target, std::size_t limit) {
+    xcb_connection_t* c = X11Connection();
     if (!c) return {};
     const xcb_window_t owner = ClipboardOwner(c);
     if (OwnWindow(c, owner)) return {};
     if (owner == XCB_NONE) return {true, TClipboardState::NoText, {}};
-    Transfer transfer(c, limit);
+    Transfer transfer(c, limit, target ? Intern(c, target) : AtomsOf(c).utf8);
     return transfer.Run();
 }
 
