@@ -8,6 +8,7 @@
 #include "gui/clipboard.h"
 #include "gui/forms.h"
 #include "ui/clipboard_box.h"
+#include "ui/file_check.h"
 #include "ui/form_unit.h"
 #include "ui/message_check_box.h"
 
@@ -45,6 +46,9 @@ void Fill(TForm1& form, const MessageCheck& check) {
 
 // The fields stay as they are unless they are filled.
 void CheckClipboard(TForm1& form) {
+    const gui::TClipboardFiles files = gui::ReadClipboardFiles();
+    if (ClipboardUnread(files.State)) return ReportClipboardUnread(form, files.State, false);
+    if (!files.Paths.empty()) return CheckFiles(form, files.Paths);
     const gui::TClipboardText read = gui::ReadClipboard(kMaxMessageText);
     if (ClipboardUnread(read.State)) return ReportClipboardUnread(form, read.State, false);
     const std::string& text = read.Text;
@@ -63,6 +67,15 @@ void CheckClipboard(TForm1& form) {
     const int answer = gui::Application->MessageBox(boxText, kMessageCheckCaption,
                                                     gui::mbTaskModal | icon | (ask ? gui::mbYesNo : gui::mbOK));
     if (ask && answer == gui::idYes) WriteMendedText(form, text, check.Reading);
+    form.Edit1->SetFocus();
+}
+
+void CheckDroppedText(TForm1& form, const std::string& text) {
+    const MessageCheck check = CheckExclusiveText(text);
+    if (check.Kind == MessageCheckKind::Fillable) Fill(form, check);
+    if (!MessageCheckShowsBox(check)) return;
+    const unsigned icon = MessageCheckWarns(check) ? gui::mbIconWarning : gui::mbIconInformation;
+    gui::Application->MessageBox(MessageCheckText(check, false), kMessageCheckCaption, gui::mbTaskModal | icon);
     form.Edit1->SetFocus();
 }
 

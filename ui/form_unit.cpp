@@ -9,6 +9,7 @@
 #include "ui/clipboard_check.h"
 #include "ui/copy_as_menu.h"
 #include "ui/copy_box.h"
+#include "ui/file_check.h"
 #include "ui/field_names.h"
 #include "ui/icon.h"
 #include "ui/info.h"
@@ -128,6 +129,7 @@ TForm1::TForm1() {
     PopupMenu1 = AddPopupMenu("PopupMenu1");
     PopupMenu1->SetAccessibleName(korvane::kCopyAsMenuName);
     Button5->OnContextPopup = [this](TObject* s) { Button5ContextPopup(s); };
+    OnDrop = [this](const gui::TDrop& drop) { korvane::CheckDrop(*this, drop); };
 }
 
 std::array<TEdit*, 7> TForm1::ByteEdits() const { return {Edit1, Edit2, Edit3, Edit4, Edit5, Edit6, Edit7}; }
