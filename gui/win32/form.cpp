@@ -106,6 +106,7 @@ public:
         for (const auto& c : owner_.Controls()) {
             if (!CreateWindowIfNeeded(*c)) return false;
         }
+        DragAcceptFiles(hwnd_, TRUE);
         ShowWindow(hwnd_, ShowCommand());
         // Except a hidden start: a window nobody sees, holding the one-copy
         // lock, would turn every later start away. It shows normally. (The
@@ -218,6 +219,15 @@ private:
         return child ? child->OnColor(reinterpret_cast<HDC>(dc)) : nullptr;
     }
 
+    // Files dropped anywhere on the window: the fields have no drop target
+    // of their own, so a drop over one is the window's too.
+    void OnDropFiles(HDROP drop) {
+        TDrop dropped;
+        dropped.Files = DroppedFiles(drop);
+        DragFinish(drop);
+        InputDrop(owner_, dropped);
+    }
+
     LRESULT HandleMessage(UINT msg, WPARAM wp, LPARAM lp) {
         switch (msg) {
             case WM_COMMAND:
@@ -237,6 +247,7 @@ private:
                 if (OnActivate(wp)) return 0;
                 break;
             case kWmDpiChanged: OnDpiChanged(HIWORD(wp), *reinterpret_cast<const RECT*>(lp)); return 0;
+            case WM_DROPFILES: OnDropFiles(reinterpret_cast<HDROP>(wp)); return 0;
             case WM_DESTROY: PostQuitMessage(0); return 0;
             default: break;
         }
