@@ -27,7 +27,7 @@ std::vector<std::uint8_t> Bytes(const std::string& name) {
     return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
 }
 
-// A box's text as the driver reads it: line breaks as "\n".
+// A box's text with its line breaks as "\n" (the Win32 driver may keep CR LF).
 std::string Seen(const std::string& text) {
     std::string out;
     for (char c : text) {
@@ -50,7 +50,7 @@ TEST(FileCheck, CopiedFileIsCheckedOnCtrlShiftV) {
     const ModalBox box = driver->AnswerModalOpenedBy([&] { driver->PressKey(Key::V, kCtrlShift); }, kNo);
     ASSERT_TRUE(box.found);
     EXPECT_EQ(box.caption, kFileCheckCaption);
-    EXPECT_EQ(box.text, FileBox("format0.mid"));
+    EXPECT_EQ(Seen(box.text), FileBox("format0.mid"));
     EXPECT_EQ(box.buttons.size(), 2u);
     EXPECT_TRUE(box.later.empty());
     ExpectFieldsEmpty(driver->Form());
@@ -63,7 +63,7 @@ TEST(FileCheck, FileDroppedOnAFieldTypesNothing) {
     const ModalBox box = driver->AnswerModalOpenedBy([&] { driver->DropFiles(*form.Edit2, {Fixture("setup.syx")}); }, kNo);
     ASSERT_TRUE(box.found);
     EXPECT_EQ(box.caption, kFileCheckCaption);
-    EXPECT_EQ(box.text, FileBox("setup.syx"));
+    EXPECT_EQ(Seen(box.text), FileBox("setup.syx"));
     ExpectFieldsEmpty(form);
 }
 
@@ -72,7 +72,7 @@ TEST(FileCheck, FileWithoutWrongChecksumsIsOnlyTold) {
     TForm1& form = driver->Form();
     const ModalBox box = driver->CloseModalOpenedBy([&] { driver->DropFiles(*form.Button1, {Fixture("format1.mid")}); });
     ASSERT_TRUE(box.found);
-    EXPECT_EQ(box.text, FileBox("format1.mid"));
+    EXPECT_EQ(Seen(box.text), FileBox("format1.mid"));
     EXPECT_EQ(box.buttons.size(), 1u);
 }
 
@@ -83,7 +83,7 @@ TEST(FileCheck, SeveralFilesAreRefused) {
         [&] { driver->DropFiles(*form.Button1, {Fixture("format0.mid"), Fixture("setup.syx")}); });
     ASSERT_TRUE(box.found);
     EXPECT_EQ(box.caption, kFileCheckCaption);
-    EXPECT_EQ(box.text, Seen(FileRefusalText({}, FileRefusal::Several)));
+    EXPECT_EQ(Seen(box.text), Seen(FileRefusalText({}, FileRefusal::Several)));
 }
 
 TEST(FileCheck, FolderIsRefused) {
@@ -92,7 +92,7 @@ TEST(FileCheck, FolderIsRefused) {
     const std::string folder = KORVANE_MIDI_FIXTURES;
     const ModalBox box = driver->CloseModalOpenedBy([&] { driver->DropFiles(*form.Edit1, {folder}); });
     ASSERT_TRUE(box.found);
-    EXPECT_EQ(box.text, Seen(FileRefusalText(gui::FileBaseName(folder), FileRefusal::Directory)));
+    EXPECT_EQ(Seen(box.text), Seen(FileRefusalText(gui::FileBaseName(folder), FileRefusal::Directory)));
     ExpectFieldsEmpty(form);
 }
 
