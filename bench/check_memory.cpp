@@ -10,8 +10,11 @@
 #include <fstream>
 #include <string>
 
+#include "bench/midi_file_bench.h"
 #include "core/message_check.h"
 #include "core/message_mend.h"
+#include "core/midi_file.h"
+#include "ui/file_check_box.h"
 #include "ui/message_check_box.h"
 
 namespace {
@@ -54,6 +57,22 @@ void Measure(const std::string& name) {
                 name.c_str(), after - before, text.size() / 1024, box.size(), mended.size());
 }
 
+// The file check with Yes: the file's bytes as read, the reading, the box
+// and the copy's mend (made in the bytes read); against the file's size.
+void MeasureFile() {
+    const std::vector<std::uint8_t> made = korvane::bench::MakeMidiFile();
+    std::ofstream("/proc/self/clear_refs") << "5";
+    const long before = PeakKiB();
+    std::vector<std::uint8_t> bytes = made;  // as ReadUserFile reads it
+    const korvane::MidiFileReading reading = korvane::ReadMidiFile(bytes);
+    const std::string box = korvane::FileCheckText("setup.mid", reading, true);
+    korvane::MendMidiFile(bytes, reading);
+    const long after = PeakKiB();
+    std::printf("{\"case\": \"file check with Yes, 10 MiB MIDI file\", \"file\": true, \"growth_kib\": %ld, "
+                "\"text_kib\": %zu, \"box\": %zu}\n",
+                after - before, made.size() / 1024, box.size());
+}
+
 }  // namespace
 
 int main() {
@@ -66,6 +85,16 @@ int main() {
             std::fflush(stdout);
             _exit(0);
         }
+        int status = 0;
+        waitpid(child, &status, 0);
+        if (!WIFEXITED(status) || WEXITSTATUS(status) != 0) return 1;
+    }
+    std::fflush(stdout);
+    if (const pid_t child = fork(); child == 0) {
+        MeasureFile();
+        std::fflush(stdout);
+        _exit(0);
+    } else {
         int status = 0;
         waitpid(child, &status, 0);
         if (!WIFEXITED(status) || WEXITSTATUS(status) != 0) return 1;

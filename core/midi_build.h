@@ -32,6 +32,7 @@ private:
     void Keep(MidiFileReading& reading, const ReadMessage& message, bool faulty, bool unended) const;
 
     scan::Draft draft_;
+    ReadMessage named_;  // what the message is, made anew for each
     MidiPlace place_;
     std::size_t lastOffset_ = 0;  // of the last byte appended: the checksum once F7 follows
     bool open_ = false;

@@ -117,8 +117,9 @@ struct MusicalTime {
 // measure begins a new one. Not for SMPTE division.
 MusicalTime MusicalTimeAt(const MidiFileReading& reading, int track, std::uint64_t tick);
 
-// The file's bytes with each wrong checksum replaced by its right value and
-// every other byte as it was.
-std::vector<std::uint8_t> MendMidiFile(std::span<const std::uint8_t> bytes, const MidiFileReading& reading);
+// Mends the file's bytes, as read: each wrong checksum becomes its right
+// value and every other byte stays as it was. In place: a file may be
+// large, and its bytes are the copy's.
+void MendMidiFile(std::span<std::uint8_t> bytes, const MidiFileReading& reading);
 
 }  // namespace korvane

@@ -1,12 +1,16 @@
 // A file's System Exclusive message, from its pieces to its naming.
+#include <algorithm>
+
 #include "core/data_set.h"
 #include "core/midi_build.h"
 
 namespace korvane {
 namespace midi {
 
+// Only what the pieces set is set anew: a file may hold a message every
+// few bytes.
 void MessageBuilder::Begin(const MidiPlace& place) {
-    draft_ = scan::Draft{};
+    draft_.Reset();
     ReadMessage& m = draft_.Message;
     m.Bytes[0] = kExclusiveStart;
     m.Kept = 1;
@@ -20,15 +24,15 @@ void MessageBuilder::Append(std::span<const std::uint8_t> bytes, std::size_t off
     if (bytes.empty()) return;
     scan::Draft& d = draft_;
     ReadMessage& m = d.Message;
-    std::size_t p = d.Places;
-    int sum = d.Sum;
-    for (std::uint8_t b : bytes) {
-        if (p < kKeptBytes) m.Bytes[p] = b;
-        sum += b;
-        ++p;
+    const std::size_t p = d.Places + bytes.size();
+    if (d.Places < kKeptBytes) {
+        const std::size_t kept = std::min(bytes.size(), kKeptBytes - d.Places);
+        std::copy_n(bytes.begin(), kept, m.Bytes.begin() + static_cast<std::ptrdiff_t>(d.Places));
+        m.Kept = d.Places + kept;
     }
-    m.Kept = p < kKeptBytes ? p : kKeptBytes;
-    d.Sum = sum & (kChecksumModulus - 1);
+    unsigned sum = static_cast<unsigned>(d.Sum);
+    for (std::uint8_t b : bytes) sum += b;
+    d.Sum = static_cast<int>(sum & (kChecksumModulus - 1));
     d.Places = p;
     // The reader's rules look at the last byte through the tokens it holds.
     d.Held[(p - 1) & (scan::kHeld - 1)].Value = bytes.back();
@@ -47,7 +51,7 @@ void MessageBuilder::Keep(MidiFileReading& r, const ReadMessage& m, bool faulty,
 
 void MessageBuilder::Finish(MidiFileReading& r) {
     open_ = false;
-    ReadMessage m;
+    ReadMessage& m = named_;
     if (!scan::Classify(draft_, m)) {
         // Too short, or of no kind the reader knows: a message all the same.
         m = draft_.Message;

@@ -37,12 +37,10 @@ MusicalTime MusicalTimeAt(const MidiFileReading& r, int track, std::uint64_t tic
     return {measures + elapsed / meter.Measure + 1, inMeasure / meter.Beat + 1, inMeasure % meter.Beat};
 }
 
-std::vector<std::uint8_t> MendMidiFile(std::span<const std::uint8_t> bytes, const MidiFileReading& r) {
-    std::vector<std::uint8_t> mended(bytes.begin(), bytes.end());
+void MendMidiFile(std::span<std::uint8_t> bytes, const MidiFileReading& r) {
     for (const FileMend& m : r.Mends) {
-        if (m.Offset < mended.size() && mended[m.Offset] == m.Given) mended[m.Offset] = m.Right;
+        if (m.Offset < bytes.size() && bytes[m.Offset] == m.Given) bytes[m.Offset] = m.Right;
     }
-    return mended;
 }
 
 }  // namespace korvane

@@ -35,10 +35,10 @@ void SaveMendedCopy(const std::string& original, const Bytes& mended) {
     }
 }
 
-// Asks to save a mended copy when ask; the icon by warns.
-void Report(const std::string& text, bool warns, bool ask, const std::string& path, const auto& mend) {
+// Whether the box, a question when ask, was answered Yes; the icon by warns.
+bool Report(const std::string& text, bool warns, bool ask) {
     const unsigned icon = warns ? gui::mbIconWarning : gui::mbIconInformation;
-    if (Box(text, icon | (ask ? gui::mbYesNo : gui::mbOK)) == gui::idYes && ask) SaveMendedCopy(path, mend());
+    return Box(text, icon | (ask ? gui::mbYesNo : gui::mbOK)) == gui::idYes && ask;
 }
 
 void CheckTextFile(const std::string& path, const std::string& name, const Bytes& bytes) {
@@ -47,13 +47,14 @@ void CheckTextFile(const std::string& path, const std::string& name, const Bytes
     const MessageCheck check = CheckExclusiveText(text);
     const MessageReading& r = check.Reading;
     const bool ask = r.WrongCount() > 0;
-    Report(TextFileCheckText(name, r, true), ask || r.UnendedCount > 0 || r.Count == 0, ask, path, [&] {
+    if (Report(TextFileCheckText(name, r, true), ask || r.UnendedCount > 0 || r.Count == 0, ask)) {
         const std::string mended = MendExclusiveText(text, r);
-        return Bytes(mended.begin(), mended.end());
-    });
+        SaveMendedCopy(path, Bytes(mended.begin(), mended.end()));
+    }
 }
 
-void CheckBytes(const std::string& path, const std::string& name, const Bytes& bytes) {
+// The copy is made of the bytes read at the check: the file is not read again.
+void CheckBytes(const std::string& path, const std::string& name, Bytes& bytes) {
     switch (DetectMidiFileForm(bytes)) {
         case MidiFileForm::Text: return CheckTextFile(path, name, bytes);
         case MidiFileForm::Other: Box(NotMidiText(name, bytes), gui::mbIconWarning); return;
@@ -63,7 +64,10 @@ void CheckBytes(const std::string& path, const std::string& name, const Bytes& b
     }
     const MidiFileReading r = ReadMidiFile(bytes);
     const bool ask = FileCheckAsksToMend(r);
-    Report(FileCheckText(name, r, true), FileCheckWarns(r), ask, path, [&] { return MendMidiFile(bytes, r); });
+    if (Report(FileCheckText(name, r, true), FileCheckWarns(r), ask)) {
+        MendMidiFile(bytes, r);
+        SaveMendedCopy(path, bytes);
+    }
 }
 
 FileRefusal RefusalOf(gui::TFileState state) {
@@ -83,7 +87,7 @@ void CheckFiles(TForm1&, const std::vector<std::string>& paths) {
     if (paths.size() != 1) return static_cast<void>(Box(FileRefusalText({}, FileRefusal::Several), gui::mbIconWarning));
     const std::string& path = paths.front();
     const std::string name = gui::FileBaseName(path);
-    const gui::TFileBytes file = gui::ReadUserFile(path, kMaxMidiFile);
+    gui::TFileBytes file = gui::ReadUserFile(path, kMaxMidiFile);
     if (file.State != gui::TFileState::Read) {
         Box(FileRefusalText(name, RefusalOf(file.State), file.Reason), gui::mbIconWarning);
         return;

@@ -189,7 +189,9 @@ TEST_P(MidiMendCase, ChangesOnlyTheChecksums) {
     const std::vector<std::uint8_t> right = Fixture(std::string(GetParam()) + ".right");
     const MidiFileReading reading = ReadMidiFile(original);
     ASSERT_GT(reading.WrongCount(), 0);
-    EXPECT_EQ(MendMidiFile(original, reading), right);
+    std::vector<std::uint8_t> mended = original;
+    MendMidiFile(mended, reading);
+    EXPECT_EQ(mended, right);
     EXPECT_EQ(ReadMidiFile(right).WrongCount(), 0);
 }
 
