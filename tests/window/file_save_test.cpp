@@ -14,7 +14,10 @@
 namespace korvane::test {
 namespace {
 
-const std::string kFolder = std::string(KORVANE_MIDI_FIXTURES) + "/save";
+// A folder for each test: tests run side by side.
+std::string Folder() {
+    return std::string(KORVANE_MIDI_FIXTURES) + "/save-" + testing::UnitTest::GetInstance()->current_test_info()->name();
+}
 
 std::vector<std::uint8_t> ReadBack(const std::string& path) {
     std::ifstream in(path, std::ios::binary);
@@ -24,14 +27,14 @@ std::vector<std::uint8_t> ReadBack(const std::string& path) {
 // Hidden files in the folder: a temporary file of the copy would be one.
 int HiddenFiles() {
     int n = 0;
-    for (const auto& entry : std::filesystem::directory_iterator(kFolder)) {
+    for (const auto& entry : std::filesystem::directory_iterator(Folder())) {
         if (entry.path().filename().string().front() == '.') ++n;
     }
     return n;
 }
 
 void Write(const std::string& path, const std::vector<std::uint8_t>& bytes) {
-    std::filesystem::create_directories(kFolder);
+    std::filesystem::create_directories(Folder());
     std::ofstream out(path, std::ios::binary | std::ios::trunc);
     out.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
 }
@@ -40,7 +43,7 @@ const std::vector<std::uint8_t> kOriginal = {'M', 'T', 'h', 'd', 0, 0, 0, 6, 0xF
 const std::vector<std::uint8_t> kMended = {'M', 'T', 'h', 'd', 0, 0, 0, 6, 0xF0, 0x0B, 0xF7};
 
 TEST(FileSave, CopyHoldsExactlyTheBytes) {
-    const std::string original = kFolder + "/song.mid";
+    const std::string original = Folder() + "/song.mid";
     Write(original, kOriginal);
     const std::string copy = gui::MendedCopyPath(original);
     std::remove(copy.c_str());
@@ -55,16 +58,16 @@ TEST(FileSave, CopyHoldsExactlyTheBytes) {
 }
 
 TEST(FileSave, OriginalIsNeverWritten) {
-    const std::string original = kFolder + "/own.mid";
+    const std::string original = Folder() + "/own.mid";
     Write(original, kOriginal);
     EXPECT_EQ(gui::SaveFileCopy(original, original, kMended).State, gui::TSaveState::Original);
     // The same file by another name.
-    EXPECT_EQ(gui::SaveFileCopy(kFolder + "/./own.mid", original, kMended).State, gui::TSaveState::Original);
+    EXPECT_EQ(gui::SaveFileCopy(Folder() + "/./own.mid", original, kMended).State, gui::TSaveState::Original);
     EXPECT_EQ(ReadBack(original), kOriginal);
 }
 
 TEST(FileSave, RefusedFolderSavesNothing) {
-    const std::string original = kFolder + "/song.mid";
+    const std::string original = Folder() + "/song.mid";
     Write(original, kOriginal);
     const std::string inFile = original + "/copy.mid";  // a folder that is a file
     const gui::TSaveResult saved = gui::SaveFileCopy(inFile, original, kMended);
@@ -76,9 +79,9 @@ TEST(FileSave, RefusedFolderSavesNothing) {
 // The temporary file is written, then cannot take the name (a folder
 // stands there): it is removed, and nothing is saved.
 TEST(FileSave, FailedRenameLeavesNothingBehind) {
-    const std::string original = kFolder + "/song.mid";
+    const std::string original = Folder() + "/song.mid";
     Write(original, kOriginal);
-    const std::string folder = kFolder + "/taken.mid";
+    const std::string folder = Folder() + "/taken.mid";
     std::filesystem::create_directories(folder);
     const gui::TSaveResult saved = gui::SaveFileCopy(folder, original, kMended);
     EXPECT_EQ(saved.State, gui::TSaveState::Failed);
@@ -95,11 +98,12 @@ TEST(FileSave, MendedCopyIsNamedBesideTheFile) {
 }
 
 TEST(FileRead, FolderAndMissingFileAreNotRead) {
-    EXPECT_EQ(gui::ReadUserFile(kFolder, 1 << 20).State, gui::TFileState::Directory);
-    const gui::TFileBytes missing = gui::ReadUserFile(kFolder + "/none.mid", 1 << 20);
+    std::filesystem::create_directories(Folder());
+    EXPECT_EQ(gui::ReadUserFile(Folder(), 1 << 20).State, gui::TFileState::Directory);
+    const gui::TFileBytes missing = gui::ReadUserFile(Folder() + "/none.mid", 1 << 20);
     EXPECT_EQ(missing.State, gui::TFileState::Unreadable);
     EXPECT_FALSE(missing.Reason.empty());
-    const std::string big = kFolder + "/big.mid";
+    const std::string big = Folder() + "/big.mid";
     Write(big, kOriginal);
     EXPECT_EQ(gui::ReadUserFile(big, kOriginal.size() - 1).State, gui::TFileState::TooBig);
     EXPECT_EQ(gui::ReadUserFile(big, kOriginal.size()).Bytes, kOriginal);
