@@ -29,12 +29,13 @@ public:
     void Abandon(MidiFileReading& reading);
 
 private:
-    void Keep(MidiFileReading& reading, const ReadMessage& message, bool faulty, bool unended) const;
+    void Keep(MidiFileReading& reading, const ReadMessage& message, bool faulty, bool unended);
 
     scan::Draft draft_;
     ReadMessage named_;  // what the message is, made anew for each
     MidiPlace place_;
     std::size_t lastOffset_ = 0;  // of the last byte appended: the checksum once F7 follows
+    int highByte_ = -1;           // the first byte of 80 or more appended
     bool open_ = false;
 };
 

@@ -64,6 +64,9 @@ struct MidiMessage {
     ReadMessage Message;  // Line is 0: a file has no lines
     MidiPlace Place;
     bool Unended = false;  // begun, then the track ended or another F0 came before its F7
+    // The first byte of 80 or more after F0 (a status or real-time byte
+    // inside the message), -1 for none: such a message is never mended.
+    int HighByte = -1;
 };
 
 // A time signature event: numerator and the power of two of its denominator.

@@ -6,6 +6,9 @@
 
 namespace korvane {
 namespace midi {
+namespace {
+constexpr unsigned kStatusBit = 0x80;
+}
 
 // Only what the pieces set is set anew: a file may hold a message every
 // few bytes.
@@ -17,6 +20,7 @@ void MessageBuilder::Begin(const MidiPlace& place) {
     draft_.Places = 1;
     draft_.Offset = place.Offset;
     place_ = place;
+    highByte_ = -1;
     open_ = true;
 }
 
@@ -31,7 +35,14 @@ void MessageBuilder::Append(std::span<const std::uint8_t> bytes, std::size_t off
         m.Kept = d.Places + kept;
     }
     unsigned sum = static_cast<unsigned>(d.Sum);
-    for (std::uint8_t b : bytes) sum += b;
+    unsigned high = 0;
+    for (std::uint8_t b : bytes) {
+        sum += b;
+        high |= b;
+    }
+    if ((high & kStatusBit) != 0 && highByte_ < 0) {
+        highByte_ = *std::find_if(bytes.begin(), bytes.end(), [](std::uint8_t b) { return (b & kStatusBit) != 0; });
+    }
     d.Sum = static_cast<int>(sum & (kChecksumModulus - 1));
     d.Places = p;
     // The reader's rules look at the last byte through the tokens it holds.
@@ -40,12 +51,12 @@ void MessageBuilder::Append(std::span<const std::uint8_t> bytes, std::size_t off
     lastOffset_ = offset + bytes.size() - 1;
 }
 
-void MessageBuilder::Keep(MidiFileReading& r, const ReadMessage& m, bool faulty, bool unended) const {
+void MessageBuilder::Keep(MidiFileReading& r, const ReadMessage& m, bool faulty, bool unended) {
     if (faulty) {
         ++r.Faulty;
-        if (r.FaultyMessages.size() < kKeptFaultyMessages) r.FaultyMessages.push_back({m, place_, unended});
+        if (r.FaultyMessages.size() < kKeptFaultyMessages) r.FaultyMessages.push_back({m, place_, unended, highByte_});
     } else if (r.RightMessages.size() < kKeptFileMessages) {
-        r.RightMessages.push_back({m, place_, unended});
+        r.RightMessages.push_back({m, place_, unended, highByte_});
     }
 }
 
@@ -60,10 +71,13 @@ void MessageBuilder::Finish(MidiFileReading& r) {
     }
     m.Number = ++r.Count;
     if (m.Kind == ExclusiveKind::RolandDataSet) ++r.DataSets;
-    if (m.Wrong()) {
+    // A byte of 80 or more inside ends the message for a module, or
+    // stands between its bytes: its checksum is none to mend.
+    const bool high = highByte_ >= 0;
+    if (m.Wrong() && !high) {
         r.Mends.push_back({lastOffset_, static_cast<std::uint8_t>(m.Given), static_cast<std::uint8_t>(m.Right)});
     }
-    Keep(r, m, m.Wrong() || m.Warnings != 0, false);
+    Keep(r, m, m.Wrong() || m.Warnings != 0 || high, false);
 }
 
 void MessageBuilder::Abandon(MidiFileReading& r) {

@@ -36,10 +36,19 @@ std::string Begun(const ReadMessage& m) {
     return bytes + (m.Size > 8 ? " …" : "") + ": F7 がありません。";
 }
 
+// A byte of 80 or more inside a message: a real-time message a module
+// takes between the bytes, or a status byte that ends the message there.
+std::string HighByte(int byte) {
+    if (byte < 0) return {};
+    if (byte >= 0xF8) return " " + FormatHexByte(byte) + " (リアルタイム・メッセージ) が間にあります。モジュールはメッセージを続けて受けます。";
+    return " " + FormatHexByte(byte) + " はステータス・バイトです。モジュールはここでメッセージを終えます。";
+}
+
 std::string MessageLines(const MidiFileReading& r) {
     std::string text;
     for (const MidiMessage& mm : r.FaultyMessages) {
-        text += Line(Place(r, mm) + ": " + (mm.Unended ? Begun(mm.Message) : MessageLine(mm.Message)));
+        const std::string what = mm.Unended ? Begun(mm.Message) : MessageLine(mm.Message);
+        text += Line(Place(r, mm) + ": " + what + HighByte(mm.HighByte));
     }
     const int faulty = static_cast<int>(r.FaultyMessages.size());
     if (r.Faulty > faulty) text += kBreak + ("ほか " + Count(r.Faulty - faulty));

@@ -198,5 +198,19 @@ TEST_P(MidiMendCase, ChangesOnlyTheChecksums) {
 INSTANTIATE_TEST_SUITE_P(Files, MidiMendCase,
                          testing::Values("format0.mid", "divided.mid", "xf.mid", "setup.rmi", "setup.syx"));
 
+// A byte of 80 or more inside a message (found by the fuzzer): named, and
+// its checksum never mended.
+TEST(MidiFile, ByteOfEightyOrMoreInsideIsNeverMended) {
+    const std::vector<std::uint8_t> syx = {0xF0, 0x41, 0x10, 0x42, 0x12, 0x40, 0x01, 0x30, 0x04, 0xDB, 0xF7,
+                                           0xF0, 0x41, 0x10, 0x42, 0x12, 0x40, 0x01, 0xFE, 0x30, 0x04, 0x0C, 0xF7};
+    const MidiFileReading r = ReadMidiFile(syx);
+    EXPECT_EQ(r.Count, 2);
+    EXPECT_EQ(r.Faulty, 2);
+    EXPECT_EQ(r.WrongCount(), 0);
+    ASSERT_EQ(r.FaultyMessages.size(), 2u);
+    EXPECT_EQ(r.FaultyMessages[0].HighByte, 0xDB);
+    EXPECT_EQ(r.FaultyMessages[1].HighByte, 0xFE);
+}
+
 }  // namespace
 }  // namespace korvane
