@@ -7,7 +7,6 @@
 
 #include <commdlg.h>
 
-#include <random>
 #include <string>
 
 #include "gui/files.h"
@@ -129,10 +128,15 @@ std::string AskSavePath(const std::string& suggested) {
 TSaveResult SaveFileCopy(const std::string& path, const std::string& original, std::span<const std::uint8_t> bytes) {
     const std::wstring target = Widen(path);
     if (SameFile(target, Widen(original))) return {TSaveState::Original, {}};
-    std::random_device random;
-    const std::wstring temporary = FolderOf(target) + L"\\." + Widen(FileBaseName(path)) + L"." +
-                                   std::to_wstring(random());
-    Handle h{CreateFileW(temporary.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_NEW, FILE_ATTRIBUTE_HIDDEN, nullptr)};
+    // A name no other file has: CREATE_NEW refuses one that exists.
+    std::wstring temporary;
+    Handle h;
+    for (unsigned attempt = 0; attempt < 16 && h.h == INVALID_HANDLE_VALUE; ++attempt) {
+        const unsigned long long unique = GetTickCount64() * 7919 + GetCurrentProcessId() * 131 + attempt;
+        temporary = FolderOf(target) + L"\\." + Widen(FileBaseName(path)) + L"." + std::to_wstring(unique);
+        h.h = CreateFileW(temporary.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_NEW, FILE_ATTRIBUTE_HIDDEN, nullptr);
+        if (h.h == INVALID_HANDLE_VALUE && GetLastError() != ERROR_FILE_EXISTS) break;
+    }
     if (h.h == INVALID_HANDLE_VALUE) return {TSaveState::Failed, LastErrorWords()};
     std::size_t done = 0;
     bool written = true;
