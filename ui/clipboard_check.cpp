@@ -24,12 +24,15 @@ void ReportClipboardUnread(TForm1& form, gui::TClipboardState state, bool afterY
 
 // Yes: the mended text goes on the clipboard only while the clipboard
 // still holds the text checked (the box was open meanwhile: another
-// program, or Ctrl+C in the box, may have put something else there).
+// program, or Ctrl+C in the box, may have put something else there), read
+// again and judged as the first reading was: the same text, and one that
+// is written back whole (not too long, not cut at a NUL, exact).
 void WriteMendedText(TForm1& form, const std::string& checked, const MessageReading& reading) {
     const gui::TClipboardText now = gui::ReadClipboard(kMaxMessageText);
     if (ClipboardUnread(now.State)) return ReportClipboardUnread(form, now.State, true);
-    if (now.State != gui::TClipboardState::Text || now.Text != checked) {
-        gui::Application->MessageBox(kClipboardChangedText, kMessageCheckCaption,
+    if (now.Text != checked || !now.WritesBackWhole()) {
+        const std::string why = now.State == gui::TClipboardState::Text ? NoMendReason(now) : std::string();
+        gui::Application->MessageBox(kClipboardChangedText + why, kMessageCheckCaption,
                                      gui::mbTaskModal | gui::mbIconWarning);
         return;
     }
