@@ -1,6 +1,5 @@
 #include "ui/file_check_box.h"
 
-#include <cstdio>
 
 #include "core/checksum.h"
 #include "ui/message_line.h"
@@ -25,8 +24,8 @@ std::string Place(const MidiFileReading& r, const MidiMessage& mm) {
     const std::string track = "トラック " + std::to_string(mm.Place.Track) + "、";
     if (r.Smpte()) return track + "ティック " + std::to_string(mm.Place.Tick);
     const MusicalTime t = MusicalTimeAt(r, mm.Place.Track, mm.Place.Tick);
-    char tick[24];
-    std::snprintf(tick, sizeof tick, "%03llu", static_cast<unsigned long long>(t.Tick));
+    std::string tick = std::to_string(t.Tick);
+    if (tick.size() < 3) tick.insert(0, 3 - tick.size(), '0');  // TTT
     return track + std::to_string(t.Measure) + ":" + std::to_string(t.Beat) + ":" + tick;
 }
 

@@ -133,7 +133,7 @@ TSaveResult SaveFileCopy(const std::string& path, const std::string& original, s
     Handle h;
     for (unsigned attempt = 0; attempt < 16 && h.h == INVALID_HANDLE_VALUE; ++attempt) {
         const unsigned long long unique = GetTickCount64() * 7919 + GetCurrentProcessId() * 131 + attempt;
-        temporary = FolderOf(target) + L"\\." + Widen(FileBaseName(path)) + L"." + std::to_wstring(unique);
+        temporary = FolderOf(target) + L"\\." + Widen(FileBaseName(path) + "." + std::to_string(unique));
         h.h = CreateFileW(temporary.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_NEW, FILE_ATTRIBUTE_HIDDEN, nullptr);
         if (h.h == INVALID_HANDLE_VALUE && GetLastError() != ERROR_FILE_EXISTS) break;
     }
