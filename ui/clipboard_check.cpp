@@ -2,6 +2,7 @@
 
 #include <cstddef>
 #include <string>
+#include <utility>
 
 #include "core/message_check.h"
 #include "core/message_mend.h"
@@ -26,17 +27,25 @@ void ReportClipboardUnread(TForm1& form, gui::TClipboardState state, bool afterY
 // still holds the text checked (the box was open meanwhile: another
 // program, or Ctrl+C in the box, may have put something else there), read
 // again and judged as the first reading was: the same text, and one that
-// is written back whole (not too long, not cut at a NUL, exact).
-void WriteMendedText(TForm1& form, const std::string& checked, const MessageReading& reading) {
-    const gui::TClipboardText now = gui::ReadClipboard(kMaxMessageText);
+// is written back whole (not too long, not cut at a NUL, exact). What is
+// taken is given up as soon as it has served: the first text once the
+// second is found the same, the reading once the mended text is made, the
+// second text before the mended one goes to the clipboard.
+void WriteMendedText(TForm1& form, std::string checked, MessageReading reading) {
+    gui::TClipboardText now = gui::ReadClipboard(kMaxMessageText);
     if (ClipboardUnread(now.State)) return ReportClipboardUnread(form, now.State, true);
-    if (now.Text != checked || !now.WritesBackWhole()) {
+    const bool same = now.Text == checked;
+    checked = std::string();
+    if (!same || !now.WritesBackWhole()) {
         const std::string why = now.State == gui::TClipboardState::Text ? NoMendReason(now) : std::string();
         gui::Application->MessageBox(kClipboardChangedText + why, kMessageCheckCaption,
                                      gui::mbTaskModal | gui::mbIconWarning);
         return;
     }
-    if (!gui::SetClipboardText(MendExclusiveText(checked, reading))) form.ReportClipboardBusy("Ctrl+Shift+V");
+    std::string mended = MendExclusiveText(now.Text, reading);
+    reading = MessageReading();
+    now.Text = std::string();
+    if (!gui::SetClipboardText(mended)) form.ReportClipboardBusy("Ctrl+Shift+V");
 }
 
 void Fill(TForm1& form, const MessageCheck& check) {
@@ -52,10 +61,9 @@ void CheckClipboard(TForm1& form) {
     const gui::TClipboardFiles files = gui::ReadClipboardFiles();
     if (ClipboardUnread(files.State)) return ReportClipboardUnread(form, files.State, false);
     if (!files.Paths.empty()) return CheckFiles(form, files.Paths);
-    const gui::TClipboardText read = gui::ReadClipboard(kMaxMessageText);
+    gui::TClipboardText read = gui::ReadClipboard(kMaxMessageText);
     if (ClipboardUnread(read.State)) return ReportClipboardUnread(form, read.State, false);
-    const std::string& text = read.Text;
-    const MessageCheck check = CheckExclusiveText(text);
+    MessageCheck check = CheckExclusiveText(read.Text);
     if (check.Kind == MessageCheckKind::Fillable) Fill(form, check);
     if (!MessageCheckShowsBox(check)) return;
     const unsigned icon = MessageCheckWarns(check) ? gui::mbIconWarning : gui::mbIconInformation;
@@ -69,7 +77,8 @@ void CheckClipboard(TForm1& form) {
     if (wrong && !ask) boxText += NoMendReason(read);
     const int answer = gui::Application->MessageBox(boxText, kMessageCheckCaption,
                                                     gui::mbTaskModal | icon | (ask ? gui::mbYesNo : gui::mbOK));
-    if (ask && answer == gui::idYes) WriteMendedText(form, text, check.Reading);
+    boxText = std::string();
+    if (ask && answer == gui::idYes) WriteMendedText(form, std::move(read.Text), std::move(check.Reading));
     form.Edit1->SetFocus();
 }
 
