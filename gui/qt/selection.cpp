@@ -135,9 +135,12 @@ private:
             xcb_flush(c_);
             return;
         }
-        if (reply) Append(*reply);
+        // Data of another type than the target asked for (a list of files)
+        // is no answer to it: some owners hand their one text to any target.
+        const bool otherType = reply && target_ != atoms_.utf8 && target_ != XCB_ATOM_STRING && reply->type != target_;
+        if (reply && !otherType) Append(*reply);
         xcb_delete_property(c_, window_, atoms_.property);
-        Finish(reply ? TClipboardState::Text : TClipboardState::NoAnswer);
+        Finish(otherType ? TClipboardState::NoText : reply ? TClipboardState::Text : TClipboardState::NoAnswer);
     }
 
     // One piece of a transfer; an empty one ends it. Reading it with delete
