@@ -19,6 +19,7 @@
 #include <vector>
 
 #include "tests/window/driver.h"
+#include "gui/forms.h"
 #include "ui/file_check_box.h"
 
 namespace korvane::test {
@@ -130,6 +131,49 @@ TEST(QtSaveCopy, OriginalsOwnNameIsRefused) {
     ASSERT_FALSE(s.boxes.empty());
     EXPECT_EQ(s.boxes.back(), Plain(OriginalChosenText()));
     EXPECT_EQ(Bytes(song), before);
+}
+
+}  // namespace
+}  // namespace korvane::test
+
+namespace korvane::test {
+namespace {
+
+// While a box is open, a drop on the window is refused: the drag is not
+// accepted and no second check starts.
+TEST(QtDrop, RefusedWhileABoxIsOpen) {
+    const std::unique_ptr<WindowDriver> driver = MakeDriver();
+    const std::string song = SongIn("refused");
+    int boxes = 0;
+    QTimer poll;
+    QObject::connect(&poll, &QTimer::timeout, [&] {
+        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+        if (!box || !box->isVisible()) return;
+        if (++boxes == 1) driver->DropFiles(*driver->Form().Edit1, {song});
+        // A check the drop started would have its box open now, over this one.
+        if (QApplication::activeModalWidget() == box) QTest::keyClick(box, Qt::Key_Return);
+    });
+    // A box the drop opened inside the first one's handling is seen, and
+    // closed, by a timer of its own.
+    QPointer<QWidget> first;
+    bool second = false;
+    QTimer rescue;
+    QObject::connect(&rescue, &QTimer::timeout, [&] {
+        auto* box = qobject_cast<QDialog*>(QApplication::activeModalWidget());
+        if (!box || !box->isVisible()) return;
+        if (!first) first = box;
+        if (box == first) return;
+        second = true;
+        box->done(0);  // neither Yes nor OK
+    });
+    rescue.start(20);
+    poll.start(50);
+    gui::Application->MessageBox("開いている箱", "確認", gui::mbOK | gui::mbTaskModal);
+    poll.stop();
+    rescue.stop();
+    EXPECT_EQ(boxes, 1);
+    EXPECT_FALSE(second) << "the drop started a check while a box was open";
+    EXPECT_EQ(driver->Form().Edit1->Text(), "");
 }
 
 }  // namespace
