@@ -60,6 +60,11 @@ std::string Folder(const std::string& path) {
 
 TClipboardFiles ReadClipboardFiles() {
     for (const char* target : {kUriList, kGnomeCopiedFiles}) {
+        // Asked for only when offered: some owners hand their text to any
+        // target, and a long one would hold the clipboard meanwhile.
+        const native::qt::SelectionRead offer = native::qt::ForeignClipboardOffers(target);
+        if (offer.asked && offer.state == TClipboardState::NoText) continue;
+        if (offer.asked && offer.state != TClipboardState::Text) return {offer.state, {}};
         native::qt::SelectionRead foreign = native::qt::ReadForeignClipboard(target, kMaxFileList);
         if (foreign.asked) {
             if (foreign.state == TClipboardState::Busy || foreign.state == TClipboardState::NoAnswer) {

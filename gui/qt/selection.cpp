@@ -42,12 +42,12 @@ xcb_atom_t Intern(xcb_connection_t* c, const char* name) {
 }
 
 struct Atoms {
-    xcb_atom_t clipboard, utf8, incr, property;
+    xcb_atom_t clipboard, utf8, incr, property, targets;
 };
 
 const Atoms& AtomsOf(xcb_connection_t* c) {
     static const Atoms atoms{Intern(c, "CLIPBOARD"), Intern(c, "UTF8_STRING"), Intern(c, "INCR"),
-                             Intern(c, "KORVANE_SELECTION")};
+                             Intern(c, "KORVANE_SELECTION"), Intern(c, "TARGETS")};
     return atoms;
 }
 
@@ -135,9 +135,7 @@ private:
             xcb_flush(c_);
             return;
         }
-        // Data of another type than the target asked for (a list of files)
-        // is no answer to it: some owners hand their one text to any target.
-        const bool otherType = reply && target_ != atoms_.utf8 && target_ != XCB_ATOM_STRING && reply->type != target_;
+        const bool otherType = reply && reply->type != atoms_.incr && OtherType(*reply);
         if (reply && !otherType) Append(*reply);
         xcb_delete_property(c_, window_, atoms_.property);
         Finish(otherType ? TClipboardState::NoText : reply ? TClipboardState::Text : TClipboardState::NoAnswer);
@@ -149,9 +147,17 @@ private:
         const Reply<xcb_get_property_reply_t> reply(Read(true));
         if (!reply) return Finish(TClipboardState::NoAnswer);
         if (xcb_get_property_value_length(reply.get()) == 0) return Finish(TClipboardState::Text);
+        if (OtherType(*reply)) return Finish(TClipboardState::NoText);  // its pieces are not taken
         Append(*reply);
         if (text_.size() > limit_) return Finish(TClipboardState::Text);
         xcb_flush(c_);
+    }
+
+    // Data of another type than the target asked for, when that is no text
+    // target (a list of files): some owners hand their one text to any target.
+    bool OtherType(const xcb_get_property_reply_t& reply) const {
+        if (target_ == atoms_.targets) return reply.type != XCB_ATOM_ATOM;
+        return target_ != atoms_.utf8 && target_ != XCB_ATOM_STRING && reply.type != target_;
     }
 
     // At most what the limit leaves room for, and one byte more.
@@ -164,7 +170,8 @@ private:
 
     void Append(xcb_get_property_reply_t& reply) {
         const auto* data = static_cast<const char*>(xcb_get_property_value(&reply));
-        const auto length = static_cast<std::size_t>(xcb_get_property_value_length(&reply));
+        // Counted in items of the property's format (atoms are 32 bits).
+        const auto length = static_cast<std::size_t>(xcb_get_property_value_length(&reply)) * (reply.format / 8u);
         text_.append(data, std::min(length, limit_ + 1 - std::min(text_.size(), limit_ + 1)));
     }
 
@@ -205,6 +212,26 @@ SelectionRead ReadForeignClipboard(const char* target, std::size_t limit) {
     if (owner == XCB_NONE) return {true, TClipboardState::NoText, {}};
     Transfer transfer(c, limit, target ? Intern(c, target) : AtomsOf(c).utf8);
     return transfer.Run();
+}
+
+SelectionRead ForeignClipboardOffers(const char* target) {
+    xcb_connection_t* c = X11Connection();
+    if (!c) return {};
+    const xcb_window_t owner = ClipboardOwner(c);
+    if (OwnWindow(c, owner)) return {};
+    if (owner == XCB_NONE) return {true, TClipboardState::NoText, {}};
+    constexpr std::size_t kMaxTargets = 4096;
+    Transfer transfer(c, kMaxTargets, AtomsOf(c).targets);
+    SelectionRead read = transfer.Run();
+    if (read.state != TClipboardState::Text) return read;
+    const xcb_atom_t wanted = Intern(c, target);
+    bool offered = false;
+    for (std::size_t at = 0; at + sizeof(xcb_atom_t) <= read.text.size(); at += sizeof(xcb_atom_t)) {
+        xcb_atom_t atom = 0;
+        std::memcpy(&atom, read.text.data() + at, sizeof atom);
+        offered = offered || atom == wanted;
+    }
+    return {true, offered ? TClipboardState::Text : TClipboardState::NoText, {}};
 }
 
 std::optional<bool> OwnsClipboardSelection() {

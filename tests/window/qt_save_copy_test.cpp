@@ -11,6 +11,7 @@
 #include <QTimer>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <functional>
@@ -60,11 +61,11 @@ struct Session {
 
     void Run(WindowDriver& driver, const std::string& path) {
         QTimer poll;
-        QPointer<QWidget> seen;  // the dialog last handled, until another comes up
+        std::vector<QPointer<QWidget>> seen;  // the dialogs handled, while they live
         QObject::connect(&poll, &QTimer::timeout, [&] {
             QWidget* modal = QApplication::activeModalWidget();
-            if (!modal || !modal->isVisible() || modal == seen) return;
-            seen = modal;
+            if (!modal || !modal->isVisible() || std::count(seen.begin(), seen.end(), modal) > 0) return;
+            seen.emplace_back(modal);
             if (auto* box = qobject_cast<QMessageBox*>(modal)) {
                 boxes.push_back(box->text().toStdString());
                 QTest::keyClick(box, static_cast<Qt::Key>(boxKey(boxes.back())));
