@@ -33,13 +33,13 @@ const gui::TFont kFont{{"ＭＳ Ｐゴシック", "MS PGothic", "Yu Gothic UI", 
                        12,
                        gui::TFontScript::Japanese};
 
-// What every control is given: its place in 96-dpi pixels, its text, its
-// hint and its place in the tab order.
+// Where a control stands: its place in 96-dpi pixels, and in the tab order.
 struct Place {
     int Left, Top, Width, Height;
     int TabOrder;
 };
 
+// Makes a control of kind T with its name, place, text and hint.
 template <class T>
 T* AddControl(TForm1& form, const char* name, const Place& at, const char* text, const char* hint) {
     T* control = form.Add<T>(name);
@@ -120,7 +120,7 @@ TForm1::TForm1() {
                          &TForm1::Button5Click);
     Button5->SetEnabled(false);  // until GO gives a checksum
     Edit9 = AddControl<TEdit>(f, "Edit9", {160, 0, 73, 20, 16}, "", "");
-    Edit9->SetVisible(false);
+    Edit9->SetVisible(false);  // it carries Copy's text, and takes any
     // A row's label is made after its first fields: the names are given
     // once every control exists.
     const auto edits = ByteEdits();
