@@ -10,8 +10,11 @@
 #include <fstream>
 #include <string>
 
+#include "bench/midi_file_bench.h"
 #include "core/message_check.h"
 #include "core/message_mend.h"
+#include "core/midi_file.h"
+#include "ui/file_check_box.h"
 #include "ui/message_check_box.h"
 
 namespace {
@@ -54,6 +57,56 @@ void Measure(const std::string& name) {
                 name.c_str(), after - before, text.size() / 1024, box.size(), mended.size());
 }
 
+// The whole of Ctrl+Shift+V with Yes, in the order ui/clipboard_check.cpp
+// takes and gives up its parts: the text read, the check and its box; the
+// text read again and compared; the first text given up, the mended text
+// made, the reading and the second text given up; the mended text copied
+// once more, as the clipboard takes its own copy. kept: the same with
+// everything held to the end, as before.
+long MeasureYes(const std::string& made, bool giveUp) {
+    std::ofstream("/proc/self/clear_refs") << "5";
+    const long before = PeakKiB();
+    std::string first = made;
+    korvane::MessageCheck check = korvane::CheckExclusiveText(first);
+    std::string box = korvane::MessageCheckText(check);
+    if (giveUp) box = std::string();
+    std::string second = made;
+    const bool same = second == first;
+    if (giveUp) first = std::string();
+    std::string mended = korvane::MendExclusiveText(second, check.Reading);
+    if (giveUp) {
+        check = korvane::MessageCheck();
+        second = std::string();
+    }
+    const std::string clipboard = mended;
+    const long after = PeakKiB();
+    return same && !clipboard.empty() ? after - before : -1;
+}
+
+void MeasureYesCase(const std::string& name) {
+    const std::string text = Case(name);
+    const long kept = MeasureYes(text, false);
+    const long growth = MeasureYes(text, true);
+    std::printf("{\"case\": \"with Yes, %s\", \"growth_kib\": %ld, \"text_kib\": %zu, \"kept_kib\": %ld}\n",
+                name.c_str(), growth, text.size() / 1024, kept);
+}
+
+// The file check with Yes: the file's bytes as read, the reading, the box
+// and the copy's mend (made in the bytes read); against the file's size.
+void MeasureFile() {
+    const std::vector<std::uint8_t> made = korvane::bench::MakeMidiFile();
+    std::ofstream("/proc/self/clear_refs") << "5";
+    const long before = PeakKiB();
+    std::vector<std::uint8_t> bytes = made;  // as ReadUserFile reads it
+    const korvane::MidiFileReading reading = korvane::ReadMidiFile(bytes);
+    const std::string box = korvane::FileCheckText("setup.mid", reading, true);
+    korvane::MendMidiFile(bytes, reading);
+    const long after = PeakKiB();
+    std::printf("{\"case\": \"file check with Yes, 10 MiB MIDI file\", \"file\": true, \"growth_kib\": %ld, "
+                "\"text_kib\": %zu, \"box\": %zu}\n",
+                after - before, made.size() / 1024, box.size());
+}
+
 }  // namespace
 
 int main() {
@@ -66,6 +119,26 @@ int main() {
             std::fflush(stdout);
             _exit(0);
         }
+        int status = 0;
+        waitpid(child, &status, 0);
+        if (!WIFEXITED(status) || WEXITSTATUS(status) != 0) return 1;
+    }
+    std::fflush(stdout);
+    if (const pid_t child = fork(); child == 0) {
+        MeasureYesCase("95,325 short wrong messages");
+        std::fflush(stdout);
+        _exit(0);
+    } else {
+        int status = 0;
+        waitpid(child, &status, 0);
+        if (!WIFEXITED(status) || WEXITSTATUS(status) != 0) return 1;
+    }
+    std::fflush(stdout);
+    if (const pid_t child = fork(); child == 0) {
+        MeasureFile();
+        std::fflush(stdout);
+        _exit(0);
+    } else {
         int status = 0;
         waitpid(child, &status, 0);
         if (!WIFEXITED(status) || WEXITSTATUS(status) != 0) return 1;

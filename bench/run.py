@@ -308,6 +308,10 @@ def core_build_figures(report, core, suffix):
                "one look at each byte of it", 3)
         figure(f"core Ctrl+Shift+V (reading, box, mend), {label} of C source",
                core[f"CheckBoxAndMendCodeText/{size}"], scan, "one look at each byte of it", 3)
+    figure("core file check (reading, box), 10 MiB MIDI file", core["CheckMidiFile"],
+           core["WalkMidiFileEvents"], "a walk that counts its chunks and events", 3)
+    figure("core file check and its mended copy, 10 MiB MIDI file", core["CheckAndMendMidiFile"],
+           core["WalkMidiFileEvents"], "a walk that counts its chunks and events")
 
 
 def memory_figures(report, args):
@@ -317,6 +321,10 @@ def memory_figures(report, args):
                           timeout=120, check=True)
     for line in done.stdout.splitlines():
         row = json.loads(line)
+        if row.get("file"):  # the file check: at most twice the file's size
+            report.figure(f"core peak memory, {row['case']}", row["growth_kib"] / 1024, "MiB",
+                          row["text_kib"] / 1024, "the file itself", 2)
+            continue
         report.figure(f"core Ctrl+Shift+V peak memory, {row['case']}", row["growth_kib"] / 1024, "MiB",
                       row["text_kib"] / 1024, "the text itself", 5)
 

@@ -1,6 +1,7 @@
 #include <utility>
 
 #include "gui/forms.h"
+#include "gui/modal.h"
 #include "gui/native.h"
 
 namespace gui {
@@ -51,6 +52,7 @@ int TApplication::MessageBox(const std::string& text, const std::string& caption
     // window's close button leave it open, as in Windows' own Yes/No box.
     // Every other box is only told, and Escape closes it as OK does.
     const bool escapeCloses = (flags & native::kBoxButtonBits) != mbYesNo;
+    const detail::ModalScope open;
     return native_->MessageBox(mainForm_, text, caption, flags, escapeCloses);
 }
 

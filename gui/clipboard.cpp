@@ -6,12 +6,19 @@ namespace gui::native {
 TClipboardText ClipboardTextRead(std::string text, std::size_t limit, bool exact) {
     TClipboardText read;
     read.State = TClipboardState::Text;
+    // Too long by the clipboard's whole length, NUL characters and all:
+    // kept as limit + 1 bytes, which the caller refuses unread.
+    if (text.size() > limit) {
+        text.resize(limit + 1);
+        read.Text = std::move(text);
+        read.Inexact = !exact;
+        return read;
+    }
     if (const std::size_t nul = text.find('\0'); nul != std::string::npos) {
         read.CutAtNul = text.find_first_not_of('\0', nul) != std::string::npos;
         if (!read.CutAtNul) read.NulTail = text.size() - nul;
         text.resize(nul);
     }
-    if (text.size() > limit) text.resize(limit + 1);
     read.Text = std::move(text);
     read.Inexact = !exact;
     return read;

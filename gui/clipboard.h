@@ -17,9 +17,10 @@ enum class TClipboardState {
 
 // The clipboard's plain text as read. Text is UTF-8 (on X11 the bytes the
 // owner gave, valid UTF-8 or not), up to its first NUL character. A text
-// of more than the reader's limit bytes is cut to its first limit + 1
-// bytes (the cut may fall inside a character), so that its size tells the
-// caller it is too long, at a cost that does not grow with the text.
+// of more than the reader's limit bytes, counted to its very end (past any
+// NUL), is cut to its first limit + 1 bytes (the cut may fall inside a
+// character, NULs are kept), so that its size tells the caller it is too
+// long, at a cost that does not grow with the text.
 struct TClipboardText {
     TClipboardState State = TClipboardState::NoText;
     std::string Text;

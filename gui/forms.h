@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "gui/controls.h"
+#include "gui/files.h"
 #include "gui/menu.h"
 #include "gui/types.h"
 
@@ -112,6 +113,9 @@ public:
     // Keys of the whole window, wherever the focus is: they reach it
     // before the control's own handling (gui/input.cpp).
     TShortCutEvent OnShortCut;
+    // Files, or text, dropped anywhere on the form (gui/files.h); without
+    // a handler the form takes no drops.
+    TDropEvent OnDrop;
 
 private:
     void Adopt(std::unique_ptr<TControl> control);

@@ -5,6 +5,7 @@
 
 #include "gui/controls.h"
 #include "gui/forms.h"
+#include "gui/modal.h"
 #include "gui/native.h"
 
 namespace gui {
@@ -42,6 +43,7 @@ int TPopupMenu::Popup(const TControl& at) {
         lines.push_back({MenuItemCaption(static_cast<int>(i) + 1, Items[i].Caption), Items[i].Enabled, false,
                          Items[i].Checked});
     }
+    const detail::ModalScope open;
     open_ = true;
     // A screen reader hears the menu's name as it opens (its items only as
     // the arrows reach them), and the note when no item can be chosen.

@@ -23,6 +23,7 @@
 #include <vector>
 
 #include "gui/clipboard.h"
+#include "gui/files.h"
 #include "gui/types.h"
 
 namespace gui {
@@ -212,7 +213,15 @@ void InputClick(TButton& button);
 // mouse input on any platform.
 void InputContextClick(TForm& form, int x, int y);
 
+// Files or text were dropped on form, on a control or beside one (a
+// field never takes dropped text itself). Returns false when the form
+// refuses it: a box or menu is open, or the form takes no drops.
+bool InputDrop(TForm& form, const TDrop& drop);
+
 // What a backend asks the shared rules, changing nothing.
+
+// Whether form takes a drop now: a backend asks before it accepts a drag.
+bool DropAllowed(const TForm& form);
 
 // Whether the hint of control may show now: a backend asks before it lets
 // its native tooltip show.

@@ -1,25 +1,22 @@
 #include "ui/form_unit.h"
 
 #include <array>
-#include <type_traits>
-#include <variant>
+#include <cstddef>
 
 #include "core/checksum.h"
-#include "core/message_check.h"
-#include "core/message_mend.h"
 #include "core/message_write.h"
 #include "gui/clipboard.h"
-#include "ui/clipboard_box.h"
+#include "ui/clipboard_check.h"
 #include "ui/copy_as_menu.h"
 #include "ui/finder_unit.h"
+#include "ui/copy_box.h"
+#include "ui/file_check.h"
 #include "ui/field_names.h"
 #include "ui/icon.h"
 #include "ui/info.h"
-#include "ui/message_check_box.h"
 #include "ui/parameter_box.h"
 
 using gui::TButton;
-using gui::TControl;
 using gui::TEdit;
 using gui::TObject;
 using gui::TStaticText;
@@ -29,61 +26,6 @@ TForm1* Form1 = nullptr;
 
 namespace {
 
-using Slot = std::variant<TEdit* TForm1::*, TButton* TForm1::*, TStaticText* TForm1::*>;
-using ClickHandler = void (TForm1::*)(TObject*);
-
-enum class Role {
-    ByteField,  // two capitals, Enter moves on, an edit voids the checksum
-    Checksum,   // as a byte field, but read-only and no tab stop
-    Carrier,    // hidden, takes any text
-    Label,
-    Command,
-    CommandOff,  // a command that starts disabled
-};
-
-struct ControlRow {
-    Slot slot;
-    const char* name;
-    int left, top, width, height;
-    const char* caption;
-    const char* hint;
-    int tabOrder;
-    Role role;
-    ClickHandler onClick = nullptr;
-    // What a screen reader calls a field, and the label of its row; buttons
-    // and labels are called by their captions.
-    const char* accessibleName = nullptr;
-    TStaticText* TForm1::*label = nullptr;
-};
-
-#define CONTROL(member) &TForm1::member, #member
-#define NAMED(name, label) nullptr, name, &TForm1::label
-
-// The seventeen controls in creation order; places in 96-dpi pixels.
-const ControlRow kControls[] = {
-    // control            left top   w   h  caption  hint                         tab  role
-    {CONTROL(Edit1),        64,  0, 25, 20, "",      "アドレス上位バイト",          0, Role::ByteField, NAMED(kByteFieldNames[0], StaticText1)},
-    {CONTROL(Edit2),        96,  0, 25, 20, "",      "アドレス中位バイト",          1, Role::ByteField, NAMED(kByteFieldNames[1], StaticText1)},
-    {CONTROL(Edit3),       128,  0, 25, 20, "",      "アドレス下位バイト",          2, Role::ByteField, NAMED(kByteFieldNames[2], StaticText1)},
-    {CONTROL(StaticText1),   0,  2, 57, 17, "アドレス", "",                        11, Role::Label},
-    {CONTROL(StaticText2),   0, 26, 57, 17, "データ", "",                          12, Role::Label},
-    {CONTROL(Edit4),        64, 24, 25, 20, "",      "第1バイト(MSB)",              3, Role::ByteField, NAMED(kByteFieldNames[3], StaticText2)},
-    {CONTROL(Edit5),        96, 24, 25, 20, "",      "第2バイト(LSB)",              4, Role::ByteField, NAMED(kByteFieldNames[4], StaticText2)},
-    {CONTROL(Edit6),       128, 24, 25, 20, "",      "第3バイト",                   5, Role::ByteField, NAMED(kByteFieldNames[5], StaticText2)},
-    {CONTROL(Edit7),       160, 24, 25, 20, "",      "第4バイト",                   6, Role::ByteField, NAMED(kByteFieldNames[6], StaticText2)},
-    {CONTROL(Button1),     112, 56, 33, 17, "GO",    "Check Sum 計算",              7, Role::Command, &TForm1::Button1Click},
-    {CONTROL(Button2),     192, 56, 33, 17, "END",   "終了",                        9, Role::Command, &TForm1::Button2Click},
-    {CONTROL(StaticText3),   0, 58, 57, 17, "Sum",   "",                           13, Role::Label},
-    {CONTROL(Edit8),        64, 56, 25, 20, "",      "CheckSum",                   14, Role::Checksum, NAMED("Sum", StaticText3)},
-    {CONTROL(Button3),     152, 75, 33, 17, "Info",  "バージョン情報",              10, Role::Command, &TForm1::Button3Click},
-    {CONTROL(Button4),     152, 56, 33, 17, "CLS",   "クリア",                      8, Role::Command, &TForm1::Button4Click},
-    {CONTROL(Button5),     112, 75, 33, 17, "Copy",  "GSエクスクルーシブをクリップボードにコピー", 15, Role::CommandOff, &TForm1::Button5Click},
-    {CONTROL(Edit9),       160,  0, 73, 20, "",      "",                           16, Role::Carrier},
-};
-
-#undef NAMED
-#undef CONTROL
-
 constexpr int kClientWidth = 239;
 constexpr int kClientHeight = 94;
 // The chosen gothic first, then proportional Japanese gothics that may stand
@@ -92,42 +34,59 @@ const gui::TFont kFont{{"ＭＳ Ｐゴシック", "MS PGothic", "Yu Gothic UI", 
                        12,
                        gui::TFontScript::Japanese};
 
-void SetUpByteField(TEdit& edit, bool readOnly) {
-    edit.SetMaxLength(2);
-    edit.SetCharCase(gui::TCharCase::UpperCase);
-    edit.SetImeDisabled(true);
-    edit.SetReadOnly(readOnly);
-    edit.SetTabStop(!readOnly);
+// Where a control stands: its place in 96-dpi pixels, and in the tab order.
+struct Place {
+    int Left, Top, Width, Height;
+    int TabOrder;
+};
+
+// Makes a control of kind T with its name, place, text and hint.
+template <class T>
+T* AddControl(TForm1& form, const char* name, const Place& at, const char* text, const char* hint) {
+    T* control = form.Add<T>(name);
+    control->SetBounds(at.Left, at.Top, at.Width, at.Height);
+    control->SetText(text);
+    control->SetHint(hint);
+    control->SetTabOrder(at.TabOrder);
+    return control;
 }
 
-// Makes the row's control and stores it in the form's member.
-TControl& Create(TForm1& form, const ControlRow& row) {
-    return *std::visit(
-        [&](auto slot) -> TControl* {
-            using T = std::remove_pointer_t<std::remove_reference_t<decltype(form.*slot)>>;
-            return form.*slot = form.Add<T>(row.name);
-        },
-        row.slot);
+// Two capitals and no input method; the checksum field is read-only and
+// no tab stop.
+TEdit* AddHexField(TForm1& form, const char* name, const Place& at, const char* hint, bool readOnly) {
+    TEdit* edit = AddControl<TEdit>(form, name, at, "", hint);
+    edit->SetMaxLength(2);
+    edit->SetCharCase(gui::TCharCase::UpperCase);
+    edit->SetImeDisabled(true);
+    edit->SetReadOnly(readOnly);
+    edit->SetTabStop(!readOnly);
+    return edit;
 }
 
-// What the row's role asks of its control.
-void SetUpRole(TForm1& form, TControl& control, const ControlRow& row) {
-    switch (row.role) {
-        case Role::ByteField: {
-            auto& edit = static_cast<TEdit&>(control);
-            SetUpByteField(edit, false);
-            edit.OnKeyPress = [&form](TObject* s, gui::TChar& k) { form.FormKeyPress(s, k); };
-            edit.OnChange = [&form](TObject* s) { form.ByteFieldChange(s); };
-            break;
-        }
-        case Role::Checksum: SetUpByteField(static_cast<TEdit&>(control), true); break;
-        case Role::Carrier: control.SetVisible(false); break;
-        case Role::Label: break;
-        case Role::CommandOff: control.SetEnabled(false); [[fallthrough]];
-        case Role::Command:
-            static_cast<TButton&>(control).OnClick = [&form, h = row.onClick](TObject* s) { (form.*h)(s); };
-            break;
-    }
+// A byte field: Enter moves on, an edit voids the checksum.
+TEdit* AddByteField(TForm1& form, const char* name, const Place& at, const char* hint) {
+    TEdit* edit = AddHexField(form, name, at, hint, false);
+    edit->OnKeyPress = [&form](TObject* s, gui::TChar& k) { form.FormKeyPress(s, k); };
+    edit->OnChange = [&form](TObject* s) { form.ByteFieldChange(s); };
+    return edit;
+}
+
+TStaticText* AddLabel(TForm1& form, const char* name, const Place& at, const char* caption) {
+    return AddControl<TStaticText>(form, name, at, caption, "");
+}
+
+TButton* AddCommand(TForm1& form, const char* name, const Place& at, const char* caption, const char* hint,
+                    void (TForm1::*onClick)(TObject*)) {
+    TButton* button = AddControl<TButton>(form, name, at, caption, hint);
+    button->OnClick = [&form, onClick](TObject* s) { (form.*onClick)(s); };
+    return button;
+}
+
+// What a screen reader calls a field, and the label of its row; buttons
+// and labels are called by their captions.
+void NameField(TEdit& field, const char* name, TStaticText& label) {
+    field.SetAccessibleName(name);
+    label.AddLabelled(field);
 }
 
 }  // namespace
@@ -141,26 +100,38 @@ TForm1::TForm1() {
     SetIcon(kKorvaneIcon);
     OnShortCut = [this](const gui::TKey& k, bool& handled) { FormShortCut(k, handled); };
 
-    for (const ControlRow& row : kControls) {
-        TControl& control = Create(*this, row);
-        control.SetBounds(row.left, row.top, row.width, row.height);
-        control.SetText(row.caption);
-        control.SetHint(row.hint);
-        control.SetTabOrder(row.tabOrder);
-        SetUpRole(*this, control, row);
-    }
+    // The seventeen controls in creation order.
+    TForm1& f = *this;
+    Edit1 = AddByteField(f, "Edit1", {64, 0, 25, 20, 0}, "アドレス上位バイト");
+    Edit2 = AddByteField(f, "Edit2", {96, 0, 25, 20, 1}, "アドレス中位バイト");
+    Edit3 = AddByteField(f, "Edit3", {128, 0, 25, 20, 2}, "アドレス下位バイト");
+    StaticText1 = AddLabel(f, "StaticText1", {0, 2, 57, 17, 11}, "アドレス");
+    StaticText2 = AddLabel(f, "StaticText2", {0, 26, 57, 17, 12}, "データ");
+    Edit4 = AddByteField(f, "Edit4", {64, 24, 25, 20, 3}, "第1バイト(MSB)");
+    Edit5 = AddByteField(f, "Edit5", {96, 24, 25, 20, 4}, "第2バイト(LSB)");
+    Edit6 = AddByteField(f, "Edit6", {128, 24, 25, 20, 5}, "第3バイト");
+    Edit7 = AddByteField(f, "Edit7", {160, 24, 25, 20, 6}, "第4バイト");
+    Button1 = AddCommand(f, "Button1", {112, 56, 33, 17, 7}, "GO", "Check Sum 計算", &TForm1::Button1Click);
+    Button2 = AddCommand(f, "Button2", {192, 56, 33, 17, 9}, "END", "終了", &TForm1::Button2Click);
+    StaticText3 = AddLabel(f, "StaticText3", {0, 58, 57, 17, 13}, "Sum");
+    Edit8 = AddHexField(f, "Edit8", {64, 56, 25, 20, 14}, "CheckSum", true);
+    Button3 = AddCommand(f, "Button3", {152, 75, 33, 17, 10}, "Info", "バージョン情報", &TForm1::Button3Click);
+    Button4 = AddCommand(f, "Button4", {152, 56, 33, 17, 8}, "CLS", "クリア", &TForm1::Button4Click);
+    Button5 = AddCommand(f, "Button5", {112, 75, 33, 17, 15}, "Copy", "GSエクスクルーシブをクリップボードにコピー",
+                         &TForm1::Button5Click);
+    Button5->SetEnabled(false);  // until GO gives a checksum
+    Edit9 = AddControl<TEdit>(f, "Edit9", {160, 0, 73, 20, 16}, "", "");
+    Edit9->SetVisible(false);  // it carries Copy's text, and takes any
     // A row's label is made after its first fields: the names are given
     // once every control exists.
-    for (const ControlRow& row : kControls) {
-        if (!row.accessibleName) continue;
-        TEdit& field = *(this->*std::get<TEdit* TForm1::*>(row.slot));
-        field.SetAccessibleName(row.accessibleName);
-        (this->*row.label)->AddLabelled(field);
-    }
+    const auto edits = ByteEdits();
+    for (std::size_t i = 0; i < edits.size(); ++i) NameField(*edits[i], kByteFieldNames[i], i < 3 ? *StaticText1 : *StaticText2);
+    NameField(*Edit8, "Sum", *StaticText3);
     PopupMenu1 = AddPopupMenu("PopupMenu1");
     PopupMenu1->SetAccessibleName(korvane::kCopyAsMenuName);
     Button5->OnContextPopup = [this](TObject* s) { Button5ContextPopup(s); };
     SetUpValueMenu(*this);
+    OnDrop = [this](const gui::TDrop& drop) { korvane::CheckDrop(*this, drop); };
 }
 
 TForm1::~TForm1() = default;
@@ -270,6 +241,7 @@ void TForm1::FormShortCut(const gui::TKey& Key, bool& Handled) {
     }
 }
 
+void TForm1::CheckClipboardMessage() { korvane::CheckClipboard(*this); }
 void TForm1::FindParameter() { ::FindParameter(*this); }
 
 void TForm1::GoAndCopy() {
@@ -293,58 +265,6 @@ void TForm1::CopyAs() {
     if (!gui::SetClipboardText(text)) ReportClipboardBusy("Ctrl+Shift+C");
 }
 
-// A message the fields can hold fills them and runs GO; a box tells of a
-// wrong checksum, of a begun message and of everything else. The fields
-// stay as they are unless they are filled.
-void TForm1::CheckClipboardMessage() {
-    const gui::TClipboardText read = gui::ReadClipboard(korvane::kMaxMessageText);
-    if (korvane::ClipboardUnread(read.State)) return ReportClipboardUnread(read.State, false);
-    const std::string& text = read.Text;
-    const korvane::MessageCheck check = korvane::CheckExclusiveText(text);
-    if (check.Kind == korvane::MessageCheckKind::Fillable) {
-        const auto edits = ByteEdits();
-        for (std::size_t i = 0; i < edits.size(); ++i) edits[i]->SetText(check.Fields[i]);
-        Button1->Click();
-    }
-    if (!korvane::MessageCheckShowsBox(check)) return;
-    const unsigned icon = korvane::MessageCheckWarns(check) ? gui::mbIconWarning : gui::mbIconInformation;
-    // A wrong checksum makes the box a question: Yes puts the text back
-    // with only the wrong checksums mended; nothing is written otherwise,
-    // nor asked when the text read is not the clipboard's whole text: the
-    // box says why instead.
-    const bool wrong = korvane::MessageCheckAsksToMend(check);
-    const bool ask = wrong && read.WritesBackWhole();
-    std::string boxText = korvane::MessageCheckText(check, ask);
-    if (wrong && !ask) boxText += korvane::NoMendReason(read);
-    const int answer = gui::Application->MessageBox(boxText, korvane::kMessageCheckCaption,
-                                                    gui::mbTaskModal | icon | (ask ? gui::mbYesNo : gui::mbOK));
-    if (ask && answer == gui::idYes) WriteMendedText(text, check.Reading);
-    Edit1->SetFocus();
-}
-
-// Yes: the mended text goes on the clipboard only while the clipboard
-// still holds the text checked (the box was open meanwhile: another
-// program, or Ctrl+C in the box, may have put something else there).
-void TForm1::WriteMendedText(const std::string& checked, const korvane::MessageReading& reading) {
-    const gui::TClipboardText now = gui::ReadClipboard(korvane::kMaxMessageText);
-    if (korvane::ClipboardUnread(now.State)) return ReportClipboardUnread(now.State, true);
-    if (now.State != gui::TClipboardState::Text || now.Text != checked) {
-        gui::Application->MessageBox(korvane::kClipboardChangedText, korvane::kMessageCheckCaption,
-                                     gui::mbTaskModal | gui::mbIconWarning);
-        return;
-    }
-    // The NULs that ended the text go back after it.
-    const std::string mended = korvane::MendExclusiveText(checked, reading) + std::string(now.NulTail, '\0');
-    if (!gui::SetClipboardText(mended)) ReportClipboardBusy("Ctrl+Shift+V");
-}
-
-// The clipboard could not be read: nothing was checked (or written).
-void TForm1::ReportClipboardUnread(gui::TClipboardState state, bool afterYes) {
-    gui::Application->MessageBox(korvane::ClipboardUnreadText(state, afterYes), korvane::kMessageCheckCaption,
-                                 gui::mbTaskModal | gui::mbIconWarning);
-    Edit1->SetFocus();
-}
-
 // F1: what the message in the fields does. Changes no field, no Copy
 // state and no focus: the window takes its focus back as it was.
 void TForm1::ShowParameter() {
@@ -355,7 +275,6 @@ void TForm1::ShowParameter() {
 // The clipboard stayed another program's: nothing was written, and the
 // user may try again with the key named.
 void TForm1::ReportClipboardBusy(const std::string& again) {
-    gui::Application->MessageBox("ほかのプログラムがクリップボードを使っているため、何もコピーしませんでした。\r\n"
-                                 "もう一度 " + again + " を押してください。",
-                                 "コピー", gui::mbTaskModal | gui::mbIconWarning);
+    gui::Application->MessageBox(korvane::ClipboardBusyText(again), korvane::kCopyCaption,
+                                 gui::mbTaskModal | gui::mbIconWarning);
 }

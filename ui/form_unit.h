@@ -6,8 +6,6 @@
 #include <memory>
 #include <string>
 
-#include "core/message_read.h"
-#include "gui/clipboard.h"
 #include "gui/forms.h"
 
 class TFindForm;
@@ -53,16 +51,17 @@ public:
     // The window's own keys: Ctrl+Enter, Ctrl+Shift+C, Ctrl+Shift+V and F1.
     void FormShortCut(const gui::TKey& Key, bool& Handled);
 
+    // The clipboard stayed another program's: a box says nothing was
+    // written and names the key to press again.
+    void ReportClipboardBusy(const std::string& again);
+
 private:
     void AnnounceSum();
     void GoAndCopy();
     void CopyAs();
-    void CheckClipboardMessage();
     void ShowParameter();
+    void CheckClipboardMessage();
     void FindParameter();
-    void WriteMendedText(const std::string& checked, const korvane::MessageReading& reading);
-    void ReportClipboardBusy(const std::string& again);
-    void ReportClipboardUnread(gui::TClipboardState state, bool afterYes);
 };
 
 extern TForm1* Form1;

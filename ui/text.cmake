@@ -11,6 +11,8 @@ add_library(korvane_text STATIC
 # The words for the other families' messages (XG, MT-32, universal, makers).
 target_sources(korvane_text PRIVATE ${korvane_text_dir}/family_text.cpp ${korvane_text_dir}/family_text.h)
 target_sources(korvane_text PRIVATE ${korvane_text_dir}/finder_text.cpp ${korvane_text_dir}/finder_text.h)
+target_sources(korvane_text PRIVATE ${korvane_text_dir}/copy_box.cpp ${korvane_text_dir}/copy_box.h
+  ${korvane_text_dir}/file_check_box.cpp ${korvane_text_dir}/file_check_box.h)
 target_link_libraries(korvane_text PUBLIC korvane_core)
 if(TARGET korvane_warnings)
   target_link_libraries(korvane_text PRIVATE korvane_warnings)

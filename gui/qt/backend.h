@@ -82,6 +82,12 @@ struct SelectionRead {
     std::string text;
 };
 SelectionRead ReadForeignClipboard(std::size_t limit);
+// The same for the data of one other target (a list of files), taken as it
+// comes: NoText when the owner offers none.
+SelectionRead ReadForeignClipboard(const char* target, std::size_t limit);
+// Whether that owner offers target among its TARGETS: state Text when it
+// does, NoText when not, Busy or NoAnswer as for a read (asked as above).
+SelectionRead ForeignClipboardOffers(const char* target);
 // Whether this program owns the X11 clipboard now; nullopt where there is
 // no X11 display to ask.
 std::optional<bool> OwnsClipboardSelection();

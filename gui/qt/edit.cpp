@@ -48,7 +48,9 @@ private:
 // caret with them as with Left and Right, Shift and Ctrl included.
 class LineEdit final : public Hooked<QLineEdit> {
 public:
-    using Hooked::Hooked;
+    // A field never takes dropped text: a drop over it is the form's
+    // (a file manager's drag carries the file's path as text too).
+    LineEdit(TControl& control, QWidget* parent) : Hooked(control, parent) { setAcceptDrops(false); }
     using Hooked::inputMethodQuery;
 
     // QLineEdit answers an input method's ImEnabled from its own state, not

@@ -1,6 +1,8 @@
 // The Qt window behind TForm: a fixed-size top-level widget.
 #include <QApplication>
 #include <QEventLoop>
+#include <QDropEvent>
+#include <QMimeData>
 #include <QGuiApplication>
 #include <QPointer>
 #include <QScreen>
@@ -31,9 +33,50 @@ private:
     QEventLoop& loop_;
 };
 
+// Drags over the window (and over its fields, which take none): files, or
+// text, as the shared rules allow.
+class DropFilter final : public QObject {
+public:
+    explicit DropFilter(TForm& owner) : owner_(owner) {}
+
+    bool eventFilter(QObject*, QEvent* event) override {
+        switch (event->type()) {
+            case QEvent::DragEnter:
+            case QEvent::DragMove: {
+                auto* e = static_cast<QDropEvent*>(event);
+                const bool takes = DropAllowed(owner_) && (e->mimeData()->hasUrls() || e->mimeData()->hasText());
+                takes ? e->acceptProposedAction() : e->ignore();
+                return true;
+            }
+            case QEvent::Drop: {
+                auto* e = static_cast<QDropEvent*>(event);
+                InputDrop(owner_, DropOf(*e->mimeData())) ? e->acceptProposedAction() : e->ignore();
+                return true;
+            }
+            default: return false;
+        }
+    }
+
+private:
+    // The local files of the drag's URI list, as its bytes say them; any
+    // other drag as its text.
+    static TDrop DropOf(const QMimeData& data) {
+        TDrop drop;
+        const QString uriList = QStringLiteral("text/uri-list");
+        if (data.hasFormat(uriList)) drop.Files = LocalFilesOfUriList(data.data(uriList).toStdString());
+        if (drop.Files.empty() && data.hasText()) drop.Text = FromQ(data.text());
+        return drop;
+    }
+
+    TForm& owner_;
+};
+
 class QtForm final : public Form {
 public:
-    QtForm() : window_(new QWidget(nullptr, kFlags)), icon_(window_) {}
+    explicit QtForm(TForm& owner) : window_(new QWidget(nullptr, kFlags)), icon_(window_), drops_(owner) {
+        window_->setAcceptDrops(true);
+        window_->installEventFilter(&drops_);
+    }
     ~QtForm() override { delete window_; }
 
     std::unique_ptr<Edit> CreateEdit(TEdit& owner) override { return MakeEdit(owner, window_); }
@@ -137,6 +180,7 @@ private:
     // goes first, or its window goes with the owner's.
     QPointer<QWidget> window_;
     WindowIcon icon_;
+    DropFilter drops_;
     mutable FrameAtoms frameAtoms_;
     mutable QMargins announced_;  // the frame the window manager announced before the first show
 };
@@ -148,5 +192,5 @@ QWidget* WindowOf(const TForm& form) { return static_cast<const QtForm&>(form.Na
 }  // namespace gui::native::qt
 
 namespace gui::native {
-std::unique_ptr<Form> CreateForm(TForm&) { return std::make_unique<qt::QtForm>(); }
+std::unique_ptr<Form> CreateForm(TForm& owner) { return std::make_unique<qt::QtForm>(owner); }
 }  // namespace gui::native

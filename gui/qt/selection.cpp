@@ -42,12 +42,12 @@ xcb_atom_t Intern(xcb_connection_t* c, const char* name) {
 }
 
 struct Atoms {
-    xcb_atom_t clipboard, utf8, incr, property;
+    xcb_atom_t clipboard, utf8, incr, property, targets;
 };
 
 const Atoms& AtomsOf(xcb_connection_t* c) {
     static const Atoms atoms{Intern(c, "CLIPBOARD"), Intern(c, "UTF8_STRING"), Intern(c, "INCR"),
-                             Intern(c, "KORVANE_SELECTION")};
+                             Intern(c, "KORVANE_SELECTION"), Intern(c, "TARGETS")};
     return atoms;
 }
 
@@ -66,7 +66,8 @@ bool OwnWindow(xcb_connection_t* c, xcb_window_t w) {
 // One request for the clipboard's text, on a window of its own.
 class Transfer final : public QAbstractNativeEventFilter {
 public:
-    Transfer(xcb_connection_t* c, std::size_t limit) : c_(c), atoms_(AtomsOf(c)), limit_(limit) {
+    Transfer(xcb_connection_t* c, std::size_t limit, xcb_atom_t first)
+        : c_(c), atoms_(AtomsOf(c)), limit_(limit), first_(first) {
         window_ = xcb_generate_id(c_);
         const xcb_screen_t* screen = xcb_setup_roots_iterator(xcb_get_setup(c_)).data;
         const uint32_t events = XCB_EVENT_MASK_PROPERTY_CHANGE;
@@ -85,7 +86,7 @@ public:
     SelectionRead Run() {
         QCoreApplication::instance()->installNativeEventFilter(this);
         timer_.start(kPatienceMs);
-        Ask(atoms_.utf8);
+        Ask(first_);
         if (!done_) loop_.exec(QEventLoop::ExcludeUserInputEvents);
         QCoreApplication::instance()->removeNativeEventFilter(this);
         if (state_ != TClipboardState::Text) return {true, state_, {}};
@@ -134,9 +135,10 @@ private:
             xcb_flush(c_);
             return;
         }
-        if (reply) Append(*reply);
+        const bool otherType = reply && reply->type != atoms_.incr && OtherType(*reply);
+        if (reply && !otherType) Append(*reply);
         xcb_delete_property(c_, window_, atoms_.property);
-        Finish(reply ? TClipboardState::Text : TClipboardState::NoAnswer);
+        Finish(otherType ? TClipboardState::NoText : reply ? TClipboardState::Text : TClipboardState::NoAnswer);
     }
 
     // One piece of a transfer; an empty one ends it. Reading it with delete
@@ -145,9 +147,17 @@ private:
         const Reply<xcb_get_property_reply_t> reply(Read(true));
         if (!reply) return Finish(TClipboardState::NoAnswer);
         if (xcb_get_property_value_length(reply.get()) == 0) return Finish(TClipboardState::Text);
+        if (OtherType(*reply)) return Finish(TClipboardState::NoText);  // its pieces are not taken
         Append(*reply);
         if (text_.size() > limit_) return Finish(TClipboardState::Text);
         xcb_flush(c_);
+    }
+
+    // Data of another type than the target asked for, when that is no text
+    // target (a list of files): some owners hand their one text to any target.
+    bool OtherType(const xcb_get_property_reply_t& reply) const {
+        if (target_ == atoms_.targets) return reply.type != XCB_ATOM_ATOM;
+        return target_ != atoms_.utf8 && target_ != XCB_ATOM_STRING && reply.type != target_;
     }
 
     // At most what the limit leaves room for, and one byte more.
@@ -160,7 +170,8 @@ private:
 
     void Append(xcb_get_property_reply_t& reply) {
         const auto* data = static_cast<const char*>(xcb_get_property_value(&reply));
-        const auto length = static_cast<std::size_t>(xcb_get_property_value_length(&reply));
+        // Counted in items of the property's format (atoms are 32 bits).
+        const auto length = static_cast<std::size_t>(xcb_get_property_value_length(&reply)) * (reply.format / 8u);
         text_.append(data, std::min(length, limit_ + 1 - std::min(text_.size(), limit_ + 1)));
     }
 
@@ -175,6 +186,7 @@ private:
     xcb_connection_t* c_;
     const Atoms& atoms_;
     const std::size_t limit_;
+    const xcb_atom_t first_;  // the target asked for first
     xcb_window_t window_ = XCB_NONE;
     xcb_atom_t target_ = XCB_NONE;
     QEventLoop loop_;
@@ -189,12 +201,37 @@ private:
 
 SelectionRead ReadForeignClipboard(std::size_t limit) {
     xcb_connection_t* c = X11Connection();
+    return c ? ReadForeignClipboard(nullptr, limit) : SelectionRead{};
+}
+
+SelectionRead ReadForeignClipboard(const char* target, std::size_t limit) {
+    xcb_connection_t* c = X11Connection();
     if (!c) return {};
     const xcb_window_t owner = ClipboardOwner(c);
     if (OwnWindow(c, owner)) return {};
     if (owner == XCB_NONE) return {true, TClipboardState::NoText, {}};
-    Transfer transfer(c, limit);
+    Transfer transfer(c, limit, target ? Intern(c, target) : AtomsOf(c).utf8);
     return transfer.Run();
+}
+
+SelectionRead ForeignClipboardOffers(const char* target) {
+    xcb_connection_t* c = X11Connection();
+    if (!c) return {};
+    const xcb_window_t owner = ClipboardOwner(c);
+    if (OwnWindow(c, owner)) return {};
+    if (owner == XCB_NONE) return {true, TClipboardState::NoText, {}};
+    constexpr std::size_t kMaxTargets = 4096;
+    Transfer transfer(c, kMaxTargets, AtomsOf(c).targets);
+    SelectionRead read = transfer.Run();
+    if (read.state != TClipboardState::Text) return read;
+    const xcb_atom_t wanted = Intern(c, target);
+    bool offered = false;
+    for (std::size_t at = 0; at + sizeof(xcb_atom_t) <= read.text.size(); at += sizeof(xcb_atom_t)) {
+        xcb_atom_t atom = 0;
+        std::memcpy(&atom, read.text.data() + at, sizeof atom);
+        offered = offered || atom == wanted;
+    }
+    return {true, offered ? TClipboardState::Text : TClipboardState::NoText, {}};
 }
 
 std::optional<bool> OwnsClipboardSelection() {

@@ -9,11 +9,19 @@
 // windows.h, without its MessageBox macro; Widen, Narrow, WindowText.
 #include "gui/win32/text.h"
 
+#include <shellapi.h>
+
+#include <vector>
+
 namespace gui::native::win32 {
 
 // Puts text on the clipboard, owned by owner; false when the clipboard
 // could not be had for a moment or the system refused the text (clipboard.cpp).
 bool WriteClipboardText(HWND owner, const std::wstring& text);
+
+// The UTF-8 paths of the files of a drop (WM_DROPFILES, CF_HDROP), which
+// stays the caller's to free (files.cpp).
+std::vector<std::string> DroppedFiles(HDROP drop);
 
 // Writes which call failed and the system's reason for it (GetLastError)
 // to the debugger's output and to stderr (last_error.cpp).

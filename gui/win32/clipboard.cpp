@@ -143,3 +143,19 @@ bool SetClipboardText(const std::string& text) {
 }
 
 }  // namespace gui
+
+// CF_HDROP: the files a file manager copied (Explorer, and Wine's).
+namespace gui {
+
+TClipboardFiles ReadClipboardFiles() {
+    if (!IsClipboardFormatAvailable(CF_HDROP)) return {};
+    if (!native::win32::OpenClipboardSoon(native::win32::ClipboardOwner())) return {TClipboardState::Busy, {}};
+    TClipboardFiles files{TClipboardState::NoAnswer, {}};
+    if (const auto drop = static_cast<HDROP>(GetClipboardData(CF_HDROP))) {
+        files = {TClipboardState::Text, native::win32::DroppedFiles(drop)};
+    }
+    CloseClipboard();
+    return files;
+}
+
+}  // namespace gui

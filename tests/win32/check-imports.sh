@@ -4,7 +4,7 @@
 #   check-imports.sh OBJDUMP PROGRAM.exe
 set -euo pipefail
 objdump=$1 exe=$2
-allowed=" KERNEL32.dll USER32.dll GDI32.dll COMCTL32.dll IMM32.dll msvcrt.dll ADVAPI32.dll SHELL32.dll "
+allowed=" KERNEL32.dll USER32.dll GDI32.dll COMCTL32.dll IMM32.dll msvcrt.dll ADVAPI32.dll SHELL32.dll comdlg32.dll "
 dump=$("$objdump" -p "$exe")
 status=0
 imports=$(sed -n 's/^\s*DLL Name: //p' <<<"$dump")

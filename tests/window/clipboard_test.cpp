@@ -39,7 +39,8 @@ INSTANTIATE_TEST_SUITE_P(
                     ReadCase{"FarOver", std::string(100000, 'a'), 10, std::string(11, 'a')},
                     // Three bytes a letter: the limit counts bytes, not letters.
                     ReadCase{"LimitInBytes", "アイウエ", 10, std::string("アイウエ").substr(0, 11)},
-                    ReadCase{"StopsAtNul", std::string("F0 41\0 garbage", 14), 10, "F0 41"},
+                    // Within the limit by its whole length (one past it is too long, NULs and all).
+                    ReadCase{"StopsAtNul", std::string("F0 41\0 garbage", 14), 20, "F0 41"},
                     ReadCase{"NulPastTheLimit", std::string("0123456789ABC\0", 14), 10, "0123456789A"}),
     [](const testing::TestParamInfo<ReadCase>& p) { return p.param.name; });
 

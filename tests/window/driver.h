@@ -100,6 +100,16 @@ public:
     virtual std::string HintShownFor(gui::TControl& control) = 0;
     // Whether the window is still open.
     virtual bool WindowOpen() = 0;
+    // The clipboard as a file manager leaves it after copying files: the
+    // list of files (X11 text/uri-list; Windows CF_HDROP) and their paths
+    // as text beside it.
+    virtual void SetClipboardFiles(const std::vector<std::string>& paths) = 0;
+    // Files dropped on the middle of control, as a file manager's drag
+    // ends: with their paths as text too (Qt's drag events through the
+    // window; Windows WM_DROPFILES with a real HDROP).
+    virtual void DropFiles(gui::TControl& control, const std::vector<std::string>& paths) = 0;
+    // Text dropped there; false where the backend takes no dropped text.
+    virtual bool DropText(gui::TControl& control, const std::string& text) = 0;
 };
 
 // A paste as the user makes one: the clipboard is given text, then Ctrl+V.

@@ -9,6 +9,10 @@
 #include <QMenu>
 #include <QMessageBox>
 #include <QContextMenuEvent>
+#include <QDropEvent>
+#include <QMimeData>
+#include <QUrl>
+#include <QWindow>
 #include <QPointer>
 #include <QTest>
 #include <QTimer>
@@ -111,6 +115,20 @@ void AnswerOpenedBy(const std::function<void()>& action, const std::function<W*(
     poll.stop();
 }
 
+// Files as a file manager offers them: a URI list and the paths as text.
+QMimeData* FileData(const std::vector<std::string>& paths) {
+    auto* data = new QMimeData;
+    QList<QUrl> urls;
+    QString text;
+    for (const std::string& p : paths) {
+        urls.append(QUrl::fromLocalFile(ToQ(p)));
+        text += ToQ(p) + u'\n';
+    }
+    data->setUrls(urls);
+    data->setText(text);
+    return data;
+}
+
 class QtDriver final : public WindowDriver {
 public:
     QtDriver() {
@@ -121,6 +139,20 @@ public:
     }
 
     TForm1& Form() override { return form_; }
+
+    // The drag enters over the control and is dropped there; the data is
+    // the drag's until its end.
+    void Drop(gui::TControl& control, QMimeData* data) {
+        const std::unique_ptr<QMimeData> owned(data);
+        QWidget* w = WidgetOf(control);
+        const QPointF at = w->mapTo(window_, w->rect().center());
+        QWindow* window = window_->windowHandle();
+        QDragEnterEvent enter(at.toPoint(), Qt::CopyAction, data, Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(window, &enter);
+        if (!enter.isAccepted()) return;
+        QDropEvent drop(at, Qt::CopyAction, data, Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(window, &drop);
+    }
 
     void PressKey(Key key, Mods mods) override {
         const Qt::KeyboardModifiers m = QtMods(mods) | KeypadOf(key);
@@ -207,6 +239,22 @@ public:
     }
 
     void SetClipboardText(const std::string& text) override { QGuiApplication::clipboard()->setText(ToQ(text)); }
+
+    void SetClipboardFiles(const std::vector<std::string>& paths) override {
+        QGuiApplication::clipboard()->setMimeData(FileData(paths));
+    }
+
+    // Through the window, as Qt delivers a drag from another program: the
+    // window finds the widget under the point that takes drops.
+    void DropFiles(gui::TControl& control, const std::vector<std::string>& paths) override {
+        Drop(control, FileData(paths));
+    }
+    bool DropText(gui::TControl& control, const std::string& text) override {
+        auto* data = new QMimeData;
+        data->setText(ToQ(text));
+        Drop(control, data);
+        return true;
+    }
     std::string ClipboardText() override { return FromQ(QGuiApplication::clipboard()->text()); }
 
     ModalBox AnswerModalOpenedBy(const std::function<void()>& action, const BoxAnswer& answer) override {

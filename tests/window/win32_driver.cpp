@@ -3,6 +3,7 @@
 // API, the real message box found among the thread's windows.
 #include <windows.h>
 #include <commctrl.h>
+#include <shlobj.h>
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -25,6 +26,22 @@ using gui::native::win32::Widen;
 using gui::native::win32::WindowText;
 
 constexpr DWORD kPatienceMs = 5000;
+
+// A DROPFILES block as Explorer makes one: the header, then the wide
+// paths, each ended by a NUL, and one more NUL.
+HGLOBAL DropOf(const std::vector<std::string>& paths) {
+    std::wstring names;
+    for (const std::string& p : paths) names += Widen(p) + L'\0';
+    names += L'\0';
+    const HGLOBAL mem = GlobalAlloc(GMEM_MOVEABLE | GMEM_ZEROINIT, sizeof(DROPFILES) + names.size() * sizeof(wchar_t));
+    if (auto* drop = mem ? static_cast<DROPFILES*>(GlobalLock(mem)) : nullptr) {
+        drop->pFiles = sizeof(DROPFILES);
+        drop->fWide = TRUE;
+        std::wmemcpy(reinterpret_cast<wchar_t*>(drop + 1), names.data(), names.size());
+        GlobalUnlock(mem);
+    }
+    return mem;
+}
 constexpr ULONGLONG kAskAgainMs = 500;
 constexpr DWORD kHintWaitMs = 2000;
 
@@ -380,6 +397,31 @@ public:
         CloseClipboard();
         if (!set) ADD_FAILURE() << "SetClipboardText: the clipboard was not set (error " << error << ")";
     }
+
+    void SetClipboardFiles(const std::vector<std::string>& paths) override {
+        if (!OpenClipboardPatiently()) {
+            ADD_FAILURE() << "SetClipboardFiles: the clipboard stayed busy for " << kPatienceMs << " ms";
+            return;
+        }
+        std::wstring text;
+        for (const std::string& p : paths) text += Widen(p) + L"\r\n";
+        const HGLOBAL files = DropOf(paths);
+        const HGLOBAL words = GlobalAlloc(GMEM_MOVEABLE, (text.size() + 1) * sizeof(wchar_t));
+        if (auto* w = words ? static_cast<wchar_t*>(GlobalLock(words)) : nullptr) {
+            std::wmemcpy(w, text.c_str(), text.size() + 1);
+            GlobalUnlock(words);
+        }
+        const bool set = EmptyClipboard() && SetClipboardData(CF_HDROP, files) && SetClipboardData(CF_UNICODETEXT, words);
+        CloseClipboard();
+        if (!set) ADD_FAILURE() << "SetClipboardFiles: the clipboard was not set (error " << GetLastError() << ")";
+    }
+
+    // WM_DROPFILES with a real HDROP, sent to the window (where a drop on
+    // a field arrives: the fields take none), which frees it.
+    void DropFiles(gui::TControl&, const std::vector<std::string>& paths) override {
+        SendMessageW(hwnd_, WM_DROPFILES, reinterpret_cast<WPARAM>(DropOf(paths)), 0);
+    }
+    bool DropText(gui::TControl&, const std::string&) override { return false; }
 
     std::string ClipboardText() override {
         if (!OpenClipboardPatiently()) return "(clipboard busy)";
