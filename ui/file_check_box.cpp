@@ -14,7 +14,7 @@ std::string Line(const std::string& s) { return kBreak + ("・" + s); }
 
 std::string Counts(const std::string& name, int count, int dataSets, int wrong) {
     std::string text = "「" + name + "」: システム・エクスクルーシブ・メッセージが " + Count(count) +
-                       "あります (Roland のデータセット " + Count(dataSets) + ")。";
+                       "あります (Roland のデータ・セット " + Count(dataSets) + ")。";
     if (wrong > 0) text += kBreak + ("チェックサムが間違っているもの: " + Count(wrong));
     return text;
 }
@@ -92,7 +92,7 @@ std::string Faults(const MidiFileReading& r) {
 
 std::string Paragraph(const std::string& p) { return p.empty() ? p : std::string(kBreak) + kBreak + p; }
 
-constexpr char kSaveQuestion[] = "修正したコピーを保存しますか?";
+constexpr char kSaveQuestion[] = "修正したコピーを保存しますか？";
 
 }  // namespace
 

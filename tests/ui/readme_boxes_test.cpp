@@ -7,11 +7,14 @@
 #include <filesystem>
 #include <fstream>
 #include <functional>
+#include <iterator>
 #include <sstream>
 #include <string>
 #include <vector>
 
 #include "core/message_check.h"
+#include "core/midi_file.h"
+#include "ui/file_check_box.h"
 #include "ui/message_check_box.h"
 #include "ui/parameter_box.h"
 
@@ -24,6 +27,13 @@ struct Example {
 };
 
 std::string Check(const std::string& clipboard) { return MessageCheckText(CheckExclusiveText(clipboard)); }
+
+// The file check's box for one of the MIDI fixtures the tests write.
+std::string CheckFile(const std::string& name) {
+    std::ifstream in(std::string(KORVANE_MIDI_FIXTURES) + "/" + name, std::ios::binary);
+    const std::vector<std::uint8_t> bytes{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+    return FileCheckText(name, ReadMidiFile(bytes), true);
+}
 
 const Example kExamples[] = {
     {"RangeThenAByte", [] { return Check("@SYSEX F0H 41H 10H 42H 12H [ 40H 00H 7FH 00H ] 41H F7H"); }},
@@ -40,6 +50,7 @@ const Example kExamples[] = {
                       "F0 43 10 4C 08 09 07 02 F7\nF0 7F 7F 04 05 01 01 01 01 01 00 04 F7\n"
                       "F0 41 10 16 12 10 00 16 64 76 F7\nF0 42 30 19 12 F7");
      }},
+    {"FileWithWrongChecksums", [] { return CheckFile("format0.mid"); }},
     {"F1UseForRhythmPart", [] { return ParameterText({"40", "1A", "15", "02", "", "", ""}); }},
     {"F1Ng", [] { return ParameterText({"40", "00", "5", "80", "", "", ""}); }},
     {"ThreeDataSets",

@@ -45,7 +45,6 @@ bool Japanese(char32_t c) {
            (c >= 0x3400 && c <= 0x4DBF) || (c >= 0x4E00 && c <= 0x9FFF) || (c >= 0xF900 && c <= 0xFAFF) ||
            c == 0x3005;
 }
-bool Katakana(char32_t c) { return c >= 0x30A1 && c <= 0x30FF && c != 0x30FB; }
 bool Alnum(char32_t c) { return (c >= '0' && c <= '9') || (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z'); }
 // Japanese marks that take no space beside them.
 bool TightMark(char32_t c) { return c == U'、' || c == U'。' || c == U'「' || c == U'」' || c == U'・'; }

@@ -11,6 +11,7 @@
 #include "core/midi_file.h"
 #include "gui/forms.h"
 #include "tests/window/driver.h"
+#include "tests/window/scenarios.h"
 #include "ui/file_check_box.h"
 #include "ui/message_check_box.h"
 
@@ -50,7 +51,7 @@ TEST(FileCheck, CopiedFileIsCheckedOnCtrlShiftV) {
     const ModalBox box = driver->AnswerModalOpenedBy([&] { driver->PressKey(Key::V, kCtrlShift); }, kNo);
     ASSERT_TRUE(box.found);
     EXPECT_EQ(box.caption, kFileCheckCaption);
-    EXPECT_EQ(Seen(box.text), FileBox("format0.mid"));
+    EXPECT_TRUE(LaidOutFrom(box.text, FileBox("format0.mid"))) << box.text;
     EXPECT_EQ(box.buttons.size(), 2u);
     EXPECT_TRUE(box.later.empty());
     ExpectFieldsEmpty(driver->Form());
@@ -63,7 +64,7 @@ TEST(FileCheck, FileDroppedOnAFieldTypesNothing) {
     const ModalBox box = driver->AnswerModalOpenedBy([&] { driver->DropFiles(*form.Edit2, {Fixture("setup.syx")}); }, kNo);
     ASSERT_TRUE(box.found);
     EXPECT_EQ(box.caption, kFileCheckCaption);
-    EXPECT_EQ(Seen(box.text), FileBox("setup.syx"));
+    EXPECT_TRUE(LaidOutFrom(box.text, FileBox("setup.syx"))) << box.text;
     ExpectFieldsEmpty(form);
 }
 
@@ -72,7 +73,7 @@ TEST(FileCheck, FileWithoutWrongChecksumsIsOnlyTold) {
     TForm1& form = driver->Form();
     const ModalBox box = driver->CloseModalOpenedBy([&] { driver->DropFiles(*form.Button1, {Fixture("format1.mid")}); });
     ASSERT_TRUE(box.found);
-    EXPECT_EQ(Seen(box.text), FileBox("format1.mid"));
+    EXPECT_TRUE(LaidOutFrom(box.text, FileBox("format1.mid"))) << box.text;
     EXPECT_EQ(box.buttons.size(), 1u);
 }
 
@@ -83,7 +84,7 @@ TEST(FileCheck, SeveralFilesAreRefused) {
         [&] { driver->DropFiles(*form.Button1, {Fixture("format0.mid"), Fixture("setup.syx")}); });
     ASSERT_TRUE(box.found);
     EXPECT_EQ(box.caption, kFileCheckCaption);
-    EXPECT_EQ(Seen(box.text), Seen(FileRefusalText({}, FileRefusal::Several)));
+    EXPECT_TRUE(LaidOutFrom(box.text, Seen(FileRefusalText({}, FileRefusal::Several)))) << box.text;
 }
 
 TEST(FileCheck, FolderIsRefused) {
@@ -92,7 +93,7 @@ TEST(FileCheck, FolderIsRefused) {
     const std::string folder = KORVANE_MIDI_FIXTURES;
     const ModalBox box = driver->CloseModalOpenedBy([&] { driver->DropFiles(*form.Edit1, {folder}); });
     ASSERT_TRUE(box.found);
-    EXPECT_EQ(Seen(box.text), Seen(FileRefusalText(gui::FileBaseName(folder), FileRefusal::Directory)));
+    EXPECT_TRUE(LaidOutFrom(box.text, Seen(FileRefusalText(gui::FileBaseName(folder), FileRefusal::Directory)))) << box.text;
     ExpectFieldsEmpty(form);
 }
 

@@ -20,6 +20,7 @@
 #include <vector>
 
 #include "tests/window/driver.h"
+#include "tests/window/scenarios.h"
 #include "gui/forms.h"
 #include "ui/file_check_box.h"
 
@@ -40,14 +41,6 @@ std::string SongIn(const std::string& test) {
     fs::create_directories(folder);
     fs::copy_file(fs::path(KORVANE_MIDI_FIXTURES) / "format0.mid", folder / "song.mid");
     return (folder / "song.mid").string();
-}
-
-std::string Plain(const std::string& text) {
-    std::string out;
-    for (char c : text) {
-        if (c != '\r') out += c;
-    }
-    return out;
 }
 
 // What the user does in each dialog that comes up, in turn: boxes are
@@ -95,7 +88,7 @@ TEST(QtSaveCopy, AcceptedDialogSavesTheMendedCopy) {
     ASSERT_EQ(s.suggested.size(), 1u);
     EXPECT_EQ(s.suggested[0], copy);
     ASSERT_EQ(s.boxes.size(), 2u);
-    EXPECT_EQ(s.boxes[1], Plain(CopySavedText(copy)));
+    EXPECT_TRUE(LaidOutFrom(s.boxes[1], CopySavedText(copy))) << s.boxes[1];
     EXPECT_EQ(Bytes(copy), Bytes(std::string(KORVANE_MIDI_FIXTURES) + "/format0.mid.right"));
     EXPECT_EQ(Bytes(song), Bytes(std::string(KORVANE_MIDI_FIXTURES) + "/format0.mid"));
 }
@@ -130,7 +123,7 @@ TEST(QtSaveCopy, OriginalsOwnNameIsRefused) {
     s.Run(*driver, song);
     EXPECT_EQ(s.suggested.size(), 2u);
     ASSERT_FALSE(s.boxes.empty());
-    EXPECT_EQ(s.boxes.back(), Plain(OriginalChosenText()));
+    EXPECT_TRUE(LaidOutFrom(s.boxes.back(), OriginalChosenText())) << s.boxes.back();
     EXPECT_EQ(Bytes(song), before);
 }
 

@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "tests/window/driver.h"
+#include "tests/window/scenarios.h"
 #include "ui/clipboard_box.h"
 
 namespace korvane::test {
@@ -52,12 +53,7 @@ TEST(MessageCheckYes, TextGrownPastANulBeforeYesIsNotWritten) {
     const std::string changed = std::string(kClipboardChangedText) +
                                 "\r\n\r\nクリップボードのテキストは途中に NUL 文字があり、その前までしか読んでいません。"
                                 "書き戻すとその後ろが消えるため、修正したテキストは入れません。";
-    std::string seen = boxes[1];
-    std::string expected;
-    for (char c : changed) {
-        if (c != '\r') expected += c;
-    }
-    EXPECT_EQ(seen, expected);
+    EXPECT_TRUE(LaidOutFrom(boxes[1], changed)) << boxes[1];
     EXPECT_EQ(ClipboardBytes(), grown);
 }
 
