@@ -186,6 +186,13 @@ const char* KeyName(Key key) {
         case Key::D4: return "4";
         case Key::D5: return "5";
         case Key::D6: return "6";
+        case Key::D7: return "7";
+        case Key::D8: return "8";
+        case Key::D9: return "9";
+        case Key::F: return "F";
+        case Key::F4: return "F4";
+        case Key::PageUp: return "PageUp";
+        case Key::PageDown: return "PageDown";
         case Key::Alt: return "Alt";
         case Key::Kp1: return "Kp1";
         case Key::Kp3: return "Kp3";
