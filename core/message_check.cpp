@@ -21,6 +21,7 @@ bool MapWarns(const GsNaming& n) {
 unsigned UnfitOf(const ReadMessage& m) {
     if (m.Kind != ExclusiveKind::RolandDataSet) return kUnfitKind;
     if (m.Template) return kUnfitTemplate;
+    if (m.Final == FinalByte::Unsure) return kUnfitUnsure;
     const bool fits = m.BodySize > kAddressBytes && m.BodySize <= kAddressBytes + kMaxDataBytes;
     return (m.Device != kGsDevice ? kUnfitDevice : 0) | (m.ModelSize != 1 || m.Model != kGsModel ? kUnfitModel : 0) |
            (fits ? 0 : kUnfitLength);

@@ -20,6 +20,7 @@ enum class MessageCheckKind {
     NoMessage,   // text, but no System Exclusive message in it, none begun either
     Unended,     // no message, but one or more begun without F7
     Fillable,    // one plain data set, device 10, model 42, 3 address + 1-4 data bytes, maybe among other messages
+                 // (its checksum given, or missing and added)
     Unfillable,  // one message the byte fields cannot hold
     Several,     // two or more messages, and not one fillable data set among others
 };
@@ -32,6 +33,7 @@ inline constexpr unsigned kUnfitModel = 2;     // model ID is not 42
 inline constexpr unsigned kUnfitLength = 4;    // body is not 3 address + 1-4 data bytes
 inline constexpr unsigned kUnfitKind = 8;      // not a Roland data set
 inline constexpr unsigned kUnfitTemplate = 16;  // a name stands for a byte
+inline constexpr unsigned kUnfitUnsure = 32;   // its final byte may be a wrong checksum or data
 
 struct MessageCheck {
     MessageCheckKind Kind = MessageCheckKind::NoText;

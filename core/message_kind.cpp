@@ -1,6 +1,10 @@
 // What a finished message is: its kind, its checksum and its faults.
+#include <span>
+
 #include "core/data_set.h"
+#include "core/gs_name.h"
 #include "core/message_reader.h"
+#include "core/roland_models.h"
 
 namespace korvane {
 namespace scan {
@@ -9,7 +13,9 @@ namespace {
 constexpr int kUniversalNonRealTime = 0x7E;
 constexpr int kUniversalRealTime = 0x7F;
 constexpr std::size_t kRequestBody = 6;      // a three-byte address and a three-byte size
-constexpr std::size_t kLongRequestBody = 8;  // ... four and four, for longer model IDs
+constexpr std::size_t kLongRequestBody = 8;  // ... four and four
+constexpr std::size_t kGsAddress = 3;        // the map's addresses
+constexpr int kLastInBlock = 0x7F;           // an address's low byte
 constexpr std::size_t kBodyWithChecksum = 5;  // a three-byte address, a data byte and a checksum
 
 // A message of a kind without a checksum is one only when its last byte,
@@ -53,6 +59,106 @@ bool RangeChecksum(const Draft& d, ReadMessage& m) {
     return true;
 }
 
+// The body's kept bytes [BodyBegin, BodyBegin + n), or none when they are
+// not all kept.
+std::span<const std::uint8_t> KeptBody(const ReadMessage& m, std::size_t n) {
+    if (m.BodyBegin + n > m.Kept) return {};
+    return std::span<const std::uint8_t>(m.Bytes).subspan(m.BodyBegin, n);
+}
+
+// The size the map gives the parameter at the body's address, 0 where it
+// gives none: an address it does not hold, inside a parameter, a name-only
+// row, or letters and dots, whose writes may be shorter.
+std::size_t ParameterSize(const ReadMessage& m) {
+    const std::span<const std::uint8_t> address = KeptBody(m, kGsAddress);
+    if (address.empty()) return 0;
+    const GsNaming n = NameGsMessage(m.Device, m.Model, address);
+    if (!n.Param || n.Offset != 0 || n.Param->Kind == GsKind::Text || n.Param->Kind == GsKind::Dots) return 0;
+    return n.Param->Size;
+}
+
+// Whether the map accepts the write: it holds the address, every parameter
+// is written whole, every value is in its range, and the write stays in one
+// block (the middle address byte does not change).
+bool MapAccepts(const ReadMessage& m, std::span<const std::uint8_t> body) {
+    if (body.size() <= kGsAddress || body[2] + body.size() - kGsAddress - 1 > std::size_t{kLastInBlock}) return false;
+    const GsNaming n = NameGsMessage(m.Device, m.Model, body);
+    return n.Param && !n.Warns(GsWarning::Model) && !n.Warns(GsWarning::Unknown) && !n.Warns(GsWarning::Inside) &&
+           !n.Warns(GsWarning::Short) && !n.Warns(GsWarning::Range) && !n.Warns(GsWarning::RunUnknown) &&
+           !n.Warns(GsWarning::Stray);
+}
+
+// The checksum of every byte after the command.
+int ChecksumOfAll(const Draft& d, const ReadMessage& m) {
+    return RolandChecksum(Modulo(d.Sum - SumOf(m, 1, m.BodyBegin)));
+}
+
+void AsData(const Draft& d, ReadMessage& m, std::size_t after) {
+    m.Final = FinalByte::Data;
+    m.HasChecksum = false;
+    m.Given = 0;
+    m.Right = ChecksumOfAll(d, m);
+    m.BodySize = after;
+}
+
+// The byte before the final one is the right checksum of the bytes before
+// it, an address and a data byte at least, and the map does not accept
+// those data with it as a write (a model or address it does not hold
+// included): it is the checksum, and the final byte one after it.
+bool SecondChecksum(const Draft& d, ReadMessage& m, const RolandModel& model, std::size_t after) {
+    if (after < std::size_t{model.AddressLength} + 3) return false;
+    const int checksum = d.Back(1).Value;
+    const int before = Modulo(d.Sum - SumOf(m, 1, m.BodyBegin) - m.Given - checksum);
+    if (RolandChecksum(before) != checksum) return false;
+    if (model.HasMap) {
+        const std::span<const std::uint8_t> write = KeptBody(m, after - 1);
+        if (write.empty() || MapAccepts(m, write)) return false;
+    }
+    m.Warnings |= kSecondChecksum;
+    m.ByteAfter = m.Given;
+    m.Given = m.Right = checksum;
+    m.BodySize = after - 2;
+    m.Mendable = false;
+    return true;
+}
+
+// What the final byte of a data set or request of a listed model is: the
+// checksum, or data where the checksum is missing (core/message_reader.md).
+void ReadFinalByte(const Draft& d, ReadMessage& m, const RolandModel& model) {
+    const std::size_t address = model.AddressLength;
+    const std::size_t after = d.Places - m.BodyBegin;  // the final byte's included
+    if (m.Given >= kHighByte) return;
+    if (m.Kind == ExclusiveKind::RolandRequest) {
+        if (after == 2 * address) AsData(d, m, after);
+        return;
+    }
+    if (after < address) return;
+    if (after == address) {
+        m.Final = FinalByte::Address;
+        m.HasChecksum = m.RightKnown = false;
+        m.BodySize = after;
+        return;
+    }
+    if (after == address + 1) return AsData(d, m, after);
+    if (SecondChecksum(d, m, model, after) || m.Given == m.Right) return;
+    const std::size_t size = model.HasMap && address == kGsAddress ? ParameterSize(m) : 0;
+    if (size != 0 && after - address == size) return AsData(d, m, after);
+    if (size != 0) return;
+    m.Final = FinalByte::Unsure;
+    m.RightIfData = ChecksumOfAll(d, m);
+}
+
+// Whether a mend may write the final byte of this body: an address and
+// data, or an address and a size.
+bool MendableBody(const ReadMessage& m, const RolandModel* model) {
+    if (m.Final == FinalByte::Address || m.Final == FinalByte::Unsure) return false;
+    if (m.Kind == ExclusiveKind::RolandRequest) {
+        return model ? m.BodySize == 2 * std::size_t{model->AddressLength}
+                     : m.BodySize == kRequestBody || m.BodySize == kLongRequestBody;
+    }
+    return m.BodySize > (model ? std::size_t{model->AddressLength} : kGsAddress);
+}
+
 bool Roland(const Draft& d, ReadMessage& m) {
     const std::size_t command = RolandCommandPlace(m);
     int model = 0;
@@ -71,9 +177,10 @@ bool Roland(const Draft& d, ReadMessage& m) {
     if (d.Places < m.BodyBegin + 2) return false;
     m.BodySize = d.Places - 1 - m.BodyBegin;
     FinalChecksum(d, m, m.BodyBegin);
-    const std::size_t request = m.ModelSize == 1 ? kRequestBody : kLongRequestBody;
-    if (m.Kind == ExclusiveKind::RolandRequest && m.BodySize != request && m.HasChecksum && m.RightKnown &&
-        m.Given == m.Right) {
+    const RolandModel* row = FindRolandModel(model, m.ModelSize);
+    if (row && !m.Template) ReadFinalByte(d, m, *row);
+    m.Mendable = m.Mendable && MendableBody(m, row);
+    if (row && m.Kind == ExclusiveKind::RolandRequest && m.BodySize != 2 * std::size_t{row->AddressLength} && m.RightChecksum()) {
         m.Warnings |= kRequestForDataSet;
     }
     return true;

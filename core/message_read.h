@@ -62,6 +62,18 @@ enum ReadWarning : unsigned {
     // program's checksum would be a second one.
     kByteAfterRange = 4,
     kChecksumInRange = 8,
+    // A data set whose byte before the final one is the right checksum of
+    // the bytes before it, which the map does not accept as a write with
+    // that byte: the checksum written twice, or a byte after it.
+    kSecondChecksum = 16,
+};
+
+// What the final byte of a Roland message (the one before F7) is.
+enum class FinalByte : std::uint8_t {
+    Checksum,  // the message's checksum
+    Data,      // the last data (or size) byte: the checksum is missing
+    Unsure,    // a wrong checksum, or the last data byte of a write the map cannot size
+    Address,   // the last address byte: no data and no checksum
 };
 
 struct ReadMessage {
@@ -90,6 +102,18 @@ struct ReadMessage {
     bool RightKnown = false;
     int Given = 0;
     int Right = 0;
+    // Data: Right is the checksum to add after the last data byte. Unsure:
+    // Given and Right are those of the checksum reading, RightIfData the
+    // one to add were the final byte data. kSecondChecksum: ByteAfter is
+    // the final byte, after the checksum Given.
+    FinalByte Final = FinalByte::Checksum;
+    int RightIfData = 0;
+    int ByteAfter = 0;
+    // A mend may write at its final byte: its body can be an address and
+    // data (or size, or a bulk dump's count, address and data), a list
+    // without F0 ended at a bracket, its F7, a line end, the text's end or
+    // a new header, and the final byte stands in no bracket opened inside it.
+    bool Mendable = true;
     bool Range = false;     // its body stands in { } or [ ]: the program adds the checksum after it
     bool Template = false;  // a name stands for one of its bytes, the checksum's included
     bool ChecksumSlot = false;  // ... for the checksum
@@ -99,17 +123,31 @@ struct ReadMessage {
     unsigned Warnings = 0;  // ReadWarning flags
 
     // A checksum the text holds and that is wrong.
-    bool Wrong() const { return HasChecksum && RightKnown && !Template && Given != Right; }
+    bool Wrong() const {
+        return HasChecksum && RightKnown && !Template && Given != Right && Final == FinalByte::Checksum;
+    }
+    // A checksum the text holds and that is right.
+    bool RightChecksum() const {
+        return HasChecksum && RightKnown && !Template && Given == Right && Final == FinalByte::Checksum;
+    }
+    // The checksum is missing and can be added.
+    bool Missing() const { return Final == FinalByte::Data && RightKnown && !Template; }
 };
 
-// A wrong checksum's digits in the text, and what they become.
+// A wrong checksum's digits in the text, and what they become; or, for a
+// missing one (Insert), where it goes: right after the last data token,
+// with the separator that stands before that token and the token's marks.
 struct ChecksumMend {
-    std::size_t Offset = 0;  // of its digits, after any mark
-    std::uint8_t Length = 0;  // of its digits
+    std::size_t Offset = 0;  // of its digits, after any mark; Insert: the end of the last data token
+    std::uint8_t Length = 0;  // of its digits; 0 for Insert
     std::uint8_t Given = 0;
     std::uint8_t Right = 0;
     bool Decimal = false;
     bool Lower = false;  // hex digits in lower case
+    bool Insert = false;
+    ByteNotation Notation = ByteNotation::Plain;  // Insert: the last data token's
+    std::uint8_t TokenLength = 0;    // Insert: the last data token's, marks included
+    std::uint32_t SeparatorLength = 0;  // Insert: the characters between it and the token before
     int Number = 0;      // the message's place among the text's messages
 };
 
@@ -118,14 +156,24 @@ struct MessageReading {
     int Count = 0;       // System Exclusive messages in the text
     int DataSets = 0;    // of them, Roland data sets (templates included)
     int Checked = 0;     // messages whose checksum the text holds and that can be checked
+    int Wrong = 0;       // of them, wrong ones
+    int Missing = 0;     // messages whose checksum is missing and can be added
+    int Unsure = 0;      // messages whose final byte may be a wrong checksum or data
     int Ranges = 0;      // messages whose checksum the program adds
     int Templates = 0;
     int Unframed = 0;    // read from a list without F0
     int Warned = 0;      // messages with ReadWarning flags
-    std::vector<ChecksumMend> Mends;  // every wrong one of the Checked, in the text's order
+    // Every wrong checksum and every missing one a mend may write, in the
+    // text's order.
+    std::vector<ChecksumMend> Mends;
     // The one plain data set when the text holds exactly one (DataSets 1).
     ReadMessage DataSet;
-    int WrongCount() const { return static_cast<int>(Mends.size()); }
+    int WrongCount() const { return Wrong; }
+    // Each message as the mended text places it (its first and final
+    // characters shifted by what the mends before them add), its kind,
+    // body and right checksum, folded into one number: the mended text,
+    // read again, must give the same (MendReadsTheSame).
+    std::uint64_t Shape = 0;
     // Begun messages without F7, and the lines where the first ones start.
     int UnendedCount = 0;
     std::vector<int> UnendedLines;  // at most kListedUnended

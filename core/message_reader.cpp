@@ -19,6 +19,16 @@ bool IsCommand(int value) { return value == kDataSetCommand || value == kRequest
 
 std::size_t MessageReader::CommandPlace() const { return RolandCommandPlace(draft_.Message); }
 
+ReadState MessageReader::State() const {
+    if (!active_) return ReadState::Idle;
+    if (pending_) return ReadState::Pending;
+    const std::size_t p = draft_.Places;
+    const bool header = draft_.Message.NoStart ? p <= kListCommandPlace
+                        : draft_.Message.Bytes[kMakerPlace] == kRolandId ? p <= kModelPlace || p <= CommandPlace()
+                                                                          : p <= kMakerPlace;
+    return header ? ReadState::Header : ReadState::Body;
+}
+
 // A name after a byte of 80 or more is taken, and ends the reading (Feed):
 // so it is read the same once the byte is mended to a checksum under 80.
 bool MessageReader::SlotNext() const {
@@ -38,7 +48,7 @@ bool MessageReader::LastTakesSlot() const {
 bool MessageReader::ListWouldEndWrong() const {
     if (!active_ || !draft_.Message.NoStart || comma_ || draft_.Places < kListEndPlace) return false;
     ReadMessage m;
-    return Classify(draft_, m) && m.Wrong();
+    return Classify(draft_, m) && (m.Wrong() || m.Final == FinalByte::Data || m.Final == FinalByte::Unsure);
 }
 
 void MessageReader::Start(const ScannedToken& t) {
@@ -59,6 +69,9 @@ void MessageReader::Start(const ScannedToken& t) {
     pending_ = false;
     depth_ = 0;
     grouped_ = false;
+    parens_ = 0;
+    closedAt_ = 0;
+    openedInList_ = false;
     decimalList_ = list && t.Notation == ByteNotation::Decimal;
     oddWidth_ = false;
     lastOdd_ = t.Length != 2;
@@ -74,12 +87,15 @@ void MessageReader::FeedAny(const ScannedToken& t) {
     const bool comma = comma_;
     comma_ = false;
     if (!active_ || Is(t, kExclusiveStart)) {
-        if (active_) Break();
+        if (active_) {
+            EndUnfinished(true);
+            listStart_ = true;
+        }
         Start(t);
         listStart_ = false;
         return;
     }
-    if (pending_ || Is(t, kExclusiveEnd)) return Is(t, kExclusiveEnd) ? Complete(&t) : Reset();
+    if (State() == ReadState::Pending || Is(t, kExclusiveEnd)) return Is(t, kExclusiveEnd) ? Complete(&t) : Reset();
     if ((decimalList_ && !comma) || !HeaderTakes(t)) return Reset();
     oddWidth_ = oddWidth_ || lastOdd_;
     lastOdd_ = t.Length != 2;
@@ -155,12 +171,17 @@ bool MessageReader::EndsRightBefore(std::size_t n) const {
     trial.DropLast(n);
     trial.Message.NoEnd = true;
     ReadMessage m;
-    return Classify(trial, m) && m.HasChecksum && m.RightKnown && !m.Template && m.Given == m.Right;
+    return Classify(trial, m) && m.RightChecksum();
 }
 
-// A list without F0 ends here; a framed message is left unended.
-void MessageReader::EndUnfinished() {
-    if (draft_.Message.NoStart) return CompleteList();
+// A list without F0 ends here (a mend may write in it only where it ends
+// at a bracket, a line end, the text's end or a new message); a framed
+// message is left unended.
+void MessageReader::EndUnfinished(bool mendable) {
+    if (draft_.Message.NoStart) {
+        draft_.Message.Mendable = mendable;
+        return CompleteList();
+    }
     const ReadMessage& m = draft_.Message;
     const int maker = m.Bytes[kMakerPlace];
     const bool roland = maker == kRolandId && draft_.Places > CommandPlace() + 1 && CommandPlace() < m.Kept &&
@@ -175,6 +196,17 @@ void MessageReader::ListEnd() {
     if (!active_) listStart_ = true;
 }
 
+void MessageReader::TextEnd() {
+    if (active_ && draft_.Message.NoStart) return CompleteList();
+    Break();
+}
+
+void MessageReader::OpenParen() {
+    if (!active_) return;
+    if (draft_.Message.NoStart) openedInList_ = true;
+    else ++parens_;
+}
+
 void MessageReader::CompleteList() {
     if (draft_.Places >= kListEndPlace && (!decimalList_ || oddWidth_)) return Complete(nullptr);
     Reset();
@@ -184,7 +216,11 @@ void MessageReader::CompleteList() {
 // program adds; a bracket before the body, or a second group after the
 // range, only groups the message's bytes.
 void MessageReader::Open(char bracket) {
-    if (!active_ || draft_.Message.NoStart) return;
+    if (!active_) return;
+    if (draft_.Message.NoStart) {
+        openedInList_ = true;
+        return;
+    }
     Draft& d = draft_;
     const bool roland = d.Message.Bytes[kMakerPlace] == kRolandId && d.Places > kModelPlace + 1;
     if (d.RangeOpen != 0 && d.RangeEnd != 0) {
@@ -203,9 +239,15 @@ void MessageReader::Open(char bracket) {
 
 void MessageReader::Close(char bracket) {
     if (!active_ || draft_.Message.NoStart) return ListEnd();
+    if (bracket == ')' && parens_ > 0) {
+        --parens_;
+        closedAt_ = draft_.Places;
+        return;
+    }
     if (bracket != '}' && bracket != ']') return;
     if (depth_ > 0) {
         --depth_;
+        closedAt_ = draft_.Places;
         return;
     }
     Draft& d = draft_;
@@ -220,6 +262,8 @@ void MessageReader::Complete(const ScannedToken* end) {
     Draft& d = draft_;
     d.Message.NoEnd = end == nullptr;
     if (d.RangeEnd == 0) d.RangeOpen = 0;
+    // The final byte stands inside a bracket opened within the message.
+    if (openedInList_ || parens_ > 0 || depth_ > 0 || closedAt_ == d.Places) d.Message.Mendable = false;
     ReadMessage m;
     if (Classify(d, m)) {
         // The letters of every token but the final byte decide the case of a
@@ -233,7 +277,10 @@ void MessageReader::Complete(const ScannedToken* end) {
         }
         const ScannedToken& last = d.Last();
         const bool letters = lower || upper;
-        sink_->Message(m, {last, letters ? lower && !upper : last.Lower && !last.Upper}, d.Offset);
+        FinalToken final{last, letters ? lower && !upper : last.Lower && !last.Upper};
+        if (d.Places >= 3) final.Before = d.Back(1).Offset + d.Back(1).Length;
+        final.AllLower = (lower || last.Lower) && !(upper || last.Upper);
+        sink_->Message(m, final, d.Offset);
     }
     Reset();
     if (end) listStart_ = true;

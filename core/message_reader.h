@@ -2,7 +2,8 @@
 // the byte tokens, the names standing for bytes and the breaks between
 // them from the character pass (core/message_scan.cpp) and hands each
 // message, and each one begun but not ended, to a sink. Internal to the
-// reading.
+// reading. The states a message passes through, and what moves it from
+// one to the next, are on one page: core/message_reader.md.
 #pragma once
 
 #include <array>
@@ -56,6 +57,7 @@ struct Draft {
     void Reset() {
         Message.Slots.reset();
         Message.NoEnd = false;
+        Message.Mendable = true;
         Offset = 0;
         Places = 0;
         Sum = 0;
@@ -89,6 +91,10 @@ struct Draft {
 struct FinalToken {
     ScannedToken Token;
     bool Lower = false;  // the case a mended checksum is written in
+    // For a checksum added after it: the end of the token before it, and
+    // whether the message's hex letters, its own included, are lower case.
+    std::size_t Before = 0;
+    bool AllLower = false;
 };
 
 class MessageSink {
@@ -110,14 +116,27 @@ inline std::size_t RolandCommandPlace(const ReadMessage& m) {
     return p + 1;
 }
 
-// What the finished draft is; false when it is no message at all.
+// What the finished draft is; false when it is no message at all
+// (core/message_kind.cpp).
 bool Classify(const Draft& draft, ReadMessage& message);
+
+// The states of core/message_reader.md. ReadAhead is no state of a
+// reader: it is a copy that reads on (MessageReader::ReadAhead).
+enum class ReadState { Idle, Header, Body, Pending };
 
 class MessageReader {
 public:
     explicit MessageReader(MessageSink& sink) : sink_(&sink) {}
-    void SetSink(MessageSink& sink) { sink_ = &sink; }
 
+    // The read-ahead: a copy of this reader that hands what it reads to
+    // probe, so that reading on past a line break changes nothing here.
+    MessageReader ReadAhead(MessageSink& probe) const {
+        MessageReader copy(*this);
+        copy.sink_ = &probe;
+        return copy;
+    }
+
+    ReadState State() const;
     bool Active() const { return active_; }
     // How the message's mode reads a word: whether a number of digits only
     // is decimal here (in a message read so; 240, or 65 where a list may
@@ -165,11 +184,16 @@ public:
     void Comma() { comma_ = true; }
     void Open(char bracket);
     void Close(char bracket);
+    // A ( that is neither a cast nor a name's group: it groups bytes, and
+    // no mend writes inside it.
+    void OpenParen();
+    // The end of the text: a list without F0 ends there as at a line end.
+    void TextEnd();
 
 private:
     void FeedAny(const ScannedToken& token);
     bool SlotNext() const;
-    void EndUnfinished();
+    void EndUnfinished(bool mendable = false);
     void Start(const ScannedToken& token);
     bool HeaderTakes(const ScannedToken& token) const;
     void Add(const ScannedToken& token);
@@ -191,6 +215,9 @@ private:
     bool lastOdd_ = false;      // a mend may write in another width
     int depth_ = 0;             // brackets open inside the message, a range's aside
     bool grouped_ = false;      // a bracket opened before the body: brackets group, no range
+    int parens_ = 0;            // ( open inside the message
+    std::size_t closedAt_ = 0;  // Places when a bracket opened inside the message last closed
+    bool openedInList_ = false;  // a bracket opened inside a list without F0
     Mode mode_ = Mode::Hex;
 };
 

@@ -21,7 +21,7 @@ public:
     void Message(const ReadMessage& m, const scan::FinalToken&, std::size_t offset) override {
         if (done_) return;
         done_ = true;
-        right_ = offset == offset_ && m.HasChecksum && m.RightKnown && !m.Wrong();
+        right_ = offset == offset_ && m.RightChecksum();
     }
     void Unended(std::size_t) override { done_ = true; }
     bool Done() const { return done_; }
@@ -36,16 +36,15 @@ private:
 class TextReader {
 public:
     TextReader(std::string_view text, scan::MessageSink& sink) : text_(text), reader_(sink) {}
-    // A probe: reads on from where reader stands, and probes no further.
+    // A probe: reads on from where reader stands (MessageReader::ReadAhead),
+    // over further line breaks too, and probes no further.
     TextReader(std::string_view text, const MessageReader& reader, scan::MessageSink& sink)
-        : text_(text), reader_(reader), probes_(false) {
-        reader_.SetSink(sink);
-    }
+        : text_(text), reader_(reader.ReadAhead(sink)), probes_(false) {}
 
     void Run() {
         std::size_t i = 0;
         while (i < text_.size()) i = Step(i);
-        reader_.Break();
+        reader_.TextEnd();
     }
 
 private:
@@ -124,7 +123,7 @@ private:
     [[gnu::noinline]] std::size_t LineBreak(std::size_t i) {
         const std::size_t end = text_[i] == '\r' && i + 1 < text_.size() && text_[i + 1] == '\n' ? i + 2 : i + 1;
         expression_ = false;
-        if (probes_ && reader_.ListWouldEndWrong() && ContinuesRight(end)) return end;
+        if (reader_.ListWouldEndWrong() && (!probes_ || ContinuesRight(end))) return end;
         reader_.Newline();
         return end;
     }
@@ -135,7 +134,7 @@ private:
         TextReader ahead(text_.substr(0, stop), reader_, probe);
         std::size_t j = from;
         while (j < stop && !probe.Done() && ahead.reader_.Active()) j = ahead.Step(j);
-        if (!probe.Done() && ahead.reader_.Active() && stop == text_.size()) ahead.reader_.Break();
+        if (!probe.Done() && ahead.reader_.Active() && stop == text_.size()) ahead.reader_.TextEnd();
         return probe.Right();
     }
 
@@ -177,6 +176,7 @@ private:
             return end;
         }
         if (i != paren) Break();
+        else reader_.OpenParen();
         return i + 1;
     }
 

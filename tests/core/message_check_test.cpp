@@ -33,8 +33,13 @@ std::string Hex(int v) { return FormatHexByte(v); }
 std::string Checksum(const ReadMessage& m) {
     std::string s;
     if (m.Range) s += " range";
+    if (m.Final == FinalByte::Data) s += " missing";
+    if (m.Final == FinalByte::Address) s += " no data";
     if (m.HasChecksum) s += " given " + Hex(m.Given);
     if (m.RightKnown) s += " right " + Hex(m.Right);
+    if (m.Final == FinalByte::Unsure) s += " or missing " + Hex(m.RightIfData);
+    if (m.Warnings & kSecondChecksum) s += " then " + Hex(m.ByteAfter);
+    if (!m.Mendable && (m.Wrong() || m.Missing())) s += " unmendable";
     return s;
 }
 
@@ -44,6 +49,7 @@ std::string Warnings(const ReadMessage& m) {
     if (m.Warnings & kBulkCount) s += " warn bulk-count";
     if (m.Warnings & kByteAfterRange) s += " warn byte-after-range";
     if (m.Warnings & kChecksumInRange) s += " warn checksum-in-range";
+    if (m.Warnings & kSecondChecksum) s += " warn second-checksum";
     return s;
 }
 
@@ -72,6 +78,8 @@ std::string Several(const MessageCheck& c) {
     if (r.Templates > 0) s += " templates " + std::to_string(r.Templates);
     if (r.Warned > 0) s += " warned " + std::to_string(r.Warned);
     if (r.Unframed > 0) s += " unframed " + std::to_string(r.Unframed);
+    if (r.Missing > 0) s += " missing " + std::to_string(r.Missing);
+    if (r.Unsure > 0) s += " unsure " + std::to_string(r.Unsure);
     return s;
 }
 
@@ -91,7 +99,7 @@ std::string Verdict(const MessageCheck& c) {
             return s;
         }
         case MessageCheckKind::Unfillable: {
-            if (c.Unfit & (kUnfitKind | kUnfitTemplate)) return KindName(*m) + Checksum(*m) + Frame(*m) + Warnings(*m);
+            if (c.Unfit & (kUnfitKind | kUnfitTemplate | kUnfitUnsure)) return KindName(*m) + Checksum(*m) + Frame(*m) + Warnings(*m);
             std::string s = "unfit";
             if (c.Unfit & kUnfitDevice) s += " device " + Hex(m->Device);
             if (c.Unfit & kUnfitModel) s += " model " + (m->ModelSize == 1 ? Hex(m->Model) : "00 " + Hex(m->Model));

@@ -86,7 +86,8 @@ INSTANTIATE_TEST_SUITE_P(
     [](const testing::TestParamInfo<MendCase>& p) { return p.param.name; });
 
 // Over the whole case table: the mended text holds the same messages, none
-// with a wrong checksum, and a text with none wrong comes back as it was.
+// with a wrong or missing checksum a mend may write, and a text with
+// nothing to mend comes back as it was.
 TEST(MendExclusiveTextTest, MendedCasesCheckRight) {
     for (const MessageTextCase& c : MessageTextCases()) {
         const MessageReading before = ReadExclusiveText(c.text);
@@ -102,10 +103,12 @@ TEST(MendExclusiveTextTest, MendedCasesCheckRight) {
             EXPECT_EQ(a.Right, b.Right) << c.name;
             EXPECT_EQ(a.Range, b.Range) << c.name;
             EXPECT_EQ(a.Template, b.Template) << c.name;
-            EXPECT_FALSE(a.Wrong()) << c.name;
+            EXPECT_FALSE((a.Wrong() || a.Missing()) && b.Mendable) << c.name;
+            EXPECT_EQ(a.Final == FinalByte::Unsure, b.Final == FinalByte::Unsure) << c.name;
         }
-        EXPECT_EQ(after.WrongCount(), 0) << c.name;
-        if (before.WrongCount() == 0) {
+        EXPECT_TRUE(after.Mends.empty()) << c.name;
+        EXPECT_TRUE(MendReadsTheSame(c.text, before)) << c.name;
+        if (before.Mends.empty()) {
             EXPECT_EQ(mended, c.text) << c.name;
         }
     }
