@@ -4,6 +4,7 @@
 
 #include "core/data_set.h"
 #include "core/gs_name.h"
+#include "core/message_mend.h"
 
 namespace korvane {
 namespace {
@@ -67,6 +68,10 @@ MessageCheck CheckExclusiveText(std::string_view text) {
         return check;
     }
     return JudgeReading(ReadExclusiveText(text));
+}
+
+void CheckMendReadsTheSame(std::string_view text, MessageCheck& check) {
+    check.MendSafe = MendReadsTheSame(text, check.Reading);
 }
 
 }  // namespace korvane

@@ -40,6 +40,9 @@ struct MessageCheck {
     MessageReading Reading;
     unsigned Unfit = 0;     // of the one message (Unfillable); 0 for Fillable
     bool MapWarns = false;  // Fillable: the GS map warns of the message
+    // The mended text reads as the same messages (CheckMendReadsTheSame);
+    // until that is checked, taken as true.
+    bool MendSafe = true;
     // For Fillable: the texts for Edit1-Edit7 (address, data, unused data
     // fields empty), two upper-case hex digits each.
     ByteFields Fields;
@@ -55,5 +58,9 @@ MessageCheck JudgeReading(MessageReading reading);
 // Reads the text (ReadExclusiveText) and gives the verdict over it. A text
 // over kMaxMessageText is refused unread.
 MessageCheck CheckExclusiveText(std::string_view text);
+
+// Before a mend is offered: reads the mended text again and sets MendSafe
+// (MendReadsTheSame). text is the one check was made of.
+void CheckMendReadsTheSame(std::string_view text, MessageCheck& check);
 
 }  // namespace korvane

@@ -289,13 +289,14 @@ void TForm1::CheckClipboardMessage() {
     const gui::TClipboardText read = gui::ReadClipboard(korvane::kMaxMessageText);
     if (korvane::ClipboardUnread(read.State)) return ReportClipboardUnread(read.State, false);
     const std::string& text = read.Text;
-    const korvane::MessageCheck check = korvane::CheckExclusiveText(text);
+    korvane::MessageCheck check = korvane::CheckExclusiveText(text);
     if (check.Kind == korvane::MessageCheckKind::Fillable) {
         const auto edits = ByteEdits();
         for (std::size_t i = 0; i < edits.size(); ++i) edits[i]->SetText(check.Fields[i]);
         Button1->Click();
     }
     if (!korvane::MessageCheckShowsBox(check)) return;
+    korvane::CheckMendReadsTheSame(text, check);
     const unsigned icon = korvane::MessageCheckWarns(check) ? gui::mbIconWarning : gui::mbIconInformation;
     // A wrong checksum makes the box a question: Yes puts the text back
     // with only the wrong checksums mended; nothing is written otherwise,

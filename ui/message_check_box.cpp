@@ -42,6 +42,7 @@ std::string Filled(const ReadMessage& m) {
 std::string Unfillable(const MessageCheck& c) {
     const ReadMessage& m = *c.Subject();
     if (c.Unfit & (kUnfitKind | kUnfitTemplate)) return Paragraphs({Frame(m), MessageKindText(m)});
+    if (c.Unfit & kUnfitUnsure) return Paragraphs({Frame(m), m.ModelSize == 1 ? Naming(m) : "", ChecksumSentence(m)});
     std::string text = "このメッセージは欄に入りません。";
     if (c.Unfit & kUnfitDevice) text += kBreak + ("・" + DeviceSentence(m.Device));
     if (c.Unfit & kUnfitModel) {
@@ -72,6 +73,7 @@ std::string Counts(const MessageReading& r) {
     text += r.DataSets == r.Count ? " (すべて Roland のデータセット)。" : " (Roland のデータセット " + Count(r.DataSets) + ")。";
     if (r.Checked > 0) text += kBreak + ("チェックサムが正しいもの: " + Count(r.Checked - r.WrongCount()));
     if (r.WrongCount() > 0) text += kBreak + ("チェックサムが間違っているもの: " + Count(r.WrongCount()));
+    if (r.Missing > 0) text += kBreak + ("チェックサムがないもの: " + Count(r.Missing));
     if (r.Ranges > 0) text += kBreak + ("チェックサムをプログラムが付けるもの: " + Count(r.Ranges));
     if (r.Templates > 0) text += kBreak + ("テンプレート: " + Count(r.Templates));
     if (r.Warned > 0) text += kBreak + ("注意のあるもの: " + Count(r.Warned));
@@ -126,13 +128,16 @@ std::string Verdict(const MessageCheck& c) {
 
 bool MessageCheckShowsBox(const MessageCheck& c) {
     const MessageReading& r = c.Reading;
-    return c.Kind != MessageCheckKind::Fillable || r.Count > 1 || r.WrongCount() > 0 || r.UnendedCount > 0 ||
-           r.Warned > 0 || c.MapWarns;
+    return c.Kind != MessageCheckKind::Fillable || r.Count > 1 || r.WrongCount() > 0 || r.Missing > 0 ||
+           r.UnendedCount > 0 || r.Warned > 0 || c.MapWarns;
 }
 
 std::string MessageCheckText(const MessageCheck& c, bool offerMend) {
     std::string text = Paragraphs({Verdict(c), Unended(c.Reading)});
     if (offerMend && MessageCheckAsksToMend(c)) text += std::string(kBreak) + kBreak + "修正したテキストをクリップボードに入れますか?";
+    if (!c.Reading.Mends.empty() && !c.MendSafe) {
+        text += std::string(kBreak) + kBreak + "修正すると別のメッセージとして読めてしまうため、修正しません。";
+    }
     return text;
 }
 
@@ -140,9 +145,10 @@ bool MessageCheckWarns(const MessageCheck& c) {
     const bool found = c.Kind == MessageCheckKind::Unfillable || c.Kind == MessageCheckKind::Several ||
                        c.Kind == MessageCheckKind::Fillable;
     const MessageReading& r = c.Reading;
-    return !found || r.WrongCount() > 0 || r.UnendedCount > 0 || r.Warned > 0 || c.MapWarns;
+    return !found || r.WrongCount() > 0 || r.Missing > 0 || r.Unsure > 0 || r.UnendedCount > 0 || r.Warned > 0 ||
+           c.MapWarns;
 }
 
-bool MessageCheckAsksToMend(const MessageCheck& c) { return c.Reading.WrongCount() > 0; }
+bool MessageCheckAsksToMend(const MessageCheck& c) { return !c.Reading.Mends.empty() && c.MendSafe; }
 
 }  // namespace korvane

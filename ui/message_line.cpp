@@ -78,6 +78,16 @@ std::span<const std::uint8_t> MessageBody(const ReadMessage& m) {
     return std::span<const std::uint8_t>(m.Bytes).subspan(std::min(m.BodyBegin, m.Kept), size);
 }
 
+namespace {
+
+// The two readings of a final byte that may be a wrong checksum or data.
+std::string UnsureSentence(const ReadMessage& m) {
+    return "最後のバイト " + Hex(m.Given) + " がチェックサムなら間違いで、正しくは " + Hex(m.Right) +
+           " です。チェックサムがないのなら、付けるチェックサムは " + Hex(m.RightIfData) + " です。";
+}
+
+}  // namespace
+
 std::string ChecksumSentence(const ReadMessage& m) {
     if (m.Range) {
         if (!m.RightKnown) return "チェックサムはプログラムが付けます。";
@@ -87,10 +97,27 @@ std::string ChecksumSentence(const ReadMessage& m) {
         return m.RightKnown ? "チェックサムの所に名前があります。正しいチェックサムは " + Hex(m.Right) + " です。"
                             : "チェックサムの所に名前があります。";
     }
+    switch (m.Final) {
+        case FinalByte::Checksum: break;
+        case FinalByte::Data: return "チェックサムがありません。付けるチェックサムは " + Hex(m.Right) + " です。";
+        case FinalByte::Address: return "データとチェックサムがありません。";
+        case FinalByte::Unsure: return UnsureSentence(m) + "どちらか分からないため、欄にもテキストにも書きません。";
+    }
     if (!m.HasChecksum) return {};
     if (!m.RightKnown) return "チェックサム " + Hex(m.Given) + " は確かめられません。";
     return ChecksumVerdict(m.Given, m.Right);
 }
+
+namespace {
+
+// The checksum's verdict in a list line: as in the box, shorter where it is long.
+std::string ChecksumLineSentence(const ReadMessage& m) {
+    if (m.Final == FinalByte::Data) return "チェックサムがありません (" + Hex(m.Right) + ")。";
+    if (m.Final == FinalByte::Unsure) return UnsureSentence(m);
+    return ChecksumSentence(m);
+}
+
+}  // namespace
 
 std::string MessageWarnings(const ReadMessage& m) {
     std::string text;
@@ -105,22 +132,26 @@ std::string MessageWarnings(const ReadMessage& m) {
     if (m.Warnings & kChecksumInRange) {
         add("かっこの中の最後のバイトは、その前のバイトの正しいチェックサムです。プログラムの付けるチェックサムが 2 つ目になります。");
     }
+    if (m.Warnings & kSecondChecksum) {
+        add("チェックサム " + Hex(m.Given) + " のあとにバイト " + Hex(m.ByteAfter) +
+            " があります。チェックサムを 2 回書いたか、余分なバイトです。テキストは修正しません。");
+    }
     return text;
 }
 
 std::string MessageLine(const ReadMessage& m) {
     std::string line;
     if (m.Kind == ExclusiveKind::RolandDataSet && GsModel(m) && !m.Template) {
-        line = GsMessageLine(m.Device, m.Model, MessageBody(m)) + ": " + ChecksumSentence(m);
+        line = GsMessageLine(m.Device, m.Model, MessageBody(m)) + ": " + ChecksumLineSentence(m);
     } else {
         line = Kind(m);
         if (m.Template) line = "テンプレート: " + line;
-        const std::string sum = ChecksumSentence(m);
+        const std::string sum = ChecksumLineSentence(m);
         if (!sum.empty()) line += ": " + sum;
     }
     if (m.Warnings & kRequestForDataSet) line += " [DT1 のつもり?]";
     if (m.Warnings & kBulkCount) line += " [バルク・ダンプではない]";
-    if (m.Warnings & (kByteAfterRange | kChecksumInRange)) line += " [チェックサムが 2 つ]";
+    if (m.Warnings & (kByteAfterRange | kChecksumInRange | kSecondChecksum)) line += " [チェックサムが 2 つ]";
     return line;
 }
 

@@ -20,8 +20,9 @@ std::string ModelText(const ReadMessage& m);
 std::string MessageLine(const ReadMessage& m);
 
 // The checksum sentence of one message: right, wrong with the right one,
-// the one the program adds, or none that can be checked; "" for a kind
-// without a checksum.
+// the one the program adds, missing with the one to add, the two readings
+// of a final byte that may be either, or none that can be checked; "" for
+// a kind without a checksum.
 std::string ChecksumSentence(const ReadMessage& m);
 
 // The warnings of a message beside its checksum, a line each ("・…").

@@ -46,7 +46,8 @@ std::string Lines(int n, const std::string& line) {
 class MessageCheckBoxTextTest : public testing::TestWithParam<BoxTextCase> {};
 
 TEST_P(MessageCheckBoxTextTest, SaysWhatTheFinderFound) {
-    const MessageCheck check = CheckExclusiveText(GetParam().clipboard);
+    MessageCheck check = CheckExclusiveText(GetParam().clipboard);
+    CheckMendReadsTheSame(GetParam().clipboard, check);
     EXPECT_EQ(MessageCheckShowsBox(check), GetParam().shows);
     if (GetParam().shows) {
         EXPECT_EQ(MessageCheckText(check), GetParam().text);
@@ -86,13 +87,14 @@ INSTANTIATE_TEST_SUITE_P(
                     "チェックサム 00 は間違いです。正しくは 41 です。\r\n\r\n" +
                         kFilled + kGsReset + kAsk,
                     true, true, true},
-        BoxTextCase{"UnframedWithF7Unfit", "41 10 45 12 10 01 00 00 00 F7",
-                    "F0 のないリストをメッセージとして読みました。\r\n\r\nこのメッセージは欄に入りません。\r\n"
-                    "・モデルIDが 42 ではありません (45)。\r\n\r\nチェックサム 00 は間違いです。正しくは 6F です。\r\n\r\n"
+        // The display's dots may be written in part: the final byte may be a dot byte.
+        BoxTextCase{"UnframedWithF7Unsure", "41 10 45 12 10 01 00 00 00 F7",
+                    "F0 のないリストをメッセージとして読みました。\r\n\r\n"
                     "パラメーター: ディスプレイ・ドット・データ（ページ1） (DISPLAYED DOT DATA PAGE 1)\r\n"
-                    "注意: データが足りません。ディスプレイ・ドット・データ（ページ1）は 64 バイトですが、1 バイトしかありません。" +
-                        kAsk,
-                    true, true, true},
+                    "注意: データが足りません。ディスプレイ・ドット・データ（ページ1）は 64 バイトですが、1 バイトしかありません。\r\n\r\n"
+                    "最後のバイト 00 がチェックサムなら間違いで、正しくは 6F です。チェックサムがないのなら、付けるチェックサムは 6F です。"
+                    "どちらか分からないため、欄にもテキストにも書きません。",
+                    true, true, false},
         BoxTextCase{"SeveralWrongAndUnframed",
                     "F0 41 10 42 12 40 00 7F 00 00 F7\n41 10 42 12 40 00 7F 00 41\nF0 41 10 42 12 40 00 7F",
                     "システム・エクスクルーシブ・メッセージが 2 個あります (すべて Roland のデータセット)。\r\nチェックサムが正しいもの: 1 個\r\n"
@@ -121,13 +123,59 @@ INSTANTIATE_TEST_SUITE_P(
                 "パラメーター: リバーブ・マクロ (REVERB MACRO)\r\n値: 01 = Room 2\r\n"
                 "このあとに続くパラメーター: 4 個",
                     true, false, false},
-        BoxTextCase{"ModelAndNoData", "F0 41 10 45 12 10 01 00 6F F7",
-                "このメッセージは欄に入りません。\r\n・モデルIDが 42 ではありません (45)。\r\n"
-                "・アドレス3バイトとデータ1～4バイトではありません (合わせて 3 バイト)。\r\n\r\n"
-                "チェックサム 6F は正しいです。\r\n\r\n"
+        // An address and one byte: the byte is data, the checksum missing.
+        BoxTextCase{"ModelAndMissingChecksum", "F0 41 10 45 12 10 01 00 6F F7",
+                "このメッセージは欄に入りません。\r\n・モデルIDが 42 ではありません (45)。\r\n\r\n"
+                "チェックサムがありません。付けるチェックサムは 00 です。\r\n\r\n"
                 "パラメーター: ディスプレイ・ドット・データ（ページ1） (DISPLAYED DOT DATA PAGE 1)\r\n"
-                "注意: データがありません。",
+                "注意: データが足りません。ディスプレイ・ドット・データ（ページ1）は 64 バイトですが、1 バイトしかありません。" + kAsk,
+                    true, true, true},
+        BoxTextCase{"NoData", "F0 41 10 42 12 40 00 7F F7",
+                "このメッセージは欄に入りません。\r\n・アドレス3バイトとデータ1～4バイトではありません (合わせて 3 バイト)。\r\n\r\n"
+                "データとチェックサムがありません。\r\n\r\nパラメーター: モード・セット (MODE SET)\r\n注意: データがありません。",
                     true, false, false},
+        // A message pasted without its checksum gets it; no data byte is taken for one.
+        BoxTextCase{"MissingChecksum", "F0 41 10 42 12 40 00 7F 00 F7",
+                    "チェックサムがありません。付けるチェックサムは 41 です。\r\n\r\n" + kFilled + kGsReset + kAsk, true, true, true},
+        BoxTextCase{"MissingChecksumOfATwoByteParameter", "F0 41 10 42 12 40 11 00 08 00 F7",
+                    "チェックサムがありません。付けるチェックサムは 27 です。\r\n\r\n" + kFilled +
+                        "\r\n\r\nパラメーター: トーン・ナンバー (TONE NUMBER)\r\n場所: パート 1\r\n値: 08 00 = variation 8 / prog 1" + kAsk,
+                    true, true, true},
+        BoxTextCase{"MissingChecksumInAList", "F0 41 10 42 12 40 00 7F 00 41 F7\nF0 41 10 42 12 40 11 00 08 00 F7",
+                    "システム・エクスクルーシブ・メッセージが 2 個あります (すべて Roland のデータセット)。\r\n"
+                    "チェックサムが正しいもの: 1 個\r\nチェックサムがないもの: 1 個\r\n"
+                    "・1 番目: " + kReset + "チェックサム 41 は正しいです。\r\n"
+                    "・2 番目: 40 11 00 トーン・ナンバー (パート 1) = variation 8 / prog 1: チェックサムがありません (27)。" + kAsk,
+                    true, true, true},
+        BoxTextCase{"RequestMissingChecksum", "F0 41 10 42 11 40 00 7F 00 00 01 F7",
+                    "データ・リクエスト (RQ1) アドレス 40 00 7F、サイズ 00 00 01\r\n"
+                    "チェックサムがありません。付けるチェックサムは 40 です。" + kAsk,
+                    true, true, true},
+        // A model the map does not hold: the final byte may be a wrong checksum or data.
+        BoxTextCase{"TwoReadings", "F0 41 10 16 12 20 00 00 2C 06 F7",
+                    "注意: モデルIDが 42 (GS) でも 45 (表示) でもありません (16)。アドレスは調べていません。\r\n\r\n"
+                    "最後のバイト 06 がチェックサムなら間違いで、正しくは 34 です。チェックサムがないのなら、付けるチェックサムは 2E です。"
+                    "どちらか分からないため、欄にもテキストにも書きません。",
+                    true, true, false},
+        BoxTextCase{"ChecksumTwice", "F0 41 10 42 12 40 00 7F 00 41 41 F7",
+                    "チェックサム 41 は正しいです。\r\n"
+                    "・チェックサム 41 のあとにバイト 41 があります。チェックサムを 2 回書いたか、余分なバイトです。テキストは修正しません。\r\n\r\n" +
+                        kFilled + kGsReset,
+                    true, true, false},
+        BoxTextCase{"ByteAfterChecksum", "F0 41 10 42 12 40 00 7F 00 41 00 F7",
+                    "チェックサム 41 は正しいです。\r\n"
+                    "・チェックサム 41 のあとにバイト 00 があります。チェックサムを 2 回書いたか、余分なバイトです。テキストは修正しません。\r\n\r\n" +
+                        kFilled + kGsReset,
+                    true, true, false},
+        // Mended, the first list's 12 would begin a header: the mended text
+        // would read as other messages, so no mend is offered.
+        BoxTextCase{"MendWouldReadOtherwise", "41 10 42 12 40 1B 41 10 42 00 41 10 42 12 40 00 7F 00 41",
+                    "システム・エクスクルーシブ・メッセージが 2 個あります (すべて Roland のデータセット)。\r\n"
+                    "チェックサムが正しいもの: 1 個\r\nチェックサムが間違っているもの: 1 個\r\n"
+                    "・1 番目: 40 1B 41 スケール・チューニングC# (パート 12) = -48 cent ほか 1 個: チェックサム 00 は間違いです。正しくは 12 です。\r\n"
+                    "・2 番目: " + kReset + "チェックサム 41 は正しいです。\r\nF0 のないリストから読んだもの: 2 個\r\n\r\n"
+                    "修正すると別のメッセージとして読めてしまうため、修正しません。",
+                    true, true, false},
         // A range's checksum is the program's: no box for a right one, a
         // warning for a second checksum, never a question.
         BoxTextCase{"MmlRange", "SysEx$=f0,41,10,42,12,{40,00,7f,00},f7;", "", false, false, false},
