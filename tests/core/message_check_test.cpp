@@ -4,6 +4,7 @@
 
 #include <string>
 
+#include "core/message_mend.h"
 #include "tests/core/message_check_cases.h"
 
 namespace korvane {
@@ -71,7 +72,7 @@ std::string Several(const MessageCheck& c) {
     std::string s = "several " + std::to_string(r.Count) + " wrong " + std::to_string(r.WrongCount());
     for (std::size_t i = 0; i < r.Mends.size() && i < 10; ++i) {
         const ChecksumMend& w = r.Mends[i];
-        s += " #" + std::to_string(w.Number) + " " + Hex(w.Given) + ">" + Hex(w.Right);
+        s += " #" + std::to_string(w.Number) + " " + (w.Insert ? "+" + Hex(w.Right) : Hex(w.Given) + ">" + Hex(w.Right));
     }
     if (r.DataSets != r.Count) s += " datasets " + std::to_string(r.DataSets);
     if (r.Ranges > 0) s += " ranges " + std::to_string(r.Ranges);
@@ -116,8 +117,14 @@ std::string Describe(const MessageCheck& c) { return Verdict(c) + Unended(c.Read
 
 class CheckExclusiveTextTest : public testing::TestWithParam<MessageTextCase> {};
 
+// The mend the box would offer is refused where the mended text reads otherwise.
+std::string Refused(const std::string& text, const MessageCheck& c) {
+    return MendReadsTheSame(text, c.Reading) ? "" : " mend refused";
+}
+
 TEST_P(CheckExclusiveTextTest, GivesVerdict) {
-    EXPECT_EQ(Describe(CheckExclusiveText(GetParam().text)), GetParam().verdict);
+    const MessageCheck c = CheckExclusiveText(GetParam().text);
+    EXPECT_EQ(Describe(c) + Refused(GetParam().text, c), GetParam().verdict);
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, CheckExclusiveTextTest, testing::ValuesIn(MessageTextCases()),
