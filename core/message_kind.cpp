@@ -106,16 +106,16 @@ void AsData(const Draft& d, ReadMessage& m, std::size_t after) {
 // those data with it as a write (a model or address it does not hold
 // included): it is the checksum, and the final byte one after it.
 bool SecondChecksum(const Draft& d, ReadMessage& m, const RolandModel& model, std::size_t after) {
-    if (after < std::size_t{model.AddressLength} + 3) return false;
+    // The bytes before the final one, the byte before it included, add up to
+    // a multiple of 128 exactly when the final byte's right checksum is 00.
+    if (m.Right != 0 || after < std::size_t{model.AddressLength} + 3) return false;
     const int checksum = d.Back(1).Value;
-    const int before = Modulo(d.Sum - SumOf(m, 1, m.BodyBegin) - m.Given - checksum);
-    if (RolandChecksum(before) != checksum) return false;
     if (model.HasMap) {
         const std::span<const std::uint8_t> write = KeptBody(m, after - 1);
         if (write.empty() || MapAccepts(m, write)) return false;
     }
     m.Warnings |= kSecondChecksum;
-    m.ByteAfter = m.Given;
+    m.ByteAfter = static_cast<std::uint8_t>(m.Given);
     m.Given = m.Right = checksum;
     m.BodySize = after - 2;
     m.Mendable = false;
@@ -145,7 +145,7 @@ void ReadFinalByte(const Draft& d, ReadMessage& m, const RolandModel& model) {
     if (size != 0 && after - address == size) return AsData(d, m, after);
     if (size != 0) return;
     m.Final = FinalByte::Unsure;
-    m.RightIfData = ChecksumOfAll(d, m);
+    m.RightIfData = static_cast<std::uint8_t>(ChecksumOfAll(d, m));
 }
 
 // Whether a mend may write the final byte of this body: an address and

@@ -61,9 +61,10 @@ std::string MendExclusiveText(std::string_view text) { return MendExclusiveText(
 
 bool MendReadsTheSame(std::string_view text, const MessageReading& reading) {
     if (reading.Mends.empty()) return true;
-    const MessageReading again = ReadExclusiveText(MendExclusiveText(text, reading));
-    return again.Mends.empty() && again.Count == reading.Count && again.UnendedCount == reading.UnendedCount &&
-           again.Shape == reading.Shape;
+    ReadingShape before = ShapeExclusiveText(text);
+    const ReadingShape after = ShapeExclusiveText(MendExclusiveText(text, reading));
+    before.Mends = 0;  // none left to mend
+    return after == before;
 }
 
 }  // namespace korvane

@@ -98,28 +98,29 @@ struct ReadMessage {
     // The checksum: Given is the byte the text holds (HasChecksum), Right
     // the byte that makes the summed bytes a multiple of 128 (RightKnown:
     // every summed byte is written out).
-    bool HasChecksum = false;
-    bool RightKnown = false;
-    int Given = 0;
-    int Right = 0;
     // Data: Right is the checksum to add after the last data byte. Unsure:
     // Given and Right are those of the checksum reading, RightIfData the
     // one to add were the final byte data. kSecondChecksum: ByteAfter is
-    // the final byte, after the checksum Given.
+    // the final byte, after the checksum Given. (Packed beside the flags:
+    // a message is copied once per message read.)
+    bool HasChecksum = false;
+    bool RightKnown = false;
     FinalByte Final = FinalByte::Checksum;
-    int RightIfData = 0;
-    int ByteAfter = 0;
-    // A mend may write at its final byte: its body can be an address and
-    // data (or size, or a bulk dump's count, address and data), a list
-    // without F0 ended at a bracket, its F7, a line end, the text's end or
-    // a new header, and the final byte stands in no bracket opened inside it.
-    bool Mendable = true;
+    std::uint8_t RightIfData = 0;
+    int Given = 0;
+    int Right = 0;
     bool Range = false;     // its body stands in { } or [ ]: the program adds the checksum after it
     bool Template = false;  // a name stands for one of its bytes, the checksum's included
     bool ChecksumSlot = false;  // ... for the checksum
     bool NoStart = false;   // read from a list that begins 41 <device> <model> 12 (65, … 18) without F0
     bool NoEnd = false;     // ... that ended without F7
     ByteNotation Notation = ByteNotation::Plain;  // the one all its bytes share, or Mixed
+    std::uint8_t ByteAfter = 0;
+    // A mend may write at its final byte: its body can be an address and
+    // data (or size, or a bulk dump's count, address and data), a list
+    // without F0 ended at a bracket, its F7, a line end, the text's end or
+    // a new header, and the final byte stands in no bracket opened inside it.
+    bool Mendable = true;
     unsigned Warnings = 0;  // ReadWarning flags
 
     // A checksum the text holds and that is wrong.
@@ -169,11 +170,6 @@ struct MessageReading {
     // The one plain data set when the text holds exactly one (DataSets 1).
     ReadMessage DataSet;
     int WrongCount() const { return Wrong; }
-    // Each message as the mended text places it (its first and final
-    // characters shifted by what the mends before them add), its kind,
-    // body and right checksum, folded into one number: the mended text,
-    // read again, must give the same (MendReadsTheSame).
-    std::uint64_t Shape = 0;
     // Begun messages without F7, and the lines where the first ones start.
     int UnendedCount = 0;
     std::vector<int> UnendedLines;  // at most kListedUnended
@@ -190,5 +186,19 @@ struct MessageReading {
 // stand for one byte (#VL, (_CH), %(v), an identifier or an expression
 // such as 0x10 | ch); anything else ends the reading of a message.
 MessageReading ReadExclusiveText(std::string_view text);
+
+// Where each message of a text stands once the text is mended (its first
+// and final characters shifted by what the mends before them add), with
+// its kind, body and right checksum, folded into one number; and the
+// begun messages, likewise. A mended text, read so, must give the same as
+// the text it was mended from (MendReadsTheSame).
+struct ReadingShape {
+    std::uint64_t Shape = 0;
+    std::uint64_t Unended = 0;
+    int Count = 0;
+    int Mends = 0;
+    bool operator==(const ReadingShape&) const = default;
+};
+ReadingShape ShapeExclusiveText(std::string_view text);
 
 }  // namespace korvane

@@ -278,8 +278,10 @@ void MessageReader::Complete(const ScannedToken* end) {
         const ScannedToken& last = d.Last();
         const bool letters = lower || upper;
         FinalToken final{last, letters ? lower && !upper : last.Lower && !last.Upper};
-        if (d.Places >= 3) final.Before = d.Back(1).Offset + d.Back(1).Length;
-        final.AllLower = (lower || last.Lower) && !(upper || last.Upper);
+        if (m.Final == FinalByte::Data && d.Places >= 3) {
+            final.Before = d.Back(1).Offset + d.Back(1).Length;
+            final.AllLower = (lower || last.Lower) && !(upper || last.Upper);
+        }
         sink_->Message(m, final, d.Offset);
     }
     Reset();

@@ -1,6 +1,7 @@
 // Roland models whose System Exclusive address length is known: the bytes
 // of an address (and of an RQ1 size) after the command, by model ID. Each
-// row names the manual page that gives it. Pure data.
+// row names the manual page that gives it; the most common model first, as
+// it is looked up for every Roland message. Pure data.
 #pragma once
 
 #include <array>
@@ -18,8 +19,8 @@ struct RolandModel {
 };
 
 inline constexpr std::array<RolandModel, 7> kRolandModels{{
-    {0x16, 1, 3, false, "MT-32 (LA)", "MT-32 Owner's Manual, Roland Exclusive Messages, pp. 32-33 (address MSB-LSB, 3 bytes)"},
     {0x42, 1, 3, true, "GS", "SC-88Pro Owner's Manual, address block map, p. 195; SK-50 manual pp. 47-49 (GS reset)"},
+    {0x16, 1, 3, false, "MT-32 (LA)", "MT-32 Owner's Manual, Roland Exclusive Messages, pp. 32-33 (address MSB-LSB, 3 bytes)"},
     {0x45, 1, 3, true, "GS display", "SC-88Pro Owner's Manual, address block map, p. 195 (model 45 display letters)"},
     {0x46, 1, 4, false, "JV-80/JV-880", "JV-80 Owner's Manual, Roland Exclusive Messages, p. 198 (address and size by model)"},
     {0x6A, 1, 4, false, "JV-1080 family", "JV-1010 Owner's Manual, MIDI Implementation, p. 72 (aaH-ddH address, ssH-vvH size)"},
