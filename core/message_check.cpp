@@ -1,7 +1,5 @@
 #include "core/message_check.h"
 
-#include <span>
-
 #include "core/data_set.h"
 #include "core/gs_name.h"
 #include "core/message_mend.h"
@@ -28,10 +26,6 @@ unsigned UnfitOf(const ReadMessage& m) {
            (fits ? 0 : kUnfitLength);
 }
 
-std::span<const std::uint8_t> Body(const ReadMessage& m) {
-    return std::span<const std::uint8_t>(m.Bytes).subspan(m.BodyBegin, m.BodySize);
-}
-
 }  // namespace
 
 const ReadMessage* MessageCheck::Subject() const {
@@ -50,7 +44,7 @@ MessageCheck JudgeReading(MessageReading reading) {
         check.Kind = MessageCheckKind::Fillable;
         const ReadMessage& m = r.DataSet;
         for (std::size_t i = 0; i < m.BodySize; ++i) check.Fields[i] = FormatHexByte(m.Bytes[m.BodyBegin + i]);
-        check.MapWarns = MapWarns(NameGsMessage(m.Device, m.Model, Body(m)));
+        check.MapWarns = MapWarns(NameGsMessage(m.Device, m.Model, m.Body()));
     } else if (r.Count == 1) {
         check.Kind = MessageCheckKind::Unfillable;
         check.Unfit = UnfitOf(r.Messages.front());

@@ -15,6 +15,7 @@ constexpr int kUniversalRealTime = 0x7F;
 constexpr std::size_t kRequestBody = 6;      // a three-byte address and a three-byte size
 constexpr std::size_t kLongRequestBody = 8;  // ... four and four
 constexpr std::size_t kGsAddress = 3;        // the map's addresses
+constexpr std::size_t kXgAddress = 3;
 constexpr int kLastInBlock = 0x7F;           // an address's low byte
 constexpr std::size_t kBodyWithChecksum = 5;  // a three-byte address, a data byte and a checksum
 
@@ -59,11 +60,10 @@ bool RangeChecksum(const Draft& d, ReadMessage& m) {
     return true;
 }
 
-// The body's kept bytes [BodyBegin, BodyBegin + n), or none when they are
-// not all kept.
+// The body's first n bytes, or none when they are not all kept.
 std::span<const std::uint8_t> KeptBody(const ReadMessage& m, std::size_t n) {
     if (m.BodyBegin + n > m.Kept) return {};
-    return std::span<const std::uint8_t>(m.Bytes).subspan(m.BodyBegin, n);
+    return m.Run(m.BodyBegin, m.BodyBegin + n);
 }
 
 // The size the map gives the parameter at the body's address, 0 where it
@@ -172,12 +172,13 @@ bool Roland(const Draft& d, ReadMessage& m) {
              : id == kRequestCommand ? ExclusiveKind::RolandRequest
                                      : ExclusiveKind::Other;
     if (m.Kind == ExclusiveKind::Other) return SevenBitEnd(d);
+    const RolandModel* row = FindRolandModel(model, m.ModelSize);
+    m.AddressLength = row ? row->AddressLength : 0;
     m.BodyBegin = command + 1;
     if (d.RangeOpen != 0 && d.RangeBegin == m.BodyBegin) return RangeChecksum(d, m);
     if (d.Places < m.BodyBegin + 2) return false;
     m.BodySize = d.Places - 1 - m.BodyBegin;
     FinalChecksum(d, m, m.BodyBegin);
-    const RolandModel* row = FindRolandModel(model, m.ModelSize);
     if (row && !m.Template) ReadFinalByte(d, m, *row);
     m.Mendable = m.Mendable && MendableBody(m, row);
     if (row && m.Kind == ExclusiveKind::RolandRequest && m.BodySize != 2 * std::size_t{row->AddressLength} && m.RightChecksum()) {
@@ -193,6 +194,7 @@ bool Yamaha(const Draft& d, ReadMessage& m) {
     const int type = m.Bytes[2] >> 4;
     m.Device = m.Bytes[2] & 0x0F;
     m.BodyBegin = 4;
+    m.AddressLength = kXgAddress;
     if (type == 1 && d.Places >= 8 && d.Last().Value < kHighByte) {
         m.Kind = ExclusiveKind::XgParameter;
         m.BodySize = d.Places - 4;

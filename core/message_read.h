@@ -8,9 +8,11 @@
 #pragma once
 
 #include <array>
+#include <algorithm>
 #include <bitset>
 #include <cstddef>
 #include <cstdint>
+#include <span>
 #include <string_view>
 #include <vector>
 
@@ -25,6 +27,9 @@ inline constexpr std::size_t kKeptBytes = 96;
 inline constexpr std::size_t kKeptMessages = 20;
 // How many begun messages without F7 are listed by their lines.
 inline constexpr int kListedUnended = 10;
+
+// A Yamaha bulk dump's byte count before its address.
+inline constexpr std::size_t kXgCountBytes = 2;
 
 enum class ExclusiveKind : std::uint8_t {
     RolandDataSet,  // 41 <device> <model> 12 <address and data> <checksum>: DT1
@@ -95,6 +100,9 @@ struct ReadMessage {
     int ModelSize = 1;
     std::size_t BodyBegin = 0;
     std::size_t BodySize = 0;
+    // Bytes of a Roland address (and RQ1 size) by the model table
+    // (core/roland_models.h); 0 for a model it does not list.
+    std::size_t AddressLength = 0;
     // The checksum: Given is the byte the text holds (HasChecksum), Right
     // the byte that makes the summed bytes a multiple of 128 (RightKnown:
     // every summed byte is written out).
@@ -133,6 +141,34 @@ struct ReadMessage {
     }
     // The checksum is missing and can be added.
     bool Missing() const { return Final == FinalByte::Data && RightKnown && !Template; }
+
+    // Its places. The kept bytes [begin, end) (fewer where not all are kept).
+    std::span<const std::uint8_t> Run(std::size_t begin, std::size_t end) const {
+        const std::size_t b = std::min(begin, Kept);
+        return std::span<const std::uint8_t>(Bytes).subspan(b, std::min(end, Kept) - std::min(b, std::min(end, Kept)));
+    }
+    // The maker ID: one byte, or three where the first is 00 (00 20 29).
+    std::size_t MakerSize() const { return Kept > 3 && Bytes[1] == 0 ? 3 : 1; }
+    std::span<const std::uint8_t> Maker() const { return Run(1, 1 + MakerSize()); }
+    // Roland's and Yamaha's: the model ID as written (42, or 00 48), the
+    // command, the body (address and data or size; a bulk dump's count,
+    // address and data) and its address.
+    std::span<const std::uint8_t> ModelId() const { return Run(3, 3 + static_cast<std::size_t>(ModelSize)); }
+    int Command() const { return BodyBegin > 0 && BodyBegin - 1 < Kept ? Bytes[BodyBegin - 1] : -1; }
+    std::size_t BodyEnd() const { return BodyBegin + BodySize; }
+    std::span<const std::uint8_t> Body() const { return Run(BodyBegin, BodyEnd()); }
+    // The address's places: after a bulk dump's two count bytes; for a
+    // model the table does not list, a request's body of 6 or 8 bytes is
+    // split in halves and any other body has no address of its own (0 bytes).
+    std::size_t AddressBegin() const { return BodyBegin + (Kind == ExclusiveKind::XgBulk ? kXgCountBytes : 0); }
+    std::size_t AddressEnd() const {
+        if (AddressLength != 0) return std::min(AddressBegin() + AddressLength, BodyEnd());
+        const bool halves = Kind == ExclusiveKind::RolandRequest && (BodySize == 6 || BodySize == 8);
+        return AddressBegin() + (halves ? BodySize / 2 : 0);
+    }
+    std::span<const std::uint8_t> Address() const { return Run(AddressBegin(), AddressEnd()); }
+    // The bytes after the address: data, or a request's size.
+    std::span<const std::uint8_t> Data() const { return Run(AddressEnd(), BodyEnd()); }
 };
 
 // A wrong checksum's digits in the text, and what they become; or, for a

@@ -30,7 +30,7 @@ std::string Frame(const ReadMessage& m) {
     return m.NoEnd ? "F0 と F7 のないリストをメッセージとして読みました。" : "F0 のないリストをメッセージとして読みました。";
 }
 
-std::string Naming(const ReadMessage& m) { return GsNamingText(m.Device, m.Model, MessageBody(m)); }
+std::string Naming(const ReadMessage& m) { return GsNamingText(m.Device, m.Model, m.Body()); }
 
 std::string Filled(const ReadMessage& m) {
     const std::string filled = m.Range ? "バイトを欄に入れて GO を実行しました。Sum はプログラムが付けるチェックサムです。"

@@ -35,28 +35,43 @@ std::string KnownName(KnownMessage known) {
     return {};
 }
 
+bool GsModel(const ReadMessage& m) { return m.ModelSize == 1; }
+
+// The map's name of the parameter at a request's address, as " (name)".
+std::string RequestedName(const ReadMessage& m) {
+    if (!GsModel(m) || m.Address().size() != 3 || m.Slots.any()) return {};
+    const GsNaming n = NameGsMessage(m.Device, m.Model, m.Address());
+    return n.Param ? " (" + std::string(n.Param->NameJa) + ")" : std::string();
+}
+
+// A Roland message's address and the bytes after it, or its body whole
+// where its model's address length is not known.
+std::string RolandBody(const ReadMessage& m, const char* after) {
+    if (m.AddressEnd() == m.AddressBegin()) return " バイト " + HexRun(m, m.BodyBegin, m.BodyEnd());
+    return " アドレス " + HexRun(m, m.AddressBegin(), m.AddressEnd()) +
+           (m.Kind == ExclusiveKind::RolandRequest ? RequestedName(m) : "") + after +
+           HexRun(m, m.AddressEnd(), m.BodyEnd());
+}
+
 std::string Kind(const ReadMessage& m) {
     const std::string known = KnownName(m.Known);
     switch (m.Kind) {
-        case ExclusiveKind::RolandDataSet: return "データセット (DT1) モデル " + ModelText(m) + " アドレス " + HexRun(m, m.BodyBegin, m.BodyBegin + 3);
-        case ExclusiveKind::RolandRequest:
-            return "データ・リクエスト (RQ1) アドレス " + HexRun(m, m.BodyBegin, m.BodyBegin + 3) + "、サイズ " +
-                   HexRun(m, m.BodyBegin + 3, m.BodyBegin + m.BodySize);
+        case ExclusiveKind::RolandDataSet: return "データセット (DT1) モデル " + ModelText(m) + RolandBody(m, "、データ ");
+        case ExclusiveKind::RolandRequest: return "データ・リクエスト (RQ1)" + RolandBody(m, "、サイズ ");
         case ExclusiveKind::XgParameter:
-            return (known.empty() ? "" : known + ": ") + "XG パラメーター・チェンジ アドレス " + HexRun(m, 4, 7) +
-                   "、データ " + HexRun(m, 7, m.Size - 1);
+            return (known.empty() ? "" : known + ": ") + "XG パラメーター・チェンジ アドレス " +
+                   HexRun(m, m.AddressBegin(), m.AddressEnd()) + "、データ " + HexRun(m, m.AddressEnd(), m.BodyEnd());
         case ExclusiveKind::XgBulk:
             if (m.Warnings & kBulkCount) return "F0 43 " + HexRun(m, 2, 4) + " のメッセージ";
-            return "XG バルク・ダンプ アドレス " + HexRun(m, 6, 9) + "、データ " + std::to_string(m.Size - 11) + " バイト";
+            return "XG バルク・ダンプ アドレス " + HexRun(m, m.AddressBegin(), m.AddressEnd()) + "、データ " +
+                   std::to_string(m.BodyEnd() - m.AddressEnd()) + " バイト";
         case ExclusiveKind::Universal:
             if (!known.empty()) return known;
             return "ユニバーサル・メッセージ (" + HexRun(m, 1, 5) + ")";
         case ExclusiveKind::Other: break;
     }
-    return "ほかのシステム・エクスクルーシブ・メッセージ (メーカーID " + Hex(m.Bytes[1]) + ")";
+    return "ほかのシステム・エクスクルーシブ・メッセージ (メーカーID " + HexRun(m, 1, 1 + m.MakerSize()) + ")";
 }
-
-bool GsModel(const ReadMessage& m) { return m.ModelSize == 1; }
 
 // The parameter of a template whose address bytes are written out.
 std::string TemplateParameter(const ReadMessage& m) {
@@ -64,7 +79,7 @@ std::string TemplateParameter(const ReadMessage& m) {
     for (std::size_t i = m.BodyBegin; i < m.BodyBegin + 3; ++i) {
         if (i >= m.Kept || m.Slots[i]) return {};
     }
-    const GsNaming n = NameGsMessage(m.Device, m.Model, MessageBody(m).first(3));
+    const GsNaming n = NameGsMessage(m.Device, m.Model, m.Address());
     if (!n.Param) return {};
     return "パラメーター: " + std::string(n.Param->NameJa) + " (" + n.Param->NameEn + ")" + kBreak;
 }
@@ -72,11 +87,6 @@ std::string TemplateParameter(const ReadMessage& m) {
 }  // namespace
 
 std::string ModelText(const ReadMessage& m) { return HexRun(m, 3, 3 + static_cast<std::size_t>(m.ModelSize)); }
-
-std::span<const std::uint8_t> MessageBody(const ReadMessage& m) {
-    const std::size_t size = std::min(m.BodySize, m.Kept > m.BodyBegin ? m.Kept - m.BodyBegin : 0);
-    return std::span<const std::uint8_t>(m.Bytes).subspan(std::min(m.BodyBegin, m.Kept), size);
-}
 
 namespace {
 
@@ -142,7 +152,7 @@ std::string MessageWarnings(const ReadMessage& m) {
 std::string MessageLine(const ReadMessage& m) {
     std::string line;
     if (m.Kind == ExclusiveKind::RolandDataSet && GsModel(m) && !m.Template) {
-        line = GsMessageLine(m.Device, m.Model, MessageBody(m)) + ": " + ChecksumLineSentence(m);
+        line = GsMessageLine(m.Device, m.Model, m.Body()) + ": " + ChecksumLineSentence(m);
     } else {
         line = Kind(m);
         if (m.Template) line = "テンプレート: " + line;

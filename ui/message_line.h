@@ -9,9 +9,6 @@
 
 namespace korvane {
 
-// The body of a Roland or XG message: address and data (or size).
-std::span<const std::uint8_t> MessageBody(const ReadMessage& m);
-
 // The model ID as written: 42, or 00 48 for a longer one.
 std::string ModelText(const ReadMessage& m);
 

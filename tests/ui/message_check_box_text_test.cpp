@@ -148,7 +148,7 @@ INSTANTIATE_TEST_SUITE_P(
                     "・2 番目: 40 11 00 トーン・ナンバー (パート 1) = variation 8 / prog 1: チェックサムがありません (27)。" + kAsk,
                     true, true, true},
         BoxTextCase{"RequestMissingChecksum", "F0 41 10 42 11 40 00 7F 00 00 01 F7",
-                    "データ・リクエスト (RQ1) アドレス 40 00 7F、サイズ 00 00 01\r\n"
+                    "データ・リクエスト (RQ1) アドレス 40 00 7F (モード・セット)、サイズ 00 00 01\r\n"
                     "チェックサムがありません。付けるチェックサムは 40 です。" + kAsk,
                     true, true, true},
         // A model the map does not hold: the final byte may be a wrong checksum or data.
@@ -167,6 +167,14 @@ INSTANTIATE_TEST_SUITE_P(
                     "・チェックサム 41 のあとにバイト 00 があります。チェックサムを 2 回書いたか、余分なバイトです。テキストは修正しません。\r\n\r\n" +
                         kFilled + kGsReset,
                     true, true, false},
+        // Roland messages that are not GS: addresses by the model table.
+        BoxTextCase{"RequestOfAFourByteModel", "F0 41 10 6A 11 03 00 00 00 00 00 00 48 35 F7",
+                    "データ・リクエスト (RQ1) アドレス 03 00 00 00、サイズ 00 00 00 48\r\nチェックサム 35 は正しいです。",
+                    true, false, false},
+        BoxTextCase{"RequestOfAnUnlistedModelShownWhole", "F0 41 10 14 11 01 00 00 00 10 6F F7",
+                    "データ・リクエスト (RQ1) バイト 01 00 00 00 10\r\nチェックサム 6F は正しいです。", true, false, false},
+        BoxTextCase{"ThreeByteMakerId", "F0 00 20 29 00 33 00 4F 18 F7",
+                    "ほかのシステム・エクスクルーシブ・メッセージ (メーカーID 00 20 29)", true, false, false},
         // Mended, the first list's 12 would begin a header: the mended text
         // would read as other messages, so no mend is offered.
         BoxTextCase{"MendWouldReadOtherwise", "41 10 42 12 40 1B 41 10 42 00 41 10 42 12 40 00 7F 00 41",
@@ -203,7 +211,7 @@ INSTANTIATE_TEST_SUITE_P(
                     "チェックサム 41 は正しいです。\r\n\r\n" + kFilled,
                     true, false, false},
         BoxTextCase{"RequestMeantDataSet", "F0 41 10 42 11 40 01 3A 5A 2B F7",
-                    "データ・リクエスト (RQ1) アドレス 40 01 3A、サイズ 5A\r\nチェックサム 2B は正しいです。\r\n"
+                    "データ・リクエスト (RQ1) アドレス 40 01 3A (コーラス・レベル)、サイズ 5A\r\nチェックサム 2B は正しいです。\r\n"
                     "・コマンドは 11 (RQ1) ですが、中身はリクエストではなく、最後のバイトはデータセットとして正しいチェックサムです。"
                     "12 (DT1) のつもりではありませんか?",
                     true, true, false},
