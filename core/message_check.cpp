@@ -44,7 +44,8 @@ MessageCheck JudgeReading(MessageReading reading) {
         check.Kind = MessageCheckKind::Fillable;
         const ReadMessage& m = r.DataSet;
         for (std::size_t i = 0; i < m.BodySize; ++i) check.Fields[i] = FormatHexByte(m.Bytes[m.BodyBegin + i]);
-        check.MapWarns = MapWarns(NameGsMessage(m.Device, m.Model, m.Body()));
+        check.Naming = NameGsMessage(m.Device, m.Model, m.Body());
+        check.MapWarns = MapWarns(check.Naming);
     } else if (r.Count == 1) {
         check.Kind = MessageCheckKind::Unfillable;
         check.Unfit = UnfitOf(r.Messages.front());

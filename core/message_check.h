@@ -7,6 +7,7 @@
 #include <string_view>
 
 #include "core/checksum.h"
+#include "core/gs_name.h"
 #include "core/message_read.h"
 
 namespace korvane {
@@ -40,6 +41,7 @@ struct MessageCheck {
     MessageReading Reading;
     unsigned Unfit = 0;     // of the one message (Unfillable); 0 for Fillable
     bool MapWarns = false;  // Fillable: the GS map warns of the message
+    GsNaming Naming;        // Fillable: the data set as the map names it, once for the verdict and the box
     // The mended text reads as the same messages (CheckMendReadsTheSame);
     // until that is checked, taken as true.
     bool MendSafe = true;

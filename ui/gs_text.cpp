@@ -107,7 +107,10 @@ std::string Tags(const GsNaming& n, int device, int model) {
 }  // namespace
 
 std::string GsNamingText(int device, int model, std::span<const std::uint8_t> body) {
-    const GsNaming n = NameGsMessage(device, model, body);
+    return GsNamingText(NameGsMessage(device, model, body), device, model, body);
+}
+
+std::string GsNamingText(const GsNaming& n, int device, int model, std::span<const std::uint8_t> body) {
     std::string text;
     if (n.Param) {
         text = Concat({"パラメーター: ", n.Param->NameJa, " (", n.Param->NameEn, ")"});

@@ -24,6 +24,8 @@ std::string GsValueText(const GsNaming& naming, std::span<const std::uint8_t> bo
 // What a message does, line by line: the parameter, where it applies, its
 // value, how many parameters follow, and a line for each warning.
 std::string GsNamingText(int device, int model, std::span<const std::uint8_t> body);
+// ... of a message already named (n is NameGsMessage of the same bytes).
+std::string GsNamingText(const GsNaming& n, int device, int model, std::span<const std::uint8_t> body);
 
 // One message in one line: address, parameter, place, value, warnings in
 // brackets.

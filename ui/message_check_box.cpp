@@ -113,8 +113,9 @@ std::string Verdict(const MessageCheck& c) {
         case MessageCheckKind::Unended: return {};
         case MessageCheckKind::Fillable: {
             const ReadMessage& m = r.DataSet;
+            const std::string named = GsNamingText(c.Naming, m.Device, m.Model, m.Body());
             // Bytes in the wrong order add up the same: the map may see what the checksum cannot.
-            const std::string naming = c.MapWarns && !m.Wrong() ? kOrder + (kBreak + Naming(m)) : Naming(m);
+            const std::string naming = c.MapWarns && !m.Wrong() ? kOrder + (kBreak + named) : named;
             if (r.Count > 1) return Paragraphs({Several(r), Filled(m), c.MapWarns ? naming : ""});
             return Paragraphs({Frame(m), Filled(m), naming});
         }
