@@ -17,13 +17,15 @@ bool MapWarns(const GsNaming& n) {
            n.Warns(GsWarning::RunUnknown) || n.Warns(GsWarning::Stray);
 }
 
+unsigned Bit(Unfit u, bool set) { return set ? static_cast<unsigned>(u) : 0; }
+
 unsigned UnfitOf(const ReadMessage& m) {
-    if (m.Kind != ExclusiveKind::RolandDataSet) return kUnfitKind;
-    if (m.Template) return kUnfitTemplate;
-    if (m.Final == FinalByte::Unsure) return kUnfitUnsure;
+    if (m.Kind != ExclusiveKind::RolandDataSet) return Bit(Unfit::Kind, true);
+    if (m.Template) return Bit(Unfit::Template, true);
+    if (m.Final == FinalByte::Unsure) return Bit(Unfit::Unsure, true);
     const bool fits = m.BodySize > kAddressBytes && m.BodySize <= kAddressBytes + kMaxDataBytes;
-    return (m.Device != kGsDevice ? kUnfitDevice : 0) | (m.ModelSize != 1 || m.Model != kGsModel ? kUnfitModel : 0) |
-           (fits ? 0 : kUnfitLength);
+    return Bit(Unfit::Device, m.Device != kGsDevice) | Bit(Unfit::Model, m.ModelSize != 1 || m.Model != kGsModel) |
+           Bit(Unfit::Length, !fits);
 }
 
 }  // namespace
@@ -48,7 +50,7 @@ MessageCheck JudgeReading(MessageReading reading) {
         check.MapWarns = MapWarns(check.Naming);
     } else if (r.Count == 1) {
         check.Kind = MessageCheckKind::Unfillable;
-        check.Unfit = UnfitOf(r.Messages.front());
+        check.Unfits = UnfitOf(r.Messages.front());
     } else {
         check.Kind = MessageCheckKind::Several;
     }

@@ -29,17 +29,20 @@ enum class MessageCheckKind {
 // beside the messages (Reading.UnendedCount).
 
 // Why the byte fields cannot hold the one message (flags).
-inline constexpr unsigned kUnfitDevice = 1;    // device ID is not 10
-inline constexpr unsigned kUnfitModel = 2;     // model ID is not 42
-inline constexpr unsigned kUnfitLength = 4;    // body is not 3 address + 1-4 data bytes
-inline constexpr unsigned kUnfitKind = 8;      // not a Roland data set
-inline constexpr unsigned kUnfitTemplate = 16;  // a name stands for a byte
-inline constexpr unsigned kUnfitUnsure = 32;   // its final byte may be a wrong checksum or data
+enum class Unfit : unsigned {
+    Device = 1,    // device ID is not 10
+    Model = 2,     // model ID is not 42
+    Length = 4,    // body is not 3 address + 1-4 data bytes
+    Kind = 8,      // not a Roland data set
+    Template = 16,  // a name stands for a byte
+    Unsure = 32,   // its final byte may be a wrong checksum or data
+};
 
 struct MessageCheck {
     MessageCheckKind Kind = MessageCheckKind::NoText;
     MessageReading Reading;
-    unsigned Unfit = 0;     // of the one message (Unfillable); 0 for Fillable
+    unsigned Unfits = 0;    // Unfit bits of the one message (Unfillable); 0 for Fillable
+    bool UnfitBy(Unfit u) const { return (Unfits & static_cast<unsigned>(u)) != 0; }
     bool MapWarns = false;  // Fillable: the GS map warns of the message
     GsNaming Naming;        // Fillable: the data set as the map names it, once for the verdict and the box
     // The mended text reads as the same messages (CheckMendReadsTheSame);

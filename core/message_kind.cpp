@@ -48,13 +48,13 @@ bool RangeChecksum(const Draft& d, ReadMessage& m) {
     const int sum = Modulo(d.SumAtRangeEnd - SumOf(m, 1, d.RangeBegin));
     m.Right = RolandChecksum(sum);
     if (d.Places > d.RangeEnd) {
-        m.Warnings |= kByteAfterRange;
+        m.Warn(ReadWarning::ByteAfterRange);
     } else {
         const ScannedToken& last = d.Last();
         if (last.Value >= kHighByte) return false;
         // An address, a data byte at least, and their checksum.
         if (m.BodySize >= kBodyWithChecksum && m.RightKnown && RolandChecksum(Modulo(sum - last.Value)) == last.Value) {
-            m.Warnings |= kChecksumInRange;
+            m.Warn(ReadWarning::ChecksumInRange);
         }
     }
     return true;
@@ -114,7 +114,7 @@ bool SecondChecksum(const Draft& d, ReadMessage& m, const RolandModel& model, st
         const std::span<const std::uint8_t> write = KeptBody(m, after - 1);
         if (write.empty() || MapAccepts(m, write)) return false;
     }
-    m.Warnings |= kSecondChecksum;
+    m.Warn(ReadWarning::SecondChecksum);
     m.ByteAfter = static_cast<std::uint8_t>(m.Given);
     m.Given = m.Right = checksum;
     m.BodySize = after - 2;
@@ -182,7 +182,7 @@ bool Roland(const Draft& d, ReadMessage& m) {
     if (row && !m.Template) ReadFinalByte(d, m, *row);
     m.Mendable = m.Mendable && MendableBody(m, row);
     if (row && m.Kind == ExclusiveKind::RolandRequest && m.BodySize != 2 * std::size_t{row->AddressLength} && m.RightChecksum()) {
-        m.Warnings |= kRequestForDataSet;
+        m.Warn(ReadWarning::RequestForDataSet);
     }
     return true;
 }
@@ -208,7 +208,7 @@ bool Yamaha(const Draft& d, ReadMessage& m) {
     m.Kind = ExclusiveKind::XgBulk;
     const std::size_t count = m.Kept > 5 ? std::size_t{m.Bytes[4]} * 128 + m.Bytes[5] : 0;
     if (d.Places < 11 || count != d.Places - 10 || m.Slots[4] || m.Slots[5]) {
-        m.Warnings |= kBulkCount;
+        m.Warn(ReadWarning::BulkCount);
         return SevenBitEnd(d);
     }
     m.BodySize = d.Places - 5;

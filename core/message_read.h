@@ -54,24 +54,26 @@ enum class KnownMessage : std::uint8_t {
     IdentityRequest,
 };
 
-// Faults a message shows beside its checksum (flags).
-enum ReadWarning : unsigned {
+// Faults a message shows beside its checksum, one bit each; their words
+// are one table (ui/message_line.cpp), one row per warning.
+enum class ReadWarning : unsigned {
     // Command 11 with a body that is no request (address, size, checksum)
     // but that ends in the data set's right checksum: 12 (DT1) was meant.
-    kRequestForDataSet = 1,
+    RequestForDataSet = 1,
     // 43 0n 4C whose count does not match its length: no bulk dump (a
     // parameter change wants 1n).
-    kBulkCount = 2,
+    BulkCount = 2,
     // A checksum range with a byte between its closing bracket and F7, or
     // whose last bytes already end in their own right checksum: the
     // program's checksum would be a second one.
-    kByteAfterRange = 4,
-    kChecksumInRange = 8,
+    ByteAfterRange = 4,
+    ChecksumInRange = 8,
     // A data set whose byte before the final one is the right checksum of
     // the bytes before it, which the map does not accept as a write with
     // that byte: the checksum written twice, or a byte after it.
-    kSecondChecksum = 16,
+    SecondChecksum = 16,
 };
+inline constexpr int kReadWarnings = 5;
 
 // What the final byte of a Roland message (the one before F7) is.
 enum class FinalByte : std::uint8_t {
@@ -108,7 +110,7 @@ struct ReadMessage {
     // every summed byte is written out).
     // Data: Right is the checksum to add after the last data byte. Unsure:
     // Given and Right are those of the checksum reading, RightIfData the
-    // one to add were the final byte data. kSecondChecksum: ByteAfter is
+    // one to add were the final byte data. SecondChecksum: ByteAfter is
     // the final byte, after the checksum Given. (Packed beside the flags:
     // a message is copied once per message read.)
     bool HasChecksum = false;
@@ -129,7 +131,9 @@ struct ReadMessage {
     // without F0 ended at a bracket, its F7, a line end, the text's end or
     // a new header, and the final byte stands in no bracket opened inside it.
     bool Mendable = true;
-    unsigned Warnings = 0;  // ReadWarning flags
+    unsigned Warnings = 0;  // ReadWarning bits
+    bool Warns(ReadWarning w) const { return (Warnings & static_cast<unsigned>(w)) != 0; }
+    void Warn(ReadWarning w) { Warnings |= static_cast<unsigned>(w); }
 
     // A checksum the text holds and that is wrong.
     bool Wrong() const {
@@ -199,7 +203,7 @@ struct MessageReading {
     int Ranges = 0;      // messages whose checksum the program adds
     int Templates = 0;
     int Unframed = 0;    // read from a list without F0
-    int Warned = 0;      // messages with ReadWarning flags
+    int Warned = 0;      // messages with ReadWarning bits
     // Every wrong checksum and every missing one a mend may write, in the
     // text's order.
     std::vector<ChecksumMend> Mends;

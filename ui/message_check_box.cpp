@@ -41,14 +41,14 @@ std::string Filled(const ReadMessage& m) {
 
 std::string Unfillable(const MessageCheck& c) {
     const ReadMessage& m = *c.Subject();
-    if (c.Unfit & (kUnfitKind | kUnfitTemplate)) return Paragraphs({Frame(m), MessageKindText(m)});
-    if (c.Unfit & kUnfitUnsure) return Paragraphs({Frame(m), m.ModelSize == 1 ? Naming(m) : "", ChecksumSentence(m)});
+    if (c.UnfitBy(Unfit::Kind) || c.UnfitBy(Unfit::Template)) return Paragraphs({Frame(m), MessageKindText(m)});
+    if (c.UnfitBy(Unfit::Unsure)) return Paragraphs({Frame(m), m.ModelSize == 1 ? Naming(m) : "", ChecksumSentence(m)});
     std::string text = "このメッセージは欄に入りません。";
-    if (c.Unfit & kUnfitDevice) text += kBreak + ("・" + DeviceSentence(m.Device));
-    if (c.Unfit & kUnfitModel) {
+    if (c.UnfitBy(Unfit::Device)) text += kBreak + ("・" + DeviceSentence(m.Device));
+    if (c.UnfitBy(Unfit::Model)) {
         text += kBreak + ("・モデルIDが 42 ではありません (" + ModelText(m) + ")。");
     }
-    if (c.Unfit & kUnfitLength) {
+    if (c.UnfitBy(Unfit::Length)) {
         text += kBreak + ("・アドレス3バイトとデータ1～4バイトではありません (合わせて " + std::to_string(m.BodySize) + " バイト)。");
     }
     const std::string warnings = MessageWarnings(m);

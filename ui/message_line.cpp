@@ -1,5 +1,7 @@
 #include "ui/message_line.h"
 
+#include <array>
+
 #include "core/checksum.h"
 #include "ui/gs_text.h"
 #include "ui/text.h"
@@ -62,7 +64,7 @@ std::string Kind(const ReadMessage& m) {
             return (known.empty() ? "" : known + ": ") + "XG パラメーター・チェンジ アドレス " +
                    HexRun(m, m.AddressBegin(), m.AddressEnd()) + "、データ " + HexRun(m, m.AddressEnd(), m.BodyEnd());
         case ExclusiveKind::XgBulk:
-            if (m.Warnings & kBulkCount) return "F0 43 " + HexRun(m, 2, 4) + " のメッセージ";
+            if (m.Warns(ReadWarning::BulkCount)) return "F0 43 " + HexRun(m, 2, 4) + " のメッセージ";
             return "XG バルク・ダンプ アドレス " + HexRun(m, m.AddressBegin(), m.AddressEnd()) + "、データ " +
                    std::to_string(m.BodyEnd() - m.AddressEnd()) + " バイト";
         case ExclusiveKind::Universal:
@@ -129,22 +131,51 @@ std::string ChecksumLineSentence(const ReadMessage& m) {
 
 }  // namespace
 
+namespace {
+
+std::string SecondChecksumSentence(const ReadMessage& m) {
+    return "チェックサム " + Hex(m.Given) + " のあとにバイト " + Hex(m.ByteAfter) +
+           " があります。チェックサムを 2 回書いたか、余分なバイトです。テキストは修正しません。";
+}
+
+// Each warning's sentence (a fixed one, or one made of the message) and
+// the tag its list line gets, one row each, in the order of the bits.
+struct WarningWords {
+    ReadWarning Warning;
+    const char* Sentence;
+    std::string (*Made)(const ReadMessage&);
+    const char* Tag;
+};
+
+constexpr std::array<WarningWords, kReadWarnings> kWarningWords{{
+    {ReadWarning::RequestForDataSet,
+     "コマンドは 11 (RQ1) ですが、中身はリクエストではなく、最後のバイトはデータセットとして正しいチェックサムです。12 (DT1) のつもりではありませんか?",
+     nullptr, " [DT1 のつもり?]"},
+    {ReadWarning::BulkCount, "バイト数が長さと合わないため、バルク・ダンプではありません (パラメーター・チェンジなら 1n)。", nullptr,
+     " [バルク・ダンプではない]"},
+    {ReadWarning::ByteAfterRange, "かっこと F7 の間にバイトがあります。プログラムの付けるチェックサムが 2 つ目のチェックサムになります。",
+     nullptr, " [チェックサムが 2 つ]"},
+    {ReadWarning::ChecksumInRange,
+     "かっこの中の最後のバイトは、その前のバイトの正しいチェックサムです。プログラムの付けるチェックサムが 2 つ目になります。", nullptr,
+     " [チェックサムが 2 つ]"},
+    {ReadWarning::SecondChecksum, nullptr, SecondChecksumSentence, " [チェックサムが 2 つ]"},
+}};
+
+constexpr bool RowsInOrder() {
+    for (int i = 0; i < kReadWarnings; ++i) {
+        if (static_cast<unsigned>(kWarningWords[static_cast<std::size_t>(i)].Warning) != 1u << i) return false;
+    }
+    return true;
+}
+static_assert(RowsInOrder(), "one row per ReadWarning, in the order of its bits");
+
+}  // namespace
+
 std::string MessageWarnings(const ReadMessage& m) {
     std::string text;
-    const auto add = [&text](const std::string& line) { text += (text.empty() ? "・" : std::string(kBreak) + "・") + line; };
-    if (m.Warnings & kRequestForDataSet) {
-        add("コマンドは 11 (RQ1) ですが、中身はリクエストではなく、最後のバイトはデータセットとして正しいチェックサムです。12 (DT1) のつもりではありませんか?");
-    }
-    if (m.Warnings & kBulkCount) add("バイト数が長さと合わないため、バルク・ダンプではありません (パラメーター・チェンジなら 1n)。");
-    if (m.Warnings & kByteAfterRange) {
-        add("かっこと F7 の間にバイトがあります。プログラムの付けるチェックサムが 2 つ目のチェックサムになります。");
-    }
-    if (m.Warnings & kChecksumInRange) {
-        add("かっこの中の最後のバイトは、その前のバイトの正しいチェックサムです。プログラムの付けるチェックサムが 2 つ目になります。");
-    }
-    if (m.Warnings & kSecondChecksum) {
-        add("チェックサム " + Hex(m.Given) + " のあとにバイト " + Hex(m.ByteAfter) +
-            " があります。チェックサムを 2 回書いたか、余分なバイトです。テキストは修正しません。");
+    for (const WarningWords& w : kWarningWords) {
+        if (!m.Warns(w.Warning)) continue;
+        text += (text.empty() ? "・" : std::string(kBreak) + "・") + (w.Made ? w.Made(m) : std::string(w.Sentence));
     }
     return text;
 }
@@ -159,9 +190,9 @@ std::string MessageLine(const ReadMessage& m) {
         const std::string sum = ChecksumLineSentence(m);
         if (!sum.empty()) line += ": " + sum;
     }
-    if (m.Warnings & kRequestForDataSet) line += " [DT1 のつもり?]";
-    if (m.Warnings & kBulkCount) line += " [バルク・ダンプではない]";
-    if (m.Warnings & (kByteAfterRange | kChecksumInRange | kSecondChecksum)) line += " [チェックサムが 2 つ]";
+    for (const WarningWords& w : kWarningWords) {
+        if (m.Warns(w.Warning)) line += w.Tag;
+    }
     return line;
 }
 

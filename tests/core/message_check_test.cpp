@@ -2,7 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <iterator>
 #include <string>
+#include <utility>
 
 #include "core/message_mend.h"
 #include "tests/core/message_check_cases.h"
@@ -39,18 +41,22 @@ std::string Checksum(const ReadMessage& m) {
     if (m.HasChecksum) s += " given " + Hex(m.Given);
     if (m.RightKnown) s += " right " + Hex(m.Right);
     if (m.Final == FinalByte::Unsure) s += " or missing " + Hex(m.RightIfData);
-    if (m.Warnings & kSecondChecksum) s += " then " + Hex(m.ByteAfter);
+    if (m.Warns(ReadWarning::SecondChecksum)) s += " then " + Hex(m.ByteAfter);
     if (!m.Mendable && (m.Wrong() || m.Missing())) s += " unmendable";
     return s;
 }
 
 std::string Warnings(const ReadMessage& m) {
+    static constexpr std::pair<ReadWarning, const char*> kTags[] = {
+        {ReadWarning::RequestForDataSet, "dt1-meant"},   {ReadWarning::BulkCount, "bulk-count"},
+        {ReadWarning::ByteAfterRange, "byte-after-range"}, {ReadWarning::ChecksumInRange, "checksum-in-range"},
+        {ReadWarning::SecondChecksum, "second-checksum"},
+    };
+    static_assert(std::size(kTags) == kReadWarnings, "a tag for each warning");
     std::string s;
-    if (m.Warnings & kRequestForDataSet) s += " warn dt1-meant";
-    if (m.Warnings & kBulkCount) s += " warn bulk-count";
-    if (m.Warnings & kByteAfterRange) s += " warn byte-after-range";
-    if (m.Warnings & kChecksumInRange) s += " warn checksum-in-range";
-    if (m.Warnings & kSecondChecksum) s += " warn second-checksum";
+    for (const auto& [warning, tag] : kTags) {
+        if (m.Warns(warning)) s += std::string(" warn ") + tag;
+    }
     return s;
 }
 
@@ -100,11 +106,11 @@ std::string Verdict(const MessageCheck& c) {
             return s;
         }
         case MessageCheckKind::Unfillable: {
-            if (c.Unfit & (kUnfitKind | kUnfitTemplate | kUnfitUnsure)) return KindName(*m) + Checksum(*m) + Frame(*m) + Warnings(*m);
+            if (c.UnfitBy(Unfit::Kind) || c.UnfitBy(Unfit::Template) || c.UnfitBy(Unfit::Unsure)) return KindName(*m) + Checksum(*m) + Frame(*m) + Warnings(*m);
             std::string s = "unfit";
-            if (c.Unfit & kUnfitDevice) s += " device " + Hex(m->Device);
-            if (c.Unfit & kUnfitModel) s += " model " + (m->ModelSize == 1 ? Hex(m->Model) : "00 " + Hex(m->Model));
-            if (c.Unfit & kUnfitLength) s += " body " + std::to_string(m->BodySize);
+            if (c.UnfitBy(Unfit::Device)) s += " device " + Hex(m->Device);
+            if (c.UnfitBy(Unfit::Model)) s += " model " + (m->ModelSize == 1 ? Hex(m->Model) : "00 " + Hex(m->Model));
+            if (c.UnfitBy(Unfit::Length)) s += " body " + std::to_string(m->BodySize);
             return s + Checksum(*m) + Frame(*m) + Warnings(*m);
         }
         case MessageCheckKind::Several: return Several(c);

@@ -79,12 +79,12 @@ void CheckVerdict(const MessageCheck& c) {
         case MessageCheckKind::NoMessage: Require(r.Count == 0 && r.UnendedCount == 0, "nothing read"); break;
         case MessageCheckKind::Unended: Require(r.Count == 0 && r.UnendedCount > 0, "begun only"); break;
         case MessageCheckKind::Fillable: {
-            Require(r.DataSets == 1 && c.Unfit == 0, "one data set the fields hold");
+            Require(r.DataSets == 1 && c.Unfits == 0, "one data set the fields hold");
             const korvane::CheckSumResult sum = korvane::CalcCheckSum(c.Fields);
             Require(sum.Success && sum.Text == korvane::FormatHexByte(c.Subject()->Right), "fields give the right sum");
             break;
         }
-        case MessageCheckKind::Unfillable: Require(r.Count == 1 && c.Unfit != 0, "one message, unfit"); break;
+        case MessageCheckKind::Unfillable: Require(r.Count == 1 && c.Unfits != 0, "one message, unfit"); break;
         case MessageCheckKind::Several: Require(r.Count >= 2, "several are two or more"); break;
     }
 }
