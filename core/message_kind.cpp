@@ -1,9 +1,9 @@
-// What a finished message is: its kind, its checksum and its faults.
+#include "core/message_kind.h"
+
 #include <span>
 
 #include "core/data_set.h"
 #include "core/gs_name.h"
-#include "core/message_reader.h"
 #include "core/roland_models.h"
 
 namespace korvane {

@@ -1,6 +1,7 @@
 #include "core/message_reader.h"
 
 #include "core/data_set.h"
+#include "core/message_kind.h"
 
 namespace korvane {
 namespace scan {

@@ -6,12 +6,12 @@
 // one to the next, are on one page: core/message_reader.md.
 #pragma once
 
-#include <array>
 #include <cstddef>
 
 #include "core/byte_tokens.h"
 #include "core/data_set.h"
-#include "core/message_read.h"
+#include "core/message_draft.h"
+#include "core/read_message.h"
 
 namespace korvane {
 namespace scan {
@@ -22,70 +22,7 @@ namespace scan {
 // its kin read it.
 enum class Mode { Hex, ZeroX, Decimal };
 
-inline constexpr int kHighByte = 0x80;
 inline constexpr std::size_t kMaxHeaderPlace = 6;  // Roland's command after a four-byte model ID
-
-// How many of the last tokens the reader holds: a list without F0 that
-// meets a new 41 <device> <model> 12 and a body byte ends before it, with
-// the byte before as its checksum.
-inline constexpr std::size_t kHeld = 8;  // six needed; a power of two to index by mask
-
-// A sum of bytes, modulo 128, where bytes have been taken out of it.
-inline int Modulo(int value) { return (value % kChecksumModulus + kChecksumModulus) % kChecksumModulus; }
-
-// A message as the reader builds it: places count from F0 at 0, also for
-// a message without F0.
-struct Draft {
-    ReadMessage Message;  // Bytes, Slots, Kept, NoStart, NoEnd, Notation so far
-    std::size_t Offset = 0;   // of its first token
-    std::size_t Places = 0;   // F0 and the bytes so far
-    int Sum = 0;              // of the bytes after F0, modulo 128
-    std::size_t LastSlot = 0;    // the place of the newest name, 0 for none
-    std::size_t SlotBefore = 0;  // ... of the one before it
-    bool Lower = false;       // hex letters a-f in the bytes before the held ones
-    bool Upper = false;
-    std::array<ScannedToken, kHeld> Held{};  // the last tokens, the newest at Places - 1
-    std::array<std::size_t, kHeld> HeldPlace{};  // their places; 0 for none
-    // A checksum range: its first place and the place after it (0 while open).
-    char RangeOpen = 0;
-    std::size_t RangeBegin = 0;
-    std::size_t RangeEnd = 0;
-    int SumAtRangeEnd = 0;
-
-    // As new, but for the bytes past Kept and the held tokens, which are
-    // read only where Kept and HeldPlace say: a message starts often.
-    void Reset() {
-        Message.Slots.reset();
-        Message.NoEnd = false;
-        Message.Mendable = true;
-        Offset = 0;
-        Places = 0;
-        Sum = 0;
-        LastSlot = SlotBefore = 0;
-        Lower = Upper = false;
-        HeldPlace = {};
-        RangeOpen = 0;
-        RangeBegin = RangeEnd = 0;
-        SumAtRangeEnd = 0;
-    }
-
-    const ScannedToken& Last() const { return Held[(Places - 1) & (kHeld - 1)]; }
-    // Takes the last n bytes (none of them a name) out of the message.
-    void DropLast(std::size_t n) {
-        int sum = Sum;
-        for (std::size_t i = 0; i < n; ++i) sum -= Back(i).Value;
-        Sum = Modulo(sum);
-        Places -= n;
-        if (Message.Kept > Places) Message.Kept = Places;
-    }
-    const ScannedToken& Back(std::size_t n) const { return Held[(Places - 1 - n) & (kHeld - 1)]; }
-    // Whether a name may stand in places [begin, end) (true when unsure).
-    bool SlotIn(std::size_t begin, std::size_t end) const {
-        if (LastSlot == 0) return false;
-        if (LastSlot < end) return LastSlot >= begin;
-        return SlotBefore != 0 && SlotBefore >= begin;
-    }
-};
 
 // The final byte of a message as the text holds it, for the mend.
 struct FinalToken {
@@ -107,18 +44,6 @@ public:
 protected:
     ~MessageSink() = default;
 };
-
-// The place of Roland's command: the model ID runs over its leading 00
-// bytes (at most four bytes in all) from place 3.
-inline std::size_t RolandCommandPlace(const ReadMessage& m) {
-    std::size_t p = 3;
-    while (p < 6 && p + 1 < m.Kept && m.Bytes[p] == 0 && !m.Slots[p]) ++p;
-    return p + 1;
-}
-
-// What the finished draft is; false when it is no message at all
-// (core/message_kind.cpp).
-bool Classify(const Draft& draft, ReadMessage& message);
 
 // The states of core/message_reader.md. ReadAhead is no state of a
 // reader: it is a copy that reads on (MessageReader::ReadAhead).

@@ -5,7 +5,7 @@
 #include <span>
 #include <string>
 
-#include "core/message_read.h"
+#include "core/read_message.h"
 
 namespace korvane {
 

@@ -1,0 +1,81 @@
+// A message as the reader builds it, token by token (core/message_reader.h,
+// core/message_reader.md): what the reader and the classification of a
+// finished message (core/message_kind.h) share. Internal to the reading.
+#pragma once
+
+#include <array>
+#include <cstddef>
+
+#include "core/byte_tokens.h"
+#include "core/data_set.h"
+#include "core/read_message.h"
+
+namespace korvane {
+namespace scan {
+
+inline constexpr int kHighByte = 0x80;
+
+// How many of the last tokens the reader holds: a list without F0 that
+// meets a new 41 <device> <model> 12 and a body byte ends before it, with
+// the byte before as its checksum.
+inline constexpr std::size_t kHeld = 8;  // six needed; a power of two to index by mask
+
+// A sum of bytes, modulo 128, where bytes have been taken out of it.
+inline int Modulo(int value) { return (value % kChecksumModulus + kChecksumModulus) % kChecksumModulus; }
+
+// A message as the reader builds it: places count from F0 at 0, also for
+// a message without F0.
+struct Draft {
+    ReadMessage Message;  // Bytes, Slots, Kept, NoStart, NoEnd, Notation so far
+    std::size_t Offset = 0;   // of its first token
+    std::size_t Places = 0;   // F0 and the bytes so far
+    int Sum = 0;              // of the bytes after F0, modulo 128
+    std::size_t LastSlot = 0;    // the place of the newest name, 0 for none
+    std::size_t SlotBefore = 0;  // ... of the one before it
+    bool Lower = false;       // hex letters a-f in the bytes before the held ones
+    bool Upper = false;
+    std::array<ScannedToken, kHeld> Held{};  // the last tokens, the newest at Places - 1
+    std::array<std::size_t, kHeld> HeldPlace{};  // their places; 0 for none
+    // A checksum range: its first place and the place after it (0 while open).
+    char RangeOpen = 0;
+    std::size_t RangeBegin = 0;
+    std::size_t RangeEnd = 0;
+    int SumAtRangeEnd = 0;
+
+    // As new, but for the bytes past Kept and the held tokens, which are
+    // read only where Kept and HeldPlace say: a message starts often.
+    void Reset() {
+        Message.Slots.reset();
+        Message.NoEnd = false;
+        Message.Mendable = true;
+        Offset = 0;
+        Places = 0;
+        Sum = 0;
+        LastSlot = SlotBefore = 0;
+        Lower = Upper = false;
+        HeldPlace = {};
+        RangeOpen = 0;
+        RangeBegin = RangeEnd = 0;
+        SumAtRangeEnd = 0;
+    }
+
+    const ScannedToken& Last() const { return Held[(Places - 1) & (kHeld - 1)]; }
+    // Takes the last n bytes (none of them a name) out of the message.
+    void DropLast(std::size_t n) {
+        int sum = Sum;
+        for (std::size_t i = 0; i < n; ++i) sum -= Back(i).Value;
+        Sum = Modulo(sum);
+        Places -= n;
+        if (Message.Kept > Places) Message.Kept = Places;
+    }
+    const ScannedToken& Back(std::size_t n) const { return Held[(Places - 1 - n) & (kHeld - 1)]; }
+    // Whether a name may stand in places [begin, end) (true when unsure).
+    bool SlotIn(std::size_t begin, std::size_t end) const {
+        if (LastSlot == 0) return false;
+        if (LastSlot < end) return LastSlot >= begin;
+        return SlotBefore != 0 && SlotBefore >= begin;
+    }
+};
+
+}  // namespace scan
+}  // namespace korvane
