@@ -5,6 +5,7 @@
 
 #include <array>
 #include <cstddef>
+#include <cstdint>
 
 #include "core/byte_tokens.h"
 #include "core/data_set.h"
@@ -41,6 +42,11 @@ struct Draft {
     std::size_t RangeBegin = 0;
     std::size_t RangeEnd = 0;
     int SumAtRangeEnd = 0;
+    // The parameter size the map gave the last address asked (model << 24 |
+    // address; -1 for none), kept from message to message, as a setup block
+    // repeats its addresses: the map is asked at most once a message.
+    mutable std::int64_t SizedAt = -1;
+    mutable std::size_t SizeThere = 0;
 
     // As new, but for the bytes past Kept and the held tokens, which are
     // read only where Kept and HeldPlace say: a message starts often.

@@ -69,12 +69,16 @@ std::span<const std::uint8_t> KeptBody(const ReadMessage& m, std::size_t n) {
 // The size the map gives the parameter at the body's address, 0 where it
 // gives none: an address it does not hold, inside a parameter, a name-only
 // row, or letters and dots, whose writes may be shorter.
-std::size_t ParameterSize(const ReadMessage& m) {
+std::size_t ParameterSize(const Draft& d, const ReadMessage& m) {
     const std::span<const std::uint8_t> address = KeptBody(m, kGsAddress);
     if (address.empty()) return 0;
+    const std::int64_t at = std::int64_t{m.Model} << 24 | address[0] << 16 | address[1] << 8 | address[2];
+    if (at == d.SizedAt) return d.SizeThere;
     const GsNaming n = NameGsMessage(m.Device, m.Model, address);
-    if (!n.Param || n.Offset != 0 || n.Param->Kind == GsKind::Text || n.Param->Kind == GsKind::Dots) return 0;
-    return n.Param->Size;
+    const bool sized = n.Param && n.Offset == 0 && n.Param->Kind != GsKind::Text && n.Param->Kind != GsKind::Dots;
+    d.SizedAt = at;
+    d.SizeThere = sized ? n.Param->Size : 0;
+    return d.SizeThere;
 }
 
 // Whether the map accepts the write: it holds the address, every parameter
@@ -141,7 +145,7 @@ void ReadFinalByte(const Draft& d, ReadMessage& m, const RolandModel& model) {
     }
     if (after == address + 1) return AsData(d, m, after);
     if (SecondChecksum(d, m, model, after) || m.Given == m.Right) return;
-    const std::size_t size = model.HasMap && address == kGsAddress ? ParameterSize(m) : 0;
+    const std::size_t size = model.HasMap && address == kGsAddress ? ParameterSize(d, m) : 0;
     if (size != 0 && after - address == size) return AsData(d, m, after);
     if (size != 0) return;
     m.Final = FinalByte::Unsure;

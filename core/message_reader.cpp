@@ -96,7 +96,8 @@ void MessageReader::FeedAny(const ScannedToken& t) {
         listStart_ = false;
         return;
     }
-    if (State() == ReadState::Pending || Is(t, kExclusiveEnd)) return Is(t, kExclusiveEnd) ? Complete(&t) : Reset();
+    // Pending: only F7 may follow.
+    if (pending_ || Is(t, kExclusiveEnd)) return Is(t, kExclusiveEnd) ? Complete(&t) : Reset();
     if ((decimalList_ && !comma) || !HeaderTakes(t)) return Reset();
     oddWidth_ = oddWidth_ || lastOdd_;
     lastOdd_ = t.Length != 2;
