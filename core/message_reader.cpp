@@ -160,7 +160,12 @@ void MessageReader::SplitAtHeader() {
     Complete(nullptr);
     listStart_ = true;
     Start(header[5 - moved]);
-    for (std::size_t i = 6 - moved; i < 5; ++i) Add(header[i]);
+    // The moved bytes count for the decimal rule's widths as read ones do.
+    for (std::size_t i = 6 - moved; i < 5; ++i) {
+        oddWidth_ = oddWidth_ || lastOdd_;
+        lastOdd_ = header[i].Length != 2;
+        Add(header[i]);
+    }
     listStart_ = false;
     comma_ = comma;
     pending_ = pending;

@@ -269,7 +269,7 @@ inline const std::vector<MessageTextCase>& MessageTextCases() {
         {"ListOverThreeLines", "41 10 42 12 40 00\n7F 00\n41", "fill 40 00 7F 00 - - - given 41 right 41 without F0 F7"},
         {"ListSplitAtAHeaderInside", "41 10 42 12 40 01 41 00 00 12 05 67", "several 2 wrong 1 datasets 1 unframed 2"},
         {"DecimalListWidths", "65, 16, 66, 18, 64, 0, 127, 0, 0, 65, 68, 18, 18, 9, 69, 51",
-         "fill 40 00 7F 00 - - - given 00 right 41 without F0 F7 mend refused"},
+         "several 2 wrong 2 #1 00>41 unframed 2"},
         {"RangeOfAListNeverWritten", "F0 41 10 42 12 40 00 7F\n240,65,16,66,18,{64,0,127,0},247",
          "fill 40 00 7F 00 - - - missing right 41 unmendable without F0 F7 unended 1 at 1"},
         {"BracesOfAListNeverWritten", "41 10 42 12 {40 00 7F 00}",
