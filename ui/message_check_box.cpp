@@ -94,8 +94,9 @@ std::string Several(const MessageReading& r) {
         for (const ChecksumMend& w : r.Mends) {
             if (w.Number <= static_cast<int>(named)) continue;
             if (++listed > kListedWrong) break;
-            text += kBreak + ("・" + std::to_string(w.Number) + " 番目: " + FormatHexByte(w.Given) + " → 正しくは " +
-                              FormatHexByte(w.Right));
+            const std::string verdict = w.Insert ? "チェックサムがありません (" + FormatHexByte(w.Right) + ")。"
+                                                 : FormatHexByte(w.Given) + " → 正しくは " + FormatHexByte(w.Right);
+            text += kBreak + ("・" + std::to_string(w.Number) + " 番目: " + verdict);
         }
     }
     if (r.Unframed > 0) text += kBreak + ("F0 のないリストから読んだもの: " + Count(r.Unframed));

@@ -112,6 +112,13 @@ INSTANTIATE_TEST_SUITE_P(
                     Numbered(2, 20, kReset + "チェックサム 00 は間違いです。正しくは 41 です。") +
                     "\r\nほか 5 個\r\n" + Numbered(21, 25, "00 → 正しくは 41") + kAsk,
                     true, true, true},
+        BoxTextCase{"MissingAfterTheTwentyNamed",
+                Lines(21, "F0 41 10 42 12 40 00 7F 00 41 F7") + "F0 41 10 42 12 40 00 7F 00 F7",
+                "システム・エクスクルーシブ・メッセージが 22 個あります (すべて Roland のデータセット)。\r\nチェックサムが正しいもの: 21 個\r\n"
+                "チェックサムがないもの: 1 個\r\n" +
+                    Numbered(1, 20, kReset + "チェックサム 41 は正しいです。") +
+                    "\r\nほか 2 個\r\n・22 番目: チェックサムがありません (41)。" + kAsk,
+                    true, true, true},
         BoxTextCase{"SeveralAllRight", Lines(3, "F0 41 10 42 12 40 00 7F 00 41 F7"),
                 "システム・エクスクルーシブ・メッセージが 3 個あります (すべて Roland のデータセット)。\r\nチェックサムが正しいもの: 3 個\r\n" +
                     Numbered(1, 3, kReset + "チェックサム 41 は正しいです。"),
