@@ -131,7 +131,11 @@ bool SecondChecksum(const Draft& d, ReadMessage& m, const RolandModel& model, st
 void ReadFinalByte(const Draft& d, ReadMessage& m, const RolandModel& model) {
     const std::size_t address = model.AddressLength;
     const std::size_t after = d.Places - m.BodyBegin;  // the final byte's included
-    if (m.Given >= kHighByte) return;
+    if (m.Given >= kHighByte) {
+        // No data byte; a checksum before it, though, may be.
+        if (m.Kind == ExclusiveKind::RolandDataSet) SecondChecksum(d, m, model, after);
+        return;
+    }
     if (m.Kind == ExclusiveKind::RolandRequest) {
         if (after == 2 * address) AsData(d, m, after);
         return;

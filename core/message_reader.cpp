@@ -141,6 +141,8 @@ void MessageReader::LastToSlot() {
 // one place later (41 41 <device> 12 12), the later one is taken when the
 // list then ends in its right checksum, the first 41: so a checksum
 // mended to 41 there ends the list where it ended before the mend.
+// Likewise a header whose body byte is 41, where the list ends right through
+// its 12, waits for the header that 41 begins.
 void MessageReader::SplitAtHeader() {
     Draft& d = draft_;
     if (d.Places < kListEndPlace + 5) return;
@@ -152,6 +154,10 @@ void MessageReader::SplitAtHeader() {
         header[3].Value != kDataSetCommand) {
         return;
     }
+    // 41 <device> <model> 12 41: where the list ends right through that 12
+    // (a checksum mended to 12 after bytes like a header's), the 41 begins
+    // the next header, which splits the list when it comes.
+    if (header[4].Value == kRolandId && EndsRightBefore(1)) return;
     const bool later = header[1].Value == kRolandId && header[4].Value == kDataSetCommand && EndsRightBefore(4);
     const std::size_t moved = later ? 4 : 5;
     d.DropLast(moved);

@@ -256,6 +256,8 @@ inline const std::vector<MessageTextCase>& MessageTextCases() {
          "fill 40 00 7F 00 - - - given 41 right 41 then 41 warn second-checksum"},
         {"ByteAfterChecksum", "F0 41 10 42 12 40 00 7F 00 41 00 F7",
          "fill 40 00 7F 00 - - - given 41 right 41 then 00 warn second-checksum"},
+        {"StatusByteAfterChecksum", "F0 41 10 42 12 40 00 7F 00 41 F1 F7",
+         "fill 40 00 7F 00 - - - given 41 right 41 then F1 warn second-checksum"},
         {"AcceptedWriteEndingLikeAChecksum", "F0 41 10 42 12 40 01 38 07 00 00 F7",
          "fill 40 01 38 07 00 - - given 00 right 00"},
         // Roland models whose addresses are four bytes.
@@ -263,7 +265,11 @@ inline const std::vector<MessageTextCase>& MessageTextCases() {
         {"ThreeByteMakerId", "F0 00 20 29 00 33 00 4F 18 F7", "other"},
         // Yes never rewrites a byte that is no checksum.
         {"MendWouldMakeAHeader", "41 10 42 12 40 1B 41 10 42 00 41 10 42 12 40 00 7F 00 41",
-         "several 2 wrong 1 #1 00>12 unframed 2 mend refused"},
+         "several 2 wrong 1 #1 00>12 unframed 2"},
+        // Overlapping headers the rules do not see through: refused by the
+        // reading of the mended text.
+        {"MendWouldReadOtherwise", "41104212401101004141011212",
+         "fill 40 11 01 00 - - - missing right 2E without F0 F7 map-warns mend refused"},
         {"ListEndedByNames", "msg = [0x41, 0x10, 0x42, 0x12, 0x40, 0x01, 0x30, reverb_type, checksum]",
          "unfit body 3 no data without F0 F7"},
         {"ListOverThreeLines", "41 10 42 12 40 00\n7F 00\n41", "fill 40 00 7F 00 - - - given 41 right 41 without F0 F7"},

@@ -182,14 +182,23 @@ INSTANTIATE_TEST_SUITE_P(
                     "データ・リクエスト (RQ1) バイト 01 00 00 00 10\r\nチェックサム 6F は正しいです。", true, false, false},
         BoxTextCase{"ThreeByteMakerId", "F0 00 20 29 00 33 00 4F 18 F7",
                     "ほかのシステム・エクスクルーシブ・メッセージ (メーカーID 00 20 29)", true, false, false},
-        // Mended, the first list's 12 would begin a header: the mended text
-        // would read as other messages, so no mend is offered.
-        BoxTextCase{"MendWouldReadOtherwise", "41 10 42 12 40 1B 41 10 42 00 41 10 42 12 40 00 7F 00 41",
+        // Mended, the first list's 12 and the 41 after it look like two
+        // headers: the later one splits, so the mended text reads the same.
+        BoxTextCase{"MendKeepsTwoListsApart", "41 10 42 12 40 1B 41 10 42 00 41 10 42 12 40 00 7F 00 41",
                     "システム・エクスクルーシブ・メッセージが 2 個あります (すべて Roland のデータセット)。\r\n"
                     "チェックサムが正しいもの: 1 個\r\nチェックサムが間違っているもの: 1 個\r\n"
                     "・1 番目: 40 1B 41 スケール・チューニングC# (パート 12) = -48 cent ほか 1 個: チェックサム 00 は間違いです。正しくは 12 です。\r\n"
-                    "・2 番目: " + kReset + "チェックサム 41 は正しいです。\r\nF0 のないリストから読んだもの: 2 個\r\n\r\n"
-                    "修正すると別のメッセージとして読めてしまうため、修正しません。",
+                    "・2 番目: " + kReset + "チェックサム 41 は正しいです。\r\nF0 のないリストから読んだもの: 2 個" + kAsk,
+                    true, true, true},
+        // Overlapping headers the rules do not see through: the mended text
+        // would read as other messages, so no mend is offered.
+        BoxTextCase{"MendWouldReadOtherwise", "41104212401101004141011212",
+                    "F0 と F7 のないリストをメッセージとして読みました。\r\n\r\n"
+                    "チェックサムがありません。付けるチェックサムは 2E です。\r\n\r\n" + kFilled +
+                        "\r\n\r\nチェックサムは正しくても、バイトの順序の違いはチェックサムでは分かりません。表と合わない所があります:\r\n"
+                        "パラメーター: トーン・ナンバー (TONE NUMBER)\r\n場所: パート 1\r\n"
+                        "注意: トーン・ナンバー (2 バイト) の途中 (2 バイト目) から始まっています。\r\n\r\n"
+                        "修正すると別のメッセージとして読めてしまうため、修正しません。",
                     true, true, false},
         // A range's checksum is the program's: no box for a right one, a
         // warning for a second checksum, never a question.
