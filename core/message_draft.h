@@ -14,6 +14,14 @@
 namespace korvane {
 namespace scan {
 
+// The places of a message's fixed bytes, counted from F0 at 0 (also for
+// a list without F0): the maker ID, the device, and the model ID, Roland's
+// command after it.
+inline constexpr std::size_t kMakerPlace = 1;
+inline constexpr std::size_t kDevicePlace = 2;
+inline constexpr std::size_t kModelPlace = 3;
+inline bool IsRolandCommand(int value) { return value == kDataSetCommand || value == kRequestCommand; }
+
 inline constexpr int kHighByte = 0x80;
 
 // How many of the last tokens the reader holds: a list without F0 that

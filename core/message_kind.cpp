@@ -170,9 +170,9 @@ bool MendableBody(const ReadMessage& m, const RolandModel* model) {
 bool Roland(const Draft& d, ReadMessage& m) {
     const std::size_t command = RolandCommandPlace(m);
     int model = 0;
-    for (std::size_t i = 3; i < command; ++i) model = model * 256 + m.Bytes[i];
+    for (std::size_t i = kModelPlace; i < command; ++i) model = model * 256 + m.Bytes[i];
     if (command + 1 >= d.Places) return false;
-    m.Device = m.Bytes[2];
+    m.Device = m.Bytes[kDevicePlace];
     m.Model = model;
     m.ModelSize = static_cast<int>(command - 3);
     const int id = m.Bytes[command];
@@ -198,10 +198,12 @@ bool Roland(const Draft& d, ReadMessage& m) {
 // 43 1n 4C: a parameter change; 43 0n 4C: a bulk dump, whose two count
 // bytes give the data's length and whose checksum sums count, address and data.
 bool Yamaha(const Draft& d, ReadMessage& m) {
-    if (d.Places < 5 || m.Slots[2] || m.Slots[3] || m.Bytes[3] != kXgModel) return SevenBitEnd(d);
-    const int type = m.Bytes[2] >> 4;
-    m.Device = m.Bytes[2] & 0x0F;
-    m.BodyBegin = 4;
+    if (d.Places < 5 || m.Slots[kDevicePlace] || m.Slots[kModelPlace] || m.Bytes[kModelPlace] != kXgModel) {
+        return SevenBitEnd(d);
+    }
+    const int type = m.Bytes[kDevicePlace] >> 4;
+    m.Device = m.Bytes[kDevicePlace] & 0x0F;
+    m.BodyBegin = kModelPlace + 1;
     m.AddressLength = kXgAddress;
     if (type == 1 && d.Places >= 8 && d.Last().Value < kHighByte) {
         m.Kind = ExclusiveKind::XgParameter;
@@ -253,8 +255,8 @@ bool Classify(const Draft& d, ReadMessage& m) {
     m = d.Message;
     m.Size = d.Places + 1;
     m.Template = d.LastSlot != 0;
-    m.Device = m.Bytes[2];
-    switch (m.Bytes[1]) {
+    m.Device = m.Bytes[kDevicePlace];
+    switch (m.Bytes[kMakerPlace]) {
         case kRolandId: return Roland(d, m);
         case kYamahaId: return Yamaha(d, m);
         case kUniversalNonRealTime:

@@ -13,8 +13,8 @@ namespace scan {
 // The place of Roland's command: the model ID runs over its leading 00
 // bytes (at most four bytes in all) from place 3.
 inline std::size_t RolandCommandPlace(const ReadMessage& m) {
-    std::size_t p = 3;
-    while (p < 6 && p + 1 < m.Kept && m.Bytes[p] == 0 && !m.Slots[p]) ++p;
+    std::size_t p = kModelPlace;
+    while (p < kModelPlace + 3 && p + 1 < m.Kept && m.Bytes[p] == 0 && !m.Slots[p]) ++p;
     return p + 1;
 }
 

@@ -7,14 +7,10 @@ namespace korvane {
 namespace scan {
 namespace {
 
-constexpr std::size_t kMakerPlace = 1;
-constexpr std::size_t kModelPlace = 3;
 constexpr std::size_t kListCommandPlace = 4;  // 41 <device> <model> 12 without F0
 constexpr std::size_t kListEndPlace = 7;      // ... and a body byte and a checksum at least
 
 bool Is(const ScannedToken& t, int value) { return !t.Slot && t.Value == value; }
-
-bool IsCommand(int value) { return value == kDataSetCommand || value == kRequestCommand; }
 
 }  // namespace
 
@@ -198,8 +194,8 @@ void MessageReader::EndUnfinished(bool mendable) {
     const ReadMessage& m = draft_.Message;
     const int maker = m.Bytes[kMakerPlace];
     const bool roland = maker == kRolandId && draft_.Places > CommandPlace() + 1 && CommandPlace() < m.Kept &&
-                        IsCommand(m.Bytes[CommandPlace()]);
-    const bool xg = maker == kYamahaId && draft_.Places > 5 && m.Bytes[3] == kXgModel;
+                        IsRolandCommand(m.Bytes[CommandPlace()]);
+    const bool xg = maker == kYamahaId && draft_.Places > 5 && m.Bytes[kModelPlace] == kXgModel;
     if ((roland || xg) && draft_.LastSlot == 0) sink_->Unended(draft_.Offset);
     Reset();
 }
@@ -214,61 +210,9 @@ void MessageReader::TextEnd() {
     Break();
 }
 
-void MessageReader::OpenParen() {
-    if (!active_) return;
-    if (draft_.Message.NoStart) openedInList_ = true;
-    else ++parens_;
-}
-
 void MessageReader::CompleteList() {
     if (draft_.Places >= kListEndPlace && (!decimalList_ || oddWidth_)) return Complete(nullptr);
     Reset();
-}
-
-// { or [ right after Roland's command opens a range whose checksum the
-// program adds; a bracket before the body, or a second group after the
-// range, only groups the message's bytes.
-void MessageReader::Open(char bracket) {
-    if (!active_) return;
-    if (draft_.Message.NoStart) {
-        openedInList_ = true;
-        return;
-    }
-    Draft& d = draft_;
-    const bool roland = d.Message.Bytes[kMakerPlace] == kRolandId && d.Places > kModelPlace + 1;
-    if (d.RangeOpen != 0 && d.RangeEnd != 0) {
-        d.RangeOpen = 0;
-        grouped_ = true;
-    } else if (d.RangeOpen == 0 && !grouped_ && depth_ == 0 && roland && d.Places == CommandPlace() + 1 &&
-               IsCommand(d.Message.Bytes[CommandPlace()])) {
-        d.RangeOpen = bracket;
-        d.RangeBegin = d.Places;
-        return;
-    } else if (d.RangeOpen == 0 && (!roland || d.Places <= CommandPlace())) {
-        grouped_ = true;
-    }
-    ++depth_;
-}
-
-void MessageReader::Close(char bracket) {
-    if (!active_ || draft_.Message.NoStart) return ListEnd();
-    if (bracket == ')' && parens_ > 0) {
-        --parens_;
-        closedAt_ = draft_.Places;
-        return;
-    }
-    if (bracket != '}' && bracket != ']') return;
-    if (depth_ > 0) {
-        --depth_;
-        closedAt_ = draft_.Places;
-        return;
-    }
-    Draft& d = draft_;
-    const char opening = bracket == '}' ? '{' : '[';
-    if (d.RangeOpen == opening && d.RangeEnd == 0 && d.Places > d.RangeBegin) {
-        d.RangeEnd = d.Places;
-        d.SumAtRangeEnd = d.Sum;
-    }
 }
 
 void MessageReader::Complete(const ScannedToken* end) {
