@@ -32,7 +32,7 @@ else()
   # The Qt libraries come from dpkg-shlibdeps; the X11 platform plugin is
   # loaded at run time, and without a Japanese font the labels are boxes.
   set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
-  set(CPACK_DEBIAN_PACKAGE_DEPENDS "qt6-qpa-plugins, fonts-ipafont-gothic")
+  set(CPACK_DEBIAN_PACKAGE_DEPENDS "qt6-qpa-plugins, fonts-ipafont-gothic, qt6-translations-l10n")
 endif()
 
 include(CPack)

@@ -43,12 +43,13 @@ int OpenLockDir() {
 }
 
 // What stands at name in dir, opened to be locked: a regular file (made
-// when nothing is there) or a directory; -1 for anything else. A link is
-// never followed; a FIFO or a device must not hold the start in open().
-// flock needs no write access: a file made read-only (a restore, a chmod)
-// locks all the same.
-int OpenLockable(int dir, const std::string& name) {
-    int fd = openat(dir, name.c_str(), O_RDONLY | O_CREAT | O_NOFOLLOW | O_NOCTTY | O_NONBLOCK | O_CLOEXEC, 0600);
+// when nothing is there and create is set) or a directory; -1 for anything
+// else. A link is never followed; a FIFO or a device must not hold the
+// start in open(). flock needs no write access: a file made read-only (a
+// restore, a chmod) locks all the same.
+int OpenLockable(int dir, const std::string& name, bool create) {
+    const int made = create ? O_CREAT : 0;
+    int fd = openat(dir, name.c_str(), O_RDONLY | made | O_NOFOLLOW | O_NOCTTY | O_NONBLOCK | O_CLOEXEC, 0600);
     if (fd < 0 && errno == EISDIR) fd = openat(dir, name.c_str(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
     if (fd < 0) return -1;
     struct stat st {};
@@ -57,10 +58,12 @@ int OpenLockable(int dir, const std::string& name) {
     return -1;
 }
 
-// The places tried in turn, the same for every copy: when something that
-// cannot be locked stands at one (a FIFO, a link, a socket, a file this
-// user may not read), every copy passes it by alike, and nothing of the
-// user's is removed.
+// The places, the same for every copy: when something that cannot be
+// locked stands at one (a FIFO, a link, a socket, a file this user may not
+// read), every copy passes it by alike, and nothing of the user's is
+// removed. Such an obstacle may go away while a copy runs on a later
+// place, so a start looks at every place, not only up to the first it can
+// lock.
 constexpr int kLockPlaces = 3;
 
 std::string PlaceName(const std::string& name, int place) {
@@ -72,22 +75,53 @@ std::string PlaceName(const std::string& name, int place) {
     return path;
 }
 
+// What a look at one place found.
+enum class Place { Obstacle, Locked, HeldElsewhere };
+
+// Locks the place at name (made there only when create is set); fd is the
+// locked descriptor when Locked.
+Place TryPlace(int dir, const std::string& name, bool create, int& fd) {
+    fd = OpenLockable(dir, name, create);
+    if (fd < 0) return Place::Obstacle;  // with create unset: also nothing there, which nobody holds
+    if (flock(fd, LOCK_EX | LOCK_NB) == 0) return Place::Locked;
+    const bool held = errno == EWOULDBLOCK;
+    close(fd);
+    fd = -1;
+    return held ? Place::HeldElsewhere : Place::Obstacle;
+}
+
 }  // namespace
 
+// Every place is tried in the same order: a copy that runs holds one, and
+// any later start reaches it while it still holds the places before. The
+// first place locked is kept; the later ones are only looked at (no file is
+// made there) and let go. None lockable: the copy runs without a lock.
 InstanceLock::InstanceLock(const std::string& name) {
     const int dir = OpenLockDir();
     if (dir < 0) return;
-    int fd = -1;
-    for (int place = 0; place < kLockPlaces && fd < 0; ++place) fd = OpenLockable(dir, PlaceName(name, place));
+    int kept = -1;
+    for (int place = 0; place < kLockPlaces; ++place) {
+        int fd = -1;
+        const Place found = TryPlace(dir, PlaceName(name, place), kept < 0, fd);
+        if (found == Place::HeldElsewhere) {
+            state_ = State::HeldElsewhere;
+            break;
+        }
+        if (found != Place::Locked) continue;
+        if (kept < 0) {
+            kept = fd;
+        } else {
+            close(fd);
+        }
+    }
     close(dir);
-    if (fd < 0) return;
-    if (flock(fd, LOCK_EX | LOCK_NB) == 0) {
-        state_ = State::Acquired;
-        handle_ = fd;
+    if (state_ == State::HeldElsewhere) {
+        if (kept >= 0) close(kept);
         return;
     }
-    state_ = errno == EWOULDBLOCK ? State::HeldElsewhere : State::Unavailable;
-    close(fd);
+    if (kept < 0) return;
+    state_ = State::Acquired;
+    handle_ = kept;
 }
 
 InstanceLock::~InstanceLock() {

@@ -12,6 +12,7 @@
 #include "core/data_set.h"
 #include "core/message_check.h"
 #include "core/message_mend.h"
+#include "core/message_write.h"
 #include "ui/message_check_box.h"
 
 namespace {

@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "core/checksum.h"
+#include "core/hex_byte.h"
 #include "core/gs_name.h"
 #include "ui/gs_text.h"
 #include "core/message_check.h"

@@ -28,6 +28,7 @@ bool IsByteWord(std::string_view text, std::size_t begin, std::size_t end) {
     bool digitsOnly = true;
     for (std::size_t i = begin; i < end; ++i) digitsOnly = digitsOnly && text[i] >= '0' && text[i] <= '9';
     if (digitsOnly) return end > begin;
+    if (IsOneDigitZeroX(text, begin, end)) return true;
     WordTokens tokens(text, begin, end);
     ScannedToken token;
     bool any = false;
@@ -66,7 +67,7 @@ std::size_t NameGroupEnd(std::string_view text, std::size_t i) {
             c == '<' || c == '>' || c == '.') {
             continue;
         }
-        if (KindOf(c) != CharKind::Word) return 0;
+        if (KindOf(c) != CharKind::Word && KindOf(c) != CharKind::Ampersand) return 0;
         bool digitsOnly = false;
         const std::size_t end = WordEnd(text, j, digitsOnly);
         if ((digitsOnly && end - j > 1) || (!digitsOnly && (IsByteWord(text, j, end) || !IsNameWord(text, j, end)))) {
@@ -78,23 +79,67 @@ std::size_t NameGroupEnd(std::string_view text, std::size_t i) {
     return 0;
 }
 
+namespace {
+
+// Whether c stands between the tokens of a message as a blank does.
+bool Separates(char c) {
+    switch (KindOf(c)) {
+        case CharKind::Blank:
+        case CharKind::Comma:
+        case CharKind::Newline:
+        case CharKind::Open:
+        case CharKind::Close: return true;
+        default: return false;
+    }
+}
+
+// The end of a comment or a character reference of a separator at j, or
+// 0 for none.
+std::size_t SkippedAt(std::string_view text, std::size_t j) {
+    const char c = text[j];
+    const char next = j + 1 < text.size() ? text[j + 1] : '\0';
+    if ((c == '/' && next == '/') || (c == '#' && HashComment(text, j))) {
+        while (j < text.size() && KindOf(text[j]) != CharKind::Newline) ++j;
+        return j;
+    }
+    if (c == '/' && next == '*') {
+        const std::size_t end = text.find("*/", j + 2);
+        return end == std::string_view::npos ? text.size() : end + 2;
+    }
+    char referenced = 0;
+    const std::size_t length = c == '&' ? CharacterReference(text, j, referenced) : 0;
+    return length != 0 && Separates(referenced) ? j + length : 0;
+}
+
+}  // namespace
+
+// One plain name may follow another (XX CS F7, <val> <sum>): the pair
+// stands for two bytes when a byte token follows it.
 bool NameNeighbourAt(std::string_view text, std::size_t j) {
     const std::size_t limit = std::min(text.size(), j + kLookAhead);
-    for (; j < limit; ++j) {
+    int names = 0;
+    while (j < limit) {
         const char c = text[j];
+        if (Separates(c)) {
+            ++j;
+            continue;
+        }
+        if (const std::size_t skipped = SkippedAt(text, j); skipped != 0) {
+            j = skipped;
+            continue;
+        }
         switch (KindOf(c)) {
-            case CharKind::Blank:
-            case CharKind::Comma:
-            case CharKind::Newline:
-            case CharKind::Open:
-            case CharKind::Close: continue;
             case CharKind::OpenParen: return true;
-            case CharKind::Hash: return !HashComment(text, j);
-            case CharKind::Word: {
+            case CharKind::Hash: return true;  // a # that begins no comment
+            case CharKind::Word:
+            case CharKind::Ampersand: {
                 if (IsOperatorAt(text, j)) return true;
                 bool digitsOnly = false;
                 const std::size_t end = WordEnd(text, j, digitsOnly);
-                return IsByteWord(text, j, end) && !StartsMessage(text, j, end, digitsOnly);
+                if (IsByteWord(text, j, end)) return !StartsMessage(text, j, end, digitsOnly);
+                if (names++ > 0 || !IsNameWord(text, j, end)) return false;
+                j = end;
+                continue;
             }
             default: return IsOperatorAt(text, j) || (c == '%' && j + 1 < text.size() && text[j + 1] == '(');
         }

@@ -19,7 +19,8 @@ std::size_t NameGroupEnd(std::string_view text, std::size_t i);
 // letters, digits and _ that are no #-marked byte.
 bool IsNameWord(std::string_view text, std::size_t begin, std::size_t end);
 
-// Whether the word text[begin, end) holds byte tokens only (or digits only).
+// Whether the word text[begin, end) holds byte tokens only (or digits
+// only, or is 0x and one digit).
 bool IsByteWord(std::string_view text, std::size_t begin, std::size_t end);
 
 // Whether text[i] is an operator of an expression: | + * ^, or an & that

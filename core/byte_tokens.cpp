@@ -22,7 +22,38 @@ constexpr char Lower(char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c
 
 bool MayStartCast(char c) { return kCastStarts[static_cast<unsigned char>(Lower(c))]; }
 
+// The named references of the characters that matter between tokens.
+struct NamedReference {
+    std::string_view Name;  // between & and ;
+    char Character;
+};
+constexpr NamedReference kReferences[] = {{"lt", '<'}, {"gt", '>'}, {"amp", '&'}, {"quot", '"'}, {"apos", '\''}};
+constexpr std::size_t kLongestReference = 8;  // &#x0000;
+
 }  // namespace
+
+std::size_t CharacterReference(std::string_view text, std::size_t i, char& c) {
+    const std::size_t end = text.find(';', i + 1);
+    if (end == std::string_view::npos || end - i > kLongestReference || end < i + 3) return 0;
+    const std::string_view name = text.substr(i + 1, end - i - 1);
+    for (const NamedReference& r : kReferences) {
+        if (name == r.Name) {
+            c = r.Character;
+            return end + 1 - i;
+        }
+    }
+    if (name[0] != '#') return 0;
+    const bool hex = name[1] == 'x' || name[1] == 'X';
+    int value = 0;
+    for (std::size_t j = hex ? 2 : 1; j < name.size(); ++j) {
+        const int digit = hex ? Hex(name[j]) : (name[j] >= '0' && name[j] <= '9' ? name[j] - '0' : -1);
+        if (digit < 0) return 0;
+        value = value * (hex ? 16 : 10) + digit;
+    }
+    if (name.size() == (hex ? 2u : 1u) || value == 0 || value > 0x7F) return 0;
+    c = static_cast<char>(value);
+    return end + 1 - i;
+}
 
 std::size_t CastEnd(std::string_view text, std::size_t i) {
     std::size_t first = i + 1;

@@ -26,7 +26,8 @@ struct ScannedToken {
 
 // What one character may begin.
 enum class CharKind : std::uint8_t {
-    Word,       // a letter, digit, _, $, \, & or #: part of a word
+    Word,       // a letter, digit, _, $ or \: part of a word
+    Ampersand,  // part of a word but where it begins a character reference (&lt;)
     Blank,      // blank, tab, <, a quote, a backtick
     Comma,
     Newline,    // LF or CR: CR LF is one line break
@@ -72,12 +73,23 @@ constexpr std::array<CharKind, 256> MakeKinds() {
     kinds[';'] = CharKind::Semicolon;
     kinds['-'] = CharKind::Minus;
     kinds['#'] = CharKind::Hash;
+    kinds['&'] = CharKind::Ampersand;
     return kinds;
 }
 
 }  // namespace detail
 
 inline constexpr std::array<CharKind, 256> kKinds = detail::MakeKinds();
+
+// The characters after two hex digits that make them no token of their
+// own but part of a longer word: a word character, an & or a #.
+inline constexpr std::array<bool, 256> kWordGoesOn = [] {
+    std::array<bool, 256> on{};
+    for (std::size_t c = 0; c < on.size(); ++c) {
+        on[c] = kKinds[c] == CharKind::Word || kKinds[c] == CharKind::Ampersand || c == '#';
+    }
+    return on;
+}();
 
 namespace detail {
 
@@ -110,19 +122,41 @@ inline bool HashComment(std::string_view text, std::size_t i) {
     return next == ' ' || next == '\t' || next == '\r' || next == '\n';
 }
 
+// At text[i], an HTML or XML character reference (&lt; &gt; &amp; &quot;
+// &apos; &#NN; &#xNN;) of an ASCII character: its length, and the
+// character in c; 0 for none. Escaped markup separates tokens as the
+// characters it stands for do.
+std::size_t CharacterReference(std::string_view text, std::size_t i, char& c);
+
+// Whether the character at i, of kind, goes on a word: a # that begins
+// no comment, an & that begins no character reference.
+inline bool ContinuesWord(std::string_view text, std::size_t i, CharKind kind) {
+    char referenced = 0;
+    if (kind == CharKind::Hash) return !HashComment(text, i);
+    return kind == CharKind::Ampersand && CharacterReference(text, i, referenced) == 0;
+}
+
 // The end of the word that starts at i: the run of word characters, up to
-// a # that begins a comment. Sets digitsOnly when the word is only 0-9.
+// a # that begins a comment or a character reference. Sets digitsOnly when
+// the word is only 0-9.
 inline std::size_t WordEnd(std::string_view text, std::size_t i, bool& digitsOnly) {
     bool others = false;
     const std::size_t n = text.size();
     for (; i < n; ++i) {
         const char c = text[i];
         const CharKind kind = KindOf(c);
-        if (kind == CharKind::Hash ? HashComment(text, i) : kind != CharKind::Word) break;
+        if (kind != CharKind::Word && !ContinuesWord(text, i, kind)) break;
         others = others || c < '0' || c > '9';
     }
     digitsOnly = !others;
     return i;
+}
+
+// Whether text[begin, end) is 0x and one hex digit, a byte as a compiler
+// reads it (0x0 is 00).
+inline bool IsOneDigitZeroX(std::string_view text, std::size_t begin, std::size_t end) {
+    return end == begin + 3 && text[begin] == '0' && (text[begin + 1] == 'x' || text[begin + 1] == 'X') &&
+           Hex(text[begin + 2]) >= 0;
 }
 
 // At an opening bracket: the end of a cast to a byte type that starts

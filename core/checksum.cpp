@@ -3,6 +3,7 @@
 #include <cstddef>
 
 #include "core/data_set.h"
+#include "core/hex_byte.h"
 
 namespace korvane {
 namespace {
@@ -27,11 +28,6 @@ ByteField ReadByteField(std::string_view text, bool required) {
     return {ByteFault::None, high * 16 + low};
 }
 
-std::string FormatHexByte(int value, bool lower) {
-    const char* digits = lower ? "0123456789abcdef" : "0123456789ABCDEF";
-    return {digits[(value >> 4) & 0xF], digits[value & 0xF]};
-}
-
 std::string CheckByteText(std::string_view text) {
     if (text.empty()) return {};
     const ByteField field = ReadByteField(text, false);
@@ -46,38 +42,6 @@ CheckSumResult CalcCheckSum(const ByteFields& fields) {
         sum += field.Value;
     }
     return {FormatHexByte(RolandChecksum(sum)), true};
-}
-
-std::string BuildExclusiveText(const MessageFields& fields) {
-    static const std::string kHeader = [] {
-        std::string header;
-        for (int byte : {kExclusiveStart, kRolandId, kGsDevice, kGsModel, kDataSetCommand}) {
-            header += FormatHexByte(byte) + ' ';
-        }
-        return header;
-    }();
-    static const std::string kEnd = ' ' + FormatHexByte(kExclusiveEnd);
-    std::string text = kHeader;
-    for (std::size_t i = 0; i < kRequiredFields; ++i) {
-        text += fields[i];
-        text += ' ';
-    }
-    for (std::size_t i = kRequiredFields; i < 7; ++i) {
-        if (!fields[i].empty()) {
-            text += fields[i];
-            text += ' ';
-        }
-    }
-    text += fields[7];
-    text += kEnd;
-    return text;
-}
-
-std::string BuildExclusiveText(const ByteFields& bytes, std::string_view checksum) {
-    MessageFields fields;
-    for (std::size_t i = 0; i < bytes.size(); ++i) fields[i] = bytes[i];
-    fields[7] = checksum;
-    return BuildExclusiveText(fields);
 }
 
 }  // namespace korvane

@@ -1,6 +1,6 @@
 // The checksum core: turns the texts of the byte fields into the checksum
-// text of a GS data-set message and composes the message text itself.
-// Pure functions on field texts; no state, no exceptions.
+// text of a GS data-set message (core/message_write.h composes the message
+// text). Pure functions on field texts; no state, no exceptions.
 #pragma once
 
 #include <array>
@@ -38,9 +38,6 @@ ByteField ReadByteField(std::string_view text, bool required);
 // otherwise the byte's value in decimal ("7F" -> "127", "0A" -> "10").
 std::string CheckByteText(std::string_view text);
 
-// A byte 00-FF as two hex digits, upper case unless lower.
-std::string FormatHexByte(int value, bool lower = false);
-
 struct CheckSumResult {
     std::string Text;  // "NG" or two upper-case hex digits 00-7F
     bool Success;      // true exactly when Text is not "NG"
@@ -58,12 +55,6 @@ CheckSumResult CalcCheckSum(const ByteFields& fields);
 
 // The eight visible fields: the seven byte fields and the checksum field.
 using MessageFields = std::array<std::string, 8>;
-
-// Composes "F0 41 10 42 12 <address> <data> <checksum> F7" from the fields as
-// they stand; empty optional data fields add nothing. Nothing is checked.
-std::string BuildExclusiveText(const MessageFields& fields);
-
-// The same from the seven byte fields and the checksum's text.
-std::string BuildExclusiveText(const ByteFields& bytes, std::string_view checksum);
+inline constexpr std::size_t kChecksumField = 7;
 
 }  // namespace korvane

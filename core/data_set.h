@@ -1,4 +1,4 @@
-// The fixed bytes of a Roland data-set message and its checksum rule, for
+// The fixed bytes of a Roland data-set message (and Yamaha's IDs) and its checksum rule, for
 // the whole core: F0 41 <device> <model> 12 <address and data> <checksum>
 // F7, where the checksum brings address + data + checksum to a multiple
 // of 128.

@@ -2,17 +2,19 @@
 
 #include <algorithm>
 
+#include "core/data_set.h"
+
 namespace korvane {
 
-const GsParam* FindGsRow(int model, int address) {
-    const std::span<const GsParam> rows = GsMap();
-    const auto it = std::lower_bound(rows.begin(), rows.end(), std::pair{model, address},
-                                     [](const GsParam& row, const std::pair<int, int>& key) {
-                                         return std::pair<int, int>{row.Model, row.Address} < key;
-                                     });
-    if (it == rows.end() || it->Model != model || it->Address != address) return nullptr;
+const GsParam* FindMapRow(int maker, int model, int address) {
+    const std::span<const GsParam> rows = MapRows(maker, model);
+    const auto it = std::lower_bound(rows.begin(), rows.end(), address,
+                                     [](const GsParam& row, int a) { return row.Address < a; });
+    if (it == rows.end() || it->Address != address) return nullptr;
     return &*it;
 }
+
+const GsParam* FindGsRow(int model, int address) { return FindMapRow(kRolandId, model, address); }
 
 }  // namespace korvane
 

@@ -1,29 +1,35 @@
 #!/usr/bin/env python3
-"""Writes the C++ table of the GS address map from core/gs_map.tsv.
+"""Writes the C++ table of every address map, one TSV per family
+(core/gs_map.tsv, core/maps/*.tsv), all read by the same rules.
 
-Usage: gs_map_gen.py <gs_map.tsv> <table.cpp> [<source.cpp>]
+Usage: gs_map_gen.py <map.tsv>... <table.cpp> [<source.cpp>]
 
-Every row gets the kind of value the program presents, read from its
-values column; a row that fits no kind stops the build, so a new row must
-be given one here, and so does a row whose values column cannot be read
-whole (a name list with a part that is no name, a range whose name does
-not number it, a step its examples contradict, a table with gaps). The optional second output holds the TSV text itself,
-for the test that reads the table back against it.
+A TSV whose header is MAKER_COLUMNS is the list of manufacturer IDs
+(core/maps/makers.tsv): an ID of one byte or of three (00 xx xx), and the
+name a line shows.
+
+A row's model cell is the model ID ("42"), taken as Roland's, or the maker
+and the model ("43 4C"); a universal row's address is its key, the bytes
+after the device ID. Every row gets the kind of value the program presents
+from its values column (core/map_kinds.py); a row of no kind, or one that
+cannot be read whole, stops the build, and so do an unknown scope, a maker,
+model or address that is no 7-bit hex, and an address or key twice. The
+optional second output holds each TSV's text, for the tests that read the
+table back against it.
 """
 import re
 import sys
-from fractions import Fraction
+
+from map_kinds import classify, hex_or_none, unreadable
 
 COLUMNS = ["model", "address", "scope", "size", "name_ja", "name_en", "min", "max", "default",
            "values", "models", "sources"]
 SCOPES = {"system": "System", "part": "Part", "part-controller": "PartController",
-          "drum-map1": "DrumMap1", "drum-map2": "DrumMap2", "portB": "PortB"}
-# The key of a value name: "04=", "01-5F=", "00-07 = "; a pair "01 20=".
-KEY = re.compile(r"(?<![0-9A-Za-z#.-])([0-9A-F]{2})(?:-([0-9A-F]{2}))?\s?=\s?")
-PAIR_KEY = re.compile(r"(?<![0-9A-Za-z#.-])([0-9A-F]{2}) ([0-9A-F]{2})=")
-# A run of numbers inside a name: "MIDI ch 1-16", "CC#1-CC#95".
-NUMBERED = re.compile(r"^(.*?)(\d+)-(?:\1)?(\d+)(.*)$")
-STEP = re.compile(r"([0-9A-F]{2})-([0-9A-F]{2}) ([\d.]+)-([\d.]+) ms step ([\d.]+)")
+          "drum-map1": "DrumMap1", "drum-map2": "DrumMap2", "portB": "PortB",
+          "xg-part": "XgPart", "xg-drum": "XgDrum", "mt32-part": "Mt32Part", "mt32-timbre": "Mt32Timbre",
+          "universal": "Universal"}
+ROLAND = "41"
+MAKER_COLUMNS = ["id", "name", "list_name", "sources"]
 # The rows whose inner addresses an owner's manual marks "#" (no message may
 # start there) though their bytes are read one by one, with the page.
 NO_INNER_START = {
@@ -35,220 +41,61 @@ def c_string(text):
     return '"' + text.replace("\\", "\\\\").replace('"', '\\"') + '"'
 
 
-def hex_or_none(text):
-    return int(text, 16) if text else -1
+def read_makers(lines):
+    """(id as written joined, size, name) of each row of the maker list."""
+    makers = []
+    for number, line in enumerate(lines[1:], start=1):
+        cells = line.split("\t")
+        if len(cells) != len(MAKER_COLUMNS) or not cells[1]:
+            raise SystemExit(f"gs_map_gen: maker row {number} cannot be read whole: '{line}'")
+        if not re.fullmatch(r"[0-7][0-9A-F]|00 [0-7][0-9A-F] [0-7][0-9A-F]", cells[0]) or cells[0] == "00":
+            raise SystemExit(f"gs_map_gen: maker row {number} cannot be read whole: '{cells[0]}' is no ID")
+        makers.append((int(cells[0].replace(" ", ""), 16), len(cells[0].split(" ")), cells[1]))
+    if len({m[:2] for m in makers}) != len(makers):
+        raise SystemExit("gs_map_gen: two makers with one ID")
+    return makers
 
 
-def unreadable(row, why):
-    raise SystemExit(f"gs_map_gen: row {row['number']} ({row['address']} {row['name_en']}) cannot be read whole: {why}")
-
-
-def meaning_end(row, text, start):
-    """Where the name that starts at start ends: at the next " / " or "; " at
-    its own bracket depth, at the bracket that closes around it, or at the end."""
-    depth = 0
-    for i in range(start, len(text)):
-        if text[i] == "(":
-            depth += 1
-        elif text[i] == ")":
-            depth -= 1
-            if depth < 0:
-                return i
-        elif depth == 0 and text.startswith((" / ", "; "), i):
-            return i
-    if depth:
-        unreadable(row, f"unbalanced brackets in '{text[start:]}'")
-    return len(text)
-
-
-def named_values(row, text, key, key_of):
-    """Every (low, high, meaning) the text names. A list goes on after " / "
-    only with another name; anything else there is a part not read."""
-    found, pos = [], 0
-    while (m := key.search(text, pos)):
-        while m:
-            end = meaning_end(row, text, m.end())
-            meaning = text[m.end():end].strip()
-            if not meaning:
-                unreadable(row, f"no meaning after '{m.group(0)}'")
-            found.append(key_of(m) + (meaning,))
-            m = key.match(text, end + 3) if text.startswith(" / ", end) else None
-            if text.startswith(" / ", end) and not m:
-                unreadable(row, f"'{text[end + 3:end + 40]}' is no value name")
-            pos = end
-    return found
-
-
-def entries_of(row, values):
-    """Enumeration entries as (low, high, first, text, suffix)."""
-    found = []
-    key_of = lambda m: (int(m.group(1), 16), int(m.group(2) or m.group(1), 16))
-    for low, high, meaning in named_values(row, values, KEY, key_of):
-        first, suffix = -1, ""
-        if high > low:
-            numbered = NUMBERED.match(meaning)
-            if not numbered or int(numbered.group(3)) - int(numbered.group(2)) != high - low:
-                unreadable(row, f"'{meaning}' does not number {high - low + 1} values")
-            meaning, first, suffix = numbered.group(1), int(numbered.group(2)), numbered.group(4)
-        if row["min"] and not hex_or_none(row["min"]) <= low <= high <= hex_or_none(row["max"]):
-            unreadable(row, f"'{meaning}' lies outside {row['min']}-{row['max']}")
-        found.append((low, high, first, meaning, suffix))
-    return found
-
-
-def pair_entries(row, values):
-    """EFX TYPE: "01 20=Phaser", keyed by MSB * 128 + LSB."""
-    key_of = lambda m: (int(m.group(1), 16) * 128 + int(m.group(2), 16),) * 2
-    return [(low, high, -1, meaning, "") for low, high, meaning in named_values(row, values, PAIR_KEY, key_of)]
-
-
-def scaled(row, v):
-    """A value in even steps of a unit: "in steps of 4.17 % (01 = about 4 %,
-    78 = 500 %)", "in 0.48 s steps (06 = 2.88 s)". The step is the exact one
-    the last example gives; the stated step and every example must agree."""
-    step = re.search(r"in steps of ([\d.]+) (\S+)|in ([\d.]+) (\S+) steps", v) or unreadable(row, "no step")
-    stated, unit = (step.group(1), step.group(2)) if step.group(1) else (step.group(3), step.group(4))
-    examples = re.findall(r"([0-9A-F]{2}) = (about )?([\d.]+) " + re.escape(unit) + r"(?![\w])", v)
-    if not examples:
-        unreadable(row, "no example of the step")
-    exact = [e for e in examples if not e[1]]
-    decimals = max(len(e[2].partition(".")[2]) for e in exact or examples)
-    last = examples[-1]
-    ratio = Fraction(last[2]) / int(last[0], 16)
-    if round(ratio, len(stated.partition(".")[2])) != Fraction(stated):
-        unreadable(row, f"step {stated} {unit} disagrees with {last[0]} = {last[2]} {unit}")
-    for key, about, number in examples:
-        shown = round(int(key, 16) * ratio, len(number.partition(".")[2]))
-        if shown != Fraction(number):
-            unreadable(row, f"{key} = {number} {unit} is not {key} steps of {stated}")
-    return dict(unit=unit, mul=ratio.numerator, div=ratio.denominator, decimals=decimals)
-
-
-def time_table(row, v):
-    """(low, high, start, step) in tenths of a millisecond, covering min-max in order."""
-    steps = [(int(m.group(1), 16), int(m.group(2), 16), round(float(m.group(3)) * 10), round(float(m.group(5)) * 10))
-             for m in STEP.finditer(v)]
-    lows = [st[0] for st in steps]
-    if not steps or lows != [hex_or_none(row["min"])] + [st[1] + 1 for st in steps[:-1]] \
-            or steps[-1][1] != hex_or_none(row["max"]):
-        unreadable(row, "the time table does not cover min-max in order")
-    return steps
-
-
-def dot_runs(row, v):
-    """The bits of each byte run that are dots: "5 dots per byte (bits 4-0)",
-    "48-63 = column 16 in bit 4"; the runs must cover every byte in order."""
-    bits = re.search(r"\(bits (\d)-(\d)\)", v) or unreadable(row, "no (bits H-L)")
-    every = sum(1 << b for b in range(int(bits.group(2)), int(bits.group(1)) + 1))
-    runs = [(int(lo), int(hi), 1 << int(bit) if bit else every)
-            for lo, hi, bit in re.findall(r"(\d+)-(\d+) = columns? [\d-]+(?: of rows [\d-]+)?(?: in bit (\d))?", v)]
-    if [r[0] for r in runs] != [0] + [r[1] + 1 for r in runs[:-1]] or runs[-1][1] != int(row["size"]) - 1:
-        unreadable(row, "the dot runs do not cover the bytes in order")
-    return runs
-
-
-def classify_bytes(row, v, k):
-    """The kinds whose bytes make one value together, or letters, dots or a
-    time table; None for a row of one plain byte."""
-    if v.startswith(("4 nibble bytes", "2 nibble bytes")):
-        m = re.search(r"\(value-([0-9A-F]+)h\)/(\d+)", v) or unreadable(row, "no (value-XXh)/N")
-        k.update(centre=int(m.group(1), 16), div=int(m.group(2)), decimals=1,
-                 unit="cent" if "cents =" in v else "Hz")
-        return "Nibble"
-    if v.startswith("2 bytes MSB then LSB"):
-        m = re.search(r"\(value-([0-9A-F]+)h\)\*(\d+)/(\d+)", v) or unreadable(row, "no (value-XXh)*M/N")
-        k.update(centre=int(m.group(1), 16), mul=int(m.group(2)), div=int(m.group(3)), decimals=2, unit="cent")
-        return "Pair"
-    if v.startswith("2 bytes: type MSB then LSB"):
-        k.update(entries=pair_entries(row, v.split("Known types", 1)[1]), listed=True)
-        return "PairEnum"
-    if v.startswith("two independent bytes"):
-        return "Tone"
-    if "ASCII characters" in v:
-        return "Text"
-    if "5 dots per byte" in v:
-        k["dots"] = dot_runs(row, v)
-        return "Dots"
-    if v.startswith("non-linear table"):
-        k["steps"] = time_table(row, v)
-        return "Steps"
-    return None
-
-
-def classify(row):
-    """(kind, extra fields) for one row; raises for a row of no kind."""
-    v = row["values"]
-    k = dict(unit="", scale="", centre=0, mul=1, div=1, decimals=0, entries=[], listed=False, steps=[], dots=[])
-    if not row["size"]:
-        return "Block", k
-    kind = classify_bytes(row, v, k)
-    if kind:
-        return kind, k
-    if "L63" in v:
-        return "Pan", k
-    if v.startswith(("MIDI note number", "note number (pitch)")):
-        return "Note", k
-    if v.startswith("00=Off / 01=On") and row["max"] == "01":
-        entries = entries_of(row, v)
-        if [e[3] for e in entries] == ["Off", "On"]:
-            return "OnOff", k
-        k.update(entries=entries, listed=True)  # "01=On (part through the master EQ)"
-        return "Enum", k
-    if v.startswith("40=0"):
-        k["centre"] = 0x40
-        over = re.match(r"40=0[^,]*, (.+?) over 00\.\.40\.\.7F", v)
-        unit = re.search(r"value-40h (semitones|dB|cent)\b", v)
-        if over:
-            k["scale"] = over.group(1)
-        elif unit:
-            k["unit"] = unit.group(1)
-        return "Offset", k
-    over = re.match(r"(\S+ \S+) over 00-7F", v)
-    if over:
-        k["scale"] = over.group(1)
-        return "Number", k
-    if re.match(r"0-127 ms\b", v):
-        k["unit"] = "ms"
-        return "Number", k
-    if re.search(r"in steps of|steps \(", v):
-        k.update(scaled(row, v))
-        return "Scaled", k
-    entries = entries_of(row, v)
-    if v.startswith("0-") and entries:  # "0-7; ... (00=Room 1 / ...)"
-        k.update(entries=entries, listed=True)
-        return "Enum", k
-    if re.match(r"(0-\d+|00-7F = 0-127)\b", v) or v.startswith(("number of", "control-change number",
-                                                                "meaning, range")):
-        return "Number", k
-    if entries:
-        # "00=none; ..." names one value and leaves the others numbers.
-        lone = len(entries) == 1 and entries[0][0] == entries[0][1] == hex_or_none(row["min"])
-        k.update(entries=entries, listed=not lone)
-        return "Enum", k
-    raise SystemExit(f"gs_map_gen: no kind for {row['address']} {row['name_en']}: {v}")
+def is_maker_list(path):
+    with open(path, encoding="utf-8") as f:
+        return f.readline().rstrip("\n").split("\t") == MAKER_COLUMNS
 
 
 def read_rows(path):
     with open(path, encoding="utf-8") as f:
         lines = f.read().splitlines()
     if lines[0].split("\t") != COLUMNS:
-        raise SystemExit("gs_map_gen: unexpected header")
+        raise SystemExit(f"gs_map_gen: {path}: unexpected header")
     rows = []
     for number, line in enumerate(lines[1:], start=1):
         cells = line.split("\t")
         if len(cells) != len(COLUMNS):
-            raise SystemExit(f"gs_map_gen: row {number} has {len(cells)} cells")
+            raise SystemExit(f"gs_map_gen: {path}: row {number} has {len(cells)} cells")
         row = dict(zip(COLUMNS, cells))
         row["number"] = number
+        key = row["model"].split(" ")
+        row["maker"], row["model"] = (ROLAND, key[0]) if len(key) == 1 else key
+        address = r"([0-7][0-9A-F]){1,9}" if row["scope"] == "universal" else r"[0-7][0-9A-F]([0-7][0-9A-F]){2}"
+        if not all(re.fullmatch(r"[0-7][0-9A-F]", b) for b in (row["maker"], row["model"])) \
+                or not re.fullmatch(address, row["address"]):
+            unreadable(row, f"maker, model or address is no 7-bit hex ({cells[0]} {cells[1]})")
+        if row["scope"] not in SCOPES:
+            unreadable(row, f"no scope '{row['scope']}'")
         rows.append(row)
     return rows
 
 
-def write_table(rows, out):
+def write_table(rows, makers, out):
     # Every address byte is 00-7F, so the written order is the 7-bit one.
-    rows = sorted(rows, key=lambda r: (int(r["model"], 16), int(r["address"], 16)))
-    parts = ["// Generated from core/gs_map.tsv by core/gs_map_gen.py; do not edit.",
-             '#include "core/gs_map.h"', "", "namespace korvane {", "namespace {", ""]
+    universal = [r for r in rows if r["scope"] == "universal"]
+    for index, r in enumerate(universal):
+        r["key"], r["address"] = r["address"], f"{index:06X}"
+    rows = sorted(rows, key=lambda r: (int(r["maker"], 16), int(r["model"], 16), int(r["address"], 16)))
+    keys = [(r["maker"], r["model"], r["address"]) for r in rows]
+    if len(set(keys)) != len(keys):
+        raise SystemExit("gs_map_gen: two rows at one address")
+    parts = ["// Generated from the map TSVs by core/gs_map_gen.py; do not edit.",
+             '#include "core/gs_map.h"', '#include "core/maker_names.h"', "", "namespace korvane {", "namespace {", ""]
     body, arrays = [], {}
 
     def array(type_name, items):
@@ -256,9 +103,17 @@ def write_table(rows, out):
         if not items:
             return "nullptr"
         if (type_name, items) not in arrays:
-            arrays[type_name, items] = f"k{type_name}{len(arrays)}"
+            arrays[type_name, items] = f"k{type_name.split('::')[-1]}{len(arrays)}"
             parts.append(f"constexpr {type_name} {arrays[type_name, items]}[] = {{{items}}};")
         return arrays[type_name, items]
+
+    texts = [""]
+
+    def text_index(text):
+        """The place of a unit or a scale's text in kTexts, each text once."""
+        if text not in texts:
+            texts.append(text)
+        return texts.index(text)
 
     for row in rows:
         kind, k = classify(row)
@@ -269,36 +124,75 @@ def write_table(rows, out):
         size = int(row["size"]) if row["size"] else 0
         no_inner_start = (row["model"], row["address"]) in NO_INNER_START
         body.append(
-            f"    {{{c_string(row['name_ja'])}, {c_string(row['name_en'])}, {c_string(k['unit'])}, "
-            f"{c_string(k['scale'])}, {entries}, {steps}, {dots}, 0x{row['address']}, "
+            f"    {{{c_string(row['name_ja'])}, {c_string(row['name_en'])}, "
+            f"{entries}, {steps}, {dots}, 0x{row['address']}, "
             f"{hex_or_none(row['min'])}, {hex_or_none(row['max'])}, {hex_or_none(row['default'])}, "
-            f"{k['centre']}, {k['div']}, {row['number']}, 0x{row['model']}, {size}, {k['mul']}, {k['decimals']}, "
+            f"{k['centre']}, {k['div']}, {row['number']}, 0x{row['maker']}, 0x{row['model']}, {size}, {k['mul']}, {k['decimals']}, "
+            f"{text_index(k['unit'])}, {text_index(k['scale'])}, "
             f"{len(k['entries'])}, {len(k['steps'])}, {len(k['dots'])}, GsScope::{SCOPES[row['scope']]}, "
             f"GsKind::{kind}, {'true' if k['listed'] else 'false'}, {'true' if no_inner_start else 'false'}}},")
-    parts += ["", "constexpr GsParam kRows[] = {"] + body + ["};", "", "}  // namespace", "",
-              "std::span<const GsParam> GsMap() { return kRows; }", "", "}  // namespace korvane", ""]
+    maker_rows = [f"    {{0x{i:06X}, {size}, {c_string(name)}}}," for i, size, name in sorted(makers)]
+    keys = [r for r in rows if "key" in r]
+    if len({(r["maker"], r["key"]) for r in keys}) != len(keys):
+        raise SystemExit("gs_map_gen: two universal rows with one key")
+    key_rows = [f"    {{{array('std::uint8_t', ', '.join('0x' + r['key'][i:i + 2] for i in range(0, len(r['key']), 2)))}, "
+                f"{len(r['key']) // 2}, &kRows[{rows.index(r)}]}}," for r in keys]
+    parts += ["", "constexpr const char* kTexts[] = {" + ", ".join(c_string(t) for t in texts) + "};"]
+    parts += ["", "constexpr GsParam kRows[] = {"] + body + ["};", "", "constexpr MakerRow kMakers[] = {"] + maker_rows
+    families = []
+    for i, r in enumerate(rows):
+        if not families or families[-1][:2] != (r["maker"], r["model"]):
+            families.append((r["maker"], r["model"], i))
+    family_rows = [f"    {{0x{mk}, 0x{md}, {begin}, {(families[n + 1][2] if n + 1 < len(families) else len(rows)) - begin}}},"
+                   for n, (mk, md, begin) in enumerate(families)]
+    parts += ["};", "", "constexpr UniversalKey kKeys[] = {"] + key_rows
+    parts += ["};", "", "// Where each maker's model's rows begin in kRows, and how many there are.",
+              "struct Family {", "    std::uint8_t Maker;", "    std::uint8_t Model;", "    std::uint16_t Begin;",
+              "    std::uint16_t Count;", "};", "", "constexpr Family kFamilies[] = {"] + family_rows
+    parts += ["};", "", "}  // namespace", "", "std::span<const GsParam> GsMap() { return kRows; }", "",
+              "std::span<const UniversalKey> UniversalKeys() { return kKeys; }", "",
+              "std::span<const char* const> GsTexts() { return kTexts; }", "",
+              "std::span<const GsParam> MapRows(int maker, int model) {",
+              "    for (const Family& f : kFamilies) {",
+              "        if (f.Maker == maker && f.Model == model) return std::span<const GsParam>(kRows).subspan(f.Begin, f.Count);",
+              "    }",
+              "    return {};", "}", "",
+              "std::span<const MakerRow> MakerRows() { return kMakers; }", "", "}  // namespace korvane", ""]
     with open(out, "w", encoding="utf-8") as f:
         f.write("\n".join(parts))
 
 
-def write_source(path, out):
-    with open(path, encoding="utf-8") as f:
-        text = f.read()
-    pieces = [c_string(line).replace("\t", "\\t") + '"\\n"' for line in text.splitlines()]
+def write_source(paths, out):
+    """Each TSV's text, by its file name, for the tests that read the table back."""
+    cases = []
+    for path in paths:
+        with open(path, encoding="utf-8") as f:
+            text = f.read()
+        pieces = [c_string(line).replace("\t", "\\t") + '"\\n"' for line in text.splitlines()]
+        name = path.replace("\\", "/").rsplit("/", 1)[-1]
+        cases.append(f"    if (name == {c_string(name)}) {{\n        return\n            "
+                     + "\n            ".join(pieces) + ";\n    }")
     with open(out, "w", encoding="utf-8") as f:
-        f.write("// Generated from core/gs_map.tsv by core/gs_map_gen.py; do not edit.\n"
+        f.write("// Generated from the map TSVs by core/gs_map_gen.py; do not edit.\n"
                 "#include <string_view>\n\nnamespace korvane {\n\n"
-                "// The TSV as it was when the table was generated.\n"
-                "std::string_view GsMapSourceText() {\n    return\n        "
-                + "\n        ".join(pieces) + ";\n}\n\n}  // namespace korvane\n")
+                "// A TSV's text, by its file name, as it was when the table was generated.\n"
+                "std::string_view MapSourceText(std::string_view name) {\n"
+                + "\n".join(cases) + "\n    return {};\n}\n\n"
+                "std::string_view GsMapSourceText() { return MapSourceText(\"gs_map.tsv\"); }\n\n"
+                "}  // namespace korvane\n")
 
 
 def main():
-    if len(sys.argv) not in (3, 4):
+    tsvs = [a for a in sys.argv[1:] if a.endswith(".tsv")]
+    outs = [a for a in sys.argv[1:] if not a.endswith(".tsv")]
+    if not tsvs or len(outs) not in (1, 2):
         raise SystemExit(__doc__)
-    write_table(read_rows(sys.argv[1]), sys.argv[2])
-    if len(sys.argv) == 4:
-        write_source(sys.argv[1], sys.argv[3])
+    maps = [path for path in tsvs if not is_maker_list(path)]
+    makers = [m for path in tsvs if is_maker_list(path)
+              for m in read_makers(open(path, encoding="utf-8").read().splitlines())]
+    write_table([row for path in maps for row in read_rows(path)], makers, outs[0])
+    if len(outs) == 2:
+        write_source(tsvs, outs[1])
 
 
 if __name__ == "__main__":

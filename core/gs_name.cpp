@@ -5,89 +5,25 @@
 #include <utility>
 
 #include "core/data_set.h"
+#include "core/map_place.h"
 
 namespace korvane {
 namespace {
 
 constexpr int Linear(int high, int middle, int low) { return GsLinear(high << 16 | middle << 8 | low); }
 
-// Block x of 40 1x, 40 2x, 40 4x and 00 01 pb: block 0 is part 10, blocks
-// 1-9 are parts 1-9, blocks A-F are parts 11-16.
-constexpr int PartOfBlock(int block) { return block == 0 ? 10 : block <= 9 ? block : block + 1; }
-
 // Parameters whose bytes make one value: a part of them means nothing.
 bool Joined(const GsParam& row) {
     switch (row.Kind) {
         case GsKind::Nibble:
         case GsKind::Pair:
+        case GsKind::LsbPair:
         case GsKind::PairEnum:
         case GsKind::Tone:
+        case GsKind::Timecode:
         case GsKind::Dots: return true;
         default: return false;
     }
-}
-
-// The row whose bytes hold this address, given as the map writes it
-// (part rows at block 1, drum rows at note 00); name-only rows hold their
-// whole first address byte.
-const GsParam* RowAt(int model, int linear) {
-    const std::span<const GsParam> rows = GsMap();
-    // Written addresses of 7-bit bytes sort as their linear ones do.
-    auto it = std::upper_bound(rows.begin(), rows.end(), std::pair{model, GsWritten(linear)},
-                               [](const std::pair<int, int>& key, const GsParam& row) {
-                                   return key < std::pair<int, int>{row.Model, row.Address};
-                               });
-    if (it == rows.begin()) return nullptr;
-    --it;
-    if (it->Model != model) return nullptr;
-    if (it->Size == 0) return (it->Address >> 16) == (linear >> 14) ? &*it : nullptr;
-    return linear < GsLinear(it->Address) + it->Size ? &*it : nullptr;
-}
-
-// The port-B block row for 50/51 mm xx.
-const GsParam* PortBBlock(int high, int middle) {
-    static constexpr int kPatch[] = {0x500000, 0x501100, 0x502100, -1, 0x504100};
-    const int group = middle >> 4;
-    if (high == 0x51) return group <= 1 ? FindGsRow(kGsModel, group ? 0x511000 : 0x510000) : nullptr;
-    return group <= 4 && kPatch[group] >= 0 ? FindGsRow(kGsModel, kPatch[group]) : nullptr;
-}
-
-struct Spot {
-    const GsParam* Row = nullptr;
-    const GsParam* Block = nullptr;
-    GsPlace Place;
-    int Offset = 0;
-};
-
-// The parameter at one address and where it applies.
-Spot Resolve(int model, int linear) {
-    Spot s;
-    int high = linear >> 14, middle = (linear >> 7) & 0x7F, low = linear & 0x7F;
-    if (model == kGsModel) {
-        if (high == 0x50 || high == 0x51) {
-            s.Place.Port = 'B';
-            s.Block = PortBBlock(high, middle);
-            high -= 0x10;
-        }
-        const int group = middle >> 4;
-        if (high == 0x40 && (group == 1 || group == 2 || group == 4)) {
-            s.Place.Part = PartOfBlock(middle & 0xF);
-            middle = group << 4 | 1;
-        } else if (high == 0x41) {
-            if (group > 1) return s;
-            s.Place.DrumMap = group + 1;
-            if ((middle & 0xF) != 0) s.Place.Note = std::exchange(low, 0);
-        } else if (high == 0 && middle == 1) {
-            if (low > 0x3F) return s;
-            s.Place.Port = static_cast<char>('A' + (low >> 4));
-            s.Place.Part = PartOfBlock(low & 0xF);
-            low = 0;
-        }
-    }
-    const int canonical = Linear(high, middle, low);
-    s.Row = RowAt(model, canonical);
-    if (s.Row) s.Offset = canonical - GsLinear(s.Row->Address);
-    return s;
 }
 
 void NoteWrong(GsNaming& n, GsWarning flag, const GsParam& row, int value, int digits, int min, int max) {
@@ -129,7 +65,15 @@ constexpr int kNoValue = -1;
 int CheckParam(GsNaming& n, const GsParam& row, std::span<const std::uint8_t> bytes, bool whole) {
     int value = bytes.empty() ? 0 : bytes[0];
     switch (row.Kind) {
-        case GsKind::Block: return 0;
+        case GsKind::Block:
+        case GsKind::Command:
+        case GsKind::Identity: return 0;
+        case GsKind::LsbPair:
+            CheckBytes(n, row, bytes, 0, 0x7F);
+            return bytes[1] << 7 | bytes[0];
+        case GsKind::Timecode:
+            CheckBytes(n, row, bytes, 0, 0x7F);
+            return bytes[0];
         case GsKind::Nibble:
             value = 0;
             for (const std::uint8_t b : bytes) {
@@ -166,7 +110,7 @@ int CheckParam(GsNaming& n, const GsParam& row, std::span<const std::uint8_t> by
 }
 
 // Walks the data over the parameters it falls on, from the first one.
-void RunOver(GsNaming& n, int model, int start, std::span<const std::uint8_t> data, Spot spot) {
+void RunOver(GsNaming& n, int maker, int model, int start, std::span<const std::uint8_t> data, Spot spot) {
     std::size_t pos = 0;
     for (bool first = true;; first = false) {
         const GsParam& row = *spot.Row;
@@ -190,7 +134,7 @@ void RunOver(GsNaming& n, int model, int start, std::span<const std::uint8_t> da
         }
         pos += take;
         if (pos == data.size()) return;
-        spot = Resolve(model, start + static_cast<int>(pos));
+        spot = Resolve(maker, model, start + static_cast<int>(pos));
         if (!spot.Row) {
             n.Warn(GsWarning::RunUnknown);
             n.UnknownAt = GsWritten(start + static_cast<int>(pos));
@@ -201,10 +145,15 @@ void RunOver(GsNaming& n, int model, int start, std::span<const std::uint8_t> da
 
 }  // namespace
 
-GsNaming NameGsMessage(int device, int model, std::span<const std::uint8_t> body) {
+bool MapHoldsModel(int maker, int model) {
+    if (maker == kYamahaId) return model == kXgModel;
+    return maker == kRolandId && (model == kGsModel || model == kGsDisplayModel || model == kMt32Model);
+}
+
+GsNaming NameMapMessage(int maker, int device, int model, std::span<const std::uint8_t> body) {
     GsNaming n;
-    if (device != kGsDevice) n.Warn(GsWarning::Device);
-    if (model != kGsModel && model != kGsDisplayModel) n.Warn(GsWarning::Model);
+    if (maker == kRolandId && device != kGsDevice) n.Warn(GsWarning::Device);
+    if (!MapHoldsModel(maker, model)) n.Warn(GsWarning::Model);
     if (body.size() < 3) {
         n.Warn(GsWarning::NoAddress);
         return n;
@@ -215,7 +164,7 @@ GsNaming NameGsMessage(int device, int model, std::span<const std::uint8_t> body
     if (n.Warns(GsWarning::Model)) return n;
     const Spot spot = body[0] > 0x7F || body[1] > 0x7F || body[2] > 0x7F
                           ? Spot{}
-                          : Resolve(model, Linear(body[0], body[1], body[2]));
+                          : Resolve(maker, model, Linear(body[0], body[1], body[2]));
     if (!spot.Row) {
         n.Warn(GsWarning::Unknown);
         return n;
@@ -225,7 +174,47 @@ GsNaming NameGsMessage(int device, int model, std::span<const std::uint8_t> body
     n.Place = spot.Place;
     n.Offset = spot.Offset;
     if ((Joined(*spot.Row) || spot.Row->NoInnerStart) && spot.Offset > 0) n.Warn(GsWarning::Inside);
-    if (!data.empty()) RunOver(n, model, Linear(body[0], body[1], body[2]), data, spot);
+    if (!data.empty()) RunOver(n, maker, model, Linear(body[0], body[1], body[2]), data, spot);
+    return n;
+}
+
+GsNaming NameGsMessage(int device, int model, std::span<const std::uint8_t> body) {
+    return NameMapMessage(kRolandId, device, model, body);
+}
+
+const UniversalKey* FindUniversalKey(int realtime, std::span<const std::uint8_t> rest) {
+    const UniversalKey* found = nullptr;
+    for (const UniversalKey& key : UniversalKeys()) {
+        if (key.Row->Maker != realtime || key.Size > rest.size() || (found && found->Size >= key.Size)) continue;
+        if (std::equal(key.Bytes, key.Bytes + key.Size, rest.begin())) found = &key;
+    }
+    return found;
+}
+
+GsNaming NameUniversalMessage(int realtime, std::span<const std::uint8_t> rest) {
+    GsNaming n;
+    const UniversalKey* key = FindUniversalKey(realtime, rest);
+    if (!key) {
+        n.Warn(GsWarning::Unknown);
+        return n;
+    }
+    const GsParam& row = *key->Row;
+    const std::span<const std::uint8_t> data = rest.subspan(key->Size);
+    n.Param = &row;
+    if (row.Kind == GsKind::Block || row.Kind == GsKind::Command || row.Kind == GsKind::Identity) {
+        n.Taken = static_cast<int>(data.size());
+        n.HasValue = row.Kind == GsKind::Identity;
+        return n;
+    }
+    if (data.size() < row.Size) {
+        n.Warn(GsWarning::Short);
+        n.ShortParam = &row;
+        n.ShortHave = static_cast<int>(data.size());
+        return n;
+    }
+    n.Taken = row.Size;
+    n.Value = CheckParam(n, row, data.first(row.Size), true);
+    n.HasValue = true;
     return n;
 }
 

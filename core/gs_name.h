@@ -1,6 +1,8 @@
-// Naming a Roland data-set message from the GS address map: which parameter
-// its address is, where it applies (part, port, drum map and note), its
-// value, and what in it does not fit the map. Pure; no state, no allocation.
+// Naming a message of an address map's family (a Roland data set of GS or
+// the MT-32 family, a Yamaha XG parameter change) from the maps: which
+// parameter its address is, where it applies (part, port, drum map or
+// setup and note), its value, and what in it does not fit the map. Pure; no
+// state, no allocation.
 #pragma once
 
 #include <cstdint>
@@ -12,8 +14,8 @@ namespace korvane {
 
 // What in a message does not fit the map, one bit each.
 enum class GsWarning : unsigned {
-    Device = 1,        // the device ID is not 10
-    Model = 2,         // the model ID is neither 42 nor 45
+    Device = 1,        // a Roland device ID that is not 10
+    Model = 2,         // a model ID no map holds (Roland: 42, 45, 16)
     NoAddress = 4,     // fewer than three address bytes
     NoData = 8,        // three address bytes and no data
     Unknown = 16,      // the map holds no parameter at the address
@@ -30,6 +32,7 @@ struct GsPlace {
     int Part = 0;     // 1-16 by the block-to-part rule; 0 for no part
     char Port = 0;    // 'B' for 50/51 xx xx; 'A'-'D' for 00 01 pb; 0 otherwise
     int DrumMap = 0;  // 1 or 2 for 41 mp rr; 0 otherwise
+    int DrumSetup = 0;  // XG 1-4 for 3n rr pp; 0 otherwise
     int Note = -1;    // the drum note rr, 00-7F; -1 otherwise
 };
 
@@ -65,8 +68,21 @@ struct GsNaming {
     std::uint8_t StrayMask = 0;
 };
 
-// Names the data-set message F0 41 <device> <model> 12 <body> <checksum> F7;
-// body is the three address bytes and the data bytes.
+// Names a message of a maker's model by the maps: body is the three address
+// bytes and the data bytes (of F0 41 <device> <model> 12 <body> <checksum>
+// F7, or of F0 43 1n 4C <body> F7).
+GsNaming NameMapMessage(int maker, int device, int model, std::span<const std::uint8_t> body);
+
+// The same for a Roland data set.
 GsNaming NameGsMessage(int device, int model, std::span<const std::uint8_t> body);
+
+// The universal message's row whose key (sub-IDs and fixed bytes) is the
+// longest that begins rest, the bytes after the device ID; nullptr for none.
+const UniversalKey* FindUniversalKey(int realtime, std::span<const std::uint8_t> rest);
+
+// Names a universal message F0 <realtime 7E or 7F> <device> <rest> F7 by
+// its row: Param, and Value and Taken for the data after the key (Unknown
+// for no row, Short for too few data bytes).
+GsNaming NameUniversalMessage(int realtime, std::span<const std::uint8_t> rest);
 
 }  // namespace korvane

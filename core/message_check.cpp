@@ -2,6 +2,7 @@
 
 #include "core/data_set.h"
 #include "core/gs_name.h"
+#include "core/hex_byte.h"
 #include "core/message_mend.h"
 
 namespace korvane {

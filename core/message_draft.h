@@ -23,6 +23,7 @@ inline constexpr std::size_t kModelPlace = 3;
 inline bool IsRolandCommand(int value) { return value == kDataSetCommand || value == kRequestCommand; }
 
 inline constexpr int kHighByte = 0x80;
+inline constexpr int kRealTimeFirst = 0xF8;  // F8-FF: real-time messages, which may stand inside another
 
 // How many of the last tokens the reader holds: a list without F0 that
 // meets a new 41 <device> <model> 12 and a body byte ends before it, with
@@ -50,6 +51,7 @@ struct Draft {
     std::size_t RangeBegin = 0;
     std::size_t RangeEnd = 0;
     int SumAtRangeEnd = 0;
+    bool DollarRuns = false;  // $ before more than two digits was read: kept only in the length form
     // The parameter size the map gave the last address asked (model << 24 |
     // address; -1 for none), kept from message to message, as a setup block
     // repeats its addresses: the map is asked at most once a message.
@@ -62,6 +64,10 @@ struct Draft {
         Message.Slots.reset();
         Message.NoEnd = false;
         Message.Mendable = true;
+        Message.Warnings = 0;
+        Message.RealTime = Message.Status = 0;
+        Message.LengthBytes = 0;
+        DollarRuns = false;
         Offset = 0;
         Places = 0;
         Sum = 0;
@@ -90,6 +96,26 @@ struct Draft {
         return SlotBefore != 0 && SlotBefore >= begin;
     }
 };
+
+// F0 <n> <bytes> F7, n a variable-length quantity of 1 to 4 bytes that
+// counts the bytes after it through F7, those bytes beginning with 41,
+// 43, 7E or 7F: the bytes of n; else 0 (core/message_length.cpp).
+std::size_t LengthFormBytes(const Draft& draft);
+// What LengthFormBytes needs and most messages lack, told quickly: a
+// first byte of 80 or more, or one that counts the bytes after it.
+inline bool MayHaveLength(const Draft& d) {
+    const int first = d.Message.Bytes[1];
+    return first >= kHighByte || static_cast<std::size_t>(first) + 1 == d.Places;
+}
+// Classify of the draft as F0 <bytes>, its length's bytes kept in
+// Message.Length.
+bool ClassifyWithoutLength(const Draft& draft, std::size_t lengthBytes, ReadMessage& message);
+// Whether the bytes after F0 so far may all be a length's first bytes
+// (each of 80 or more, three at most).
+bool MayBeLength(const Draft& draft);
+// Whether the message so far may be in the length form: a length, then
+// nothing yet or a maker ID the form allows.
+bool MayBeLengthForm(const Draft& draft);
 
 }  // namespace scan
 }  // namespace korvane

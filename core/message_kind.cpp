@@ -4,6 +4,7 @@
 
 #include "core/data_set.h"
 #include "core/gs_name.h"
+#include "core/gs_write_check.h"
 #include "core/roland_models.h"
 
 namespace korvane {
@@ -16,12 +17,31 @@ constexpr std::size_t kRequestBody = 6;      // a three-byte address and a three
 constexpr std::size_t kLongRequestBody = 8;  // ... four and four
 constexpr std::size_t kGsAddress = 3;        // the map's addresses
 constexpr std::size_t kXgAddress = 3;
-constexpr int kLastInBlock = 0x7F;           // an address's low byte
 constexpr std::size_t kBodyWithChecksum = 5;  // a three-byte address, a data byte and a checksum
 
-// A message of a kind without a checksum is one only when its last byte,
-// as every other, is under 80.
-bool SevenBitEnd(const Draft& d) { return d.Last().Value < kHighByte; }
+// A message of a kind without a checksum whose last byte is 80 or more:
+// that byte is named as one inside would be.
+bool HighEnd(const Draft& d, ReadMessage& m) {
+    const int last = d.Last().Value;
+    if (d.Last().Slot || last < kHighByte) return true;
+    const bool realTime = last >= kRealTimeFirst;
+    m.Warn(realTime ? ReadWarning::RealTimeInside : ReadWarning::StatusInside);
+    std::uint8_t& named = realTime ? m.RealTime : m.Status;
+    if (named == 0) named = static_cast<std::uint8_t>(last);
+    return true;
+}
+
+// A status byte inside, or a maker ID of 80 or more where no length
+// stood: the message is named by its bytes, its checksum not read.
+bool StatusInside(ReadMessage& m) {
+    if (m.Bytes[1] >= kHighByte && m.Status == 0 && !m.Slots[1]) {
+        m.Warn(ReadWarning::StatusInside);
+        m.Status = m.Bytes[1];
+    }
+    if (!m.Warns(ReadWarning::StatusInside)) return false;
+    m.Kind = ExclusiveKind::Other;
+    return true;
+}
 
 // The kept bytes [begin, end), summed modulo 128.
 int SumOf(const ReadMessage& m, std::size_t begin, std::size_t end) {
@@ -40,6 +60,12 @@ void FinalChecksum(const Draft& d, ReadMessage& m, std::size_t begin) {
     m.Right = RolandChecksum(Modulo(d.Sum - SumOf(m, 1, begin) - m.Given));
 }
 
+// The body, kept whole, is a write the GS map accepts.
+bool AcceptedBody(const ReadMessage& m) {
+    if (m.BodyBegin + m.BodySize > m.Kept) return false;
+    return AcceptsWrite(m.Model, std::span<const std::uint8_t>(m.Bytes).subspan(m.BodyBegin, m.BodySize));
+}
+
 // The body of a range: the program sums it and adds the checksum after it.
 bool RangeChecksum(const Draft& d, ReadMessage& m) {
     m.Range = true;
@@ -52,8 +78,10 @@ bool RangeChecksum(const Draft& d, ReadMessage& m) {
     } else {
         const ScannedToken& last = d.Last();
         if (last.Value >= kHighByte) return false;
-        // An address, a data byte at least, and their checksum.
-        if (m.BodySize >= kBodyWithChecksum && m.RightKnown && RolandChecksum(Modulo(sum - last.Value)) == last.Value) {
+        // An address, a data byte at least, and their checksum, where the
+        // data with that byte is no write the map accepts.
+        if (m.BodySize >= kBodyWithChecksum && m.RightKnown && RolandChecksum(Modulo(sum - last.Value)) == last.Value &&
+            !AcceptedBody(m)) {
             m.Warn(ReadWarning::ChecksumInRange);
         }
     }
@@ -81,17 +109,6 @@ std::size_t ParameterSize(const Draft& d, const ReadMessage& m) {
     return d.SizeThere;
 }
 
-// Whether the map accepts the write: it holds the address, every parameter
-// is written whole, every value is in its range, and the write stays in one
-// block (the middle address byte does not change).
-bool MapAccepts(const ReadMessage& m, std::span<const std::uint8_t> body) {
-    if (body.size() <= kGsAddress || body[2] + body.size() - kGsAddress - 1 > std::size_t{kLastInBlock}) return false;
-    const GsNaming n = NameGsMessage(m.Device, m.Model, body);
-    return n.Param && !n.Warns(GsWarning::Model) && !n.Warns(GsWarning::Unknown) && !n.Warns(GsWarning::Inside) &&
-           !n.Warns(GsWarning::Short) && !n.Warns(GsWarning::Range) && !n.Warns(GsWarning::RunUnknown) &&
-           !n.Warns(GsWarning::Stray);
-}
-
 // The checksum of every byte after the command.
 int ChecksumOfAll(const Draft& d, const ReadMessage& m) {
     return RolandChecksum(Modulo(d.Sum - SumOf(m, 1, m.BodyBegin)));
@@ -116,7 +133,7 @@ bool SecondChecksum(const Draft& d, ReadMessage& m, const RolandModel& model, st
     const int checksum = d.Back(1).Value;
     if (model.HasMap) {
         const std::span<const std::uint8_t> write = KeptBody(m, after - 1);
-        if (write.empty() || MapAccepts(m, write)) return false;
+        if (write.empty() || AcceptsWrite(m.Model, write)) return false;
     }
     m.Warn(ReadWarning::SecondChecksum);
     m.ByteAfter = static_cast<std::uint8_t>(m.Given);
@@ -160,6 +177,7 @@ void ReadFinalByte(const Draft& d, ReadMessage& m, const RolandModel& model) {
 // data, or an address and a size.
 bool MendableBody(const ReadMessage& m, const RolandModel* model) {
     if (m.Final == FinalByte::Address || m.Final == FinalByte::Unsure) return false;
+    if (m.Final == FinalByte::Data && m.LengthBytes != 0) return false;  // the length after F0 would be wrong
     if (m.Kind == ExclusiveKind::RolandRequest) {
         return model ? m.BodySize == 2 * std::size_t{model->AddressLength}
                      : m.BodySize == kRequestBody || m.BodySize == kLongRequestBody;
@@ -179,7 +197,7 @@ bool Roland(const Draft& d, ReadMessage& m) {
     m.Kind = id == kDataSetCommand  ? ExclusiveKind::RolandDataSet
              : id == kRequestCommand ? ExclusiveKind::RolandRequest
                                      : ExclusiveKind::Other;
-    if (m.Kind == ExclusiveKind::Other) return SevenBitEnd(d);
+    if (m.Kind == ExclusiveKind::Other) return HighEnd(d, m);
     const RolandModel* row = FindRolandModel(model, m.ModelSize);
     m.AddressLength = row ? row->AddressLength : 0;
     m.BodyBegin = command + 1;
@@ -199,7 +217,7 @@ bool Roland(const Draft& d, ReadMessage& m) {
 // bytes give the data's length and whose checksum sums count, address and data.
 bool Yamaha(const Draft& d, ReadMessage& m) {
     if (d.Places < 5 || m.Slots[kDevicePlace] || m.Slots[kModelPlace] || m.Bytes[kModelPlace] != kXgModel) {
-        return SevenBitEnd(d);
+        return HighEnd(d, m);
     }
     const int type = m.Bytes[kDevicePlace] >> 4;
     m.Device = m.Bytes[kDevicePlace] & 0x0F;
@@ -214,12 +232,12 @@ bool Yamaha(const Draft& d, ReadMessage& m) {
         }
         return true;
     }
-    if (type != 0) return SevenBitEnd(d);
+    if (type != 0) return HighEnd(d, m);
     m.Kind = ExclusiveKind::XgBulk;
     const std::size_t count = m.Kept > 5 ? std::size_t{m.Bytes[4]} * 128 + m.Bytes[5] : 0;
     if (d.Places < 11 || count != d.Places - 10 || m.Slots[4] || m.Slots[5]) {
         m.Warn(ReadWarning::BulkCount);
-        return SevenBitEnd(d);
+        return HighEnd(d, m);
     }
     m.BodySize = d.Places - 5;
     FinalChecksum(d, m, 4);
@@ -251,11 +269,16 @@ KnownMessage Universal(const ReadMessage& m, std::size_t places) {
 }  // namespace
 
 bool Classify(const Draft& d, ReadMessage& m) {
-    if (d.Places < 4) return false;  // F0 and three bytes at least
+    if (MayHaveLength(d)) {
+        if (const std::size_t length = LengthFormBytes(d); length != 0) return ClassifyWithoutLength(d, length, m);
+    }
+    if (d.DollarRuns && d.Message.LengthBytes == 0) return false;  // runs are read in the length form alone
+    if (d.Places < 3) return false;  // F0 and two bytes at least
     m = d.Message;
     m.Size = d.Places + 1;
     m.Template = d.LastSlot != 0;
     m.Device = m.Bytes[kDevicePlace];
+    if (StatusInside(m)) return true;
     switch (m.Bytes[kMakerPlace]) {
         case kRolandId: return Roland(d, m);
         case kYamahaId: return Yamaha(d, m);
@@ -263,8 +286,8 @@ bool Classify(const Draft& d, ReadMessage& m) {
         case kUniversalRealTime:
             m.Kind = ExclusiveKind::Universal;
             m.Known = Universal(m, d.Places);
-            return SevenBitEnd(d);
-        default: m.Kind = ExclusiveKind::Other; return SevenBitEnd(d);
+            return HighEnd(d, m);
+        default: m.Kind = ExclusiveKind::Other; return HighEnd(d, m);
     }
 }
 

@@ -1,7 +1,7 @@
 #include "core/message_mend.h"
 
 #include "core/byte_tokens.h"
-#include "core/checksum.h"
+#include "core/hex_byte.h"
 
 namespace korvane {
 namespace {
@@ -32,6 +32,7 @@ std::string Digits(const ChecksumMend& m) { return m.Decimal ? std::to_string(m.
 }  // namespace
 
 std::string MendedCharacters(std::string_view text, const ChecksumMend& m) {
+    if (m.Escape) return "\\x" + Digits(m);  // a bytes literal's byte, in place or inserted
     if (!m.Insert) return Digits(m);
     const std::size_t token = m.Offset - m.TokenLength;
     std::string s = WithoutComments(text.substr(token - m.SeparatorLength, m.SeparatorLength));

@@ -12,6 +12,7 @@ bool MendOf(const ReadMessage& m, const scan::FinalToken& last, int number, Chec
     if (!m.Mendable || !(m.Missing() || m.Wrong())) return false;
     const ScannedToken& t = last.Token;
     mend.Decimal = t.Notation == ByteNotation::Decimal;
+    mend.Escape = t.Notation == ByteNotation::BytesLiteral;
     mend.Right = static_cast<std::uint8_t>(m.Right);
     mend.Number = number;
     if (m.Missing()) {
@@ -20,13 +21,14 @@ bool MendOf(const ReadMessage& m, const scan::FinalToken& last, int number, Chec
         mend.Notation = t.Notation;
         mend.TokenLength = static_cast<std::uint8_t>(t.Length);
         mend.SeparatorLength = static_cast<std::uint32_t>(t.Offset - last.Before);
-        mend.Lower = last.AllLower;
+        mend.Lower = last.AllLower || mend.Escape;
         return true;
     }
-    mend.Offset = mend.Decimal ? t.Offset : t.Offset + MarkLength(t.Notation);
-    mend.Length = static_cast<std::uint8_t>(mend.Decimal ? t.Length : 2);
+    std::size_t length = 0;
+    DigitsOfToken(t.Notation, t.Offset, t.Length, mend.Offset, length);
+    mend.Length = static_cast<std::uint8_t>(length);
     mend.Given = static_cast<std::uint8_t>(m.Given);
-    mend.Lower = last.Lower;
+    mend.Lower = last.Lower || mend.Escape;
     return true;
 }
 

@@ -23,7 +23,10 @@ namespace korvane {
 // (LF, CR LF or CR), commas, brackets, quotes, casts to a byte type, and
 // comments (/* */, //, "# ", ; and -- to the end of the line). A name may
 // stand for one byte (#VL, (_CH), %(v), an identifier or an expression
-// such as 0x10 | ch); anything else ends the reading of a message.
+// such as 0x10 | ch); anything else ends the reading of a message. Also
+// read: the notations of dumps (F0 <length> <bytes>, midicsv rows, Python
+// bytes literals), and markup's character references (&lt;) as the
+// characters they stand for.
 MessageReading ReadExclusiveText(std::string_view text);
 
 // Where each message of a text stands once the text is mended (its first

@@ -92,14 +92,39 @@ void MessageReader::FeedAny(const ScannedToken& t) {
         listStart_ = false;
         return;
     }
-    // Pending: only F7 may follow.
-    if (pending_ || Is(t, kExclusiveEnd)) return Is(t, kExclusiveEnd) ? Complete(&t) : Reset();
+    // Pending: F7, or a byte after a high one that the message keeps.
+    if (Is(t, kExclusiveEnd)) return Complete(&t);
+    if (pending_ && !KeepsHighByte()) return Reset();
     if ((decimalList_ && !comma) || !HeaderTakes(t)) return Reset();
     oddWidth_ = oddWidth_ || lastOdd_;
     lastOdd_ = t.Length != 2;
     pending_ = !t.Slot && t.Value >= kHighByte;
     Add(t);
     if (draft_.Message.NoStart) SplitAtHeader();
+}
+
+// A byte of 80 or more with more bytes after it, in a framed message: a
+// real-time byte (F8-FF), which a module takes without ending the
+// message, is left out of it; another status byte is named and kept (a
+// module ends the message there). The first bytes of a length after F0
+// are kept as they are. A list without F0 ends at such a byte.
+bool MessageReader::KeepsHighByte() {
+    Draft& d = draft_;
+    if (d.Message.NoStart) return false;
+    pending_ = false;
+    if (MayBeLength(d)) return true;
+    ReadMessage& m = d.Message;
+    const int high = d.Last().Value;
+    if (high >= kRealTimeFirst) {
+        m.Warn(ReadWarning::RealTimeInside);
+        if (m.RealTime == 0) m.RealTime = static_cast<std::uint8_t>(high);
+        d.HeldPlace[(d.Places - 1) & (kHeld - 1)] = 0;
+        d.DropLast(1);
+    } else {
+        m.Warn(ReadWarning::StatusInside);
+        if (m.Status == 0) m.Status = static_cast<std::uint8_t>(high);
+    }
+    return true;
 }
 
 // The fixed bytes: a maker ID written out, and Roland's command; without

@@ -84,6 +84,11 @@ public:
     // A list without F0 that a line break would end now with a wrong
     // checksum, where the list might go on over the break.
     bool ListWouldEndWrong() const;
+    // A $ before more than two hex digits may mark each pair as a byte in
+    // the length form (F0 <n> <bytes>) alone: the message so far may be
+    // one, and is kept only when it turns out to be one.
+    bool TakesDollarRun() const { return active_ && MayBeLengthForm(draft_); }
+    void DollarRun() { draft_.DollarRuns = true; }
 
     void Feed(const ScannedToken& token) {
         // Most tokens: a 7-bit byte of a framed message, which its header
@@ -117,6 +122,7 @@ public:
 
 private:
     void FeedAny(const ScannedToken& token);
+    [[gnu::noinline]] bool KeepsHighByte();
     bool SlotNext() const;
     void EndUnfinished(bool mendable = false);
     void Start(const ScannedToken& token);

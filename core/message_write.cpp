@@ -1,38 +1,37 @@
 #include "core/message_write.h"
 
+#include <charconv>
 #include <cstddef>
-#include <optional>
-#include <vector>
 
 #include "core/data_set.h"
+#include "core/hex_byte.h"
 
 namespace korvane {
 namespace {
-
-constexpr std::size_t kRequiredFields = 4;
-constexpr std::size_t kChecksumField = 7;
 
 // How one notation writes a message: text before and after it, around
 // every byte, between bytes; a checksum range leaves the checksum out and
 // brackets address and data.
 struct Style {
-    const char* start;
-    const char* end;
-    const char* bytePrefix;
-    const char* byteSuffix;
-    const char* separator;
+    std::string_view start;
+    std::string_view end;
+    std::string_view bytePrefix;
+    std::string_view byteSuffix;
+    std::string_view separator;
     bool decimal;
-    const char* rangeOpen;   // null: no range, the checksum is written
-    const char* rangeClose;
+    bool range;  // false: no range, the checksum is written
+    std::string_view rangeOpen;
+    std::string_view rangeClose;
 };
 
+constexpr Style kHex{"", "", "", "", " ", false, false, "", ""};
+
 const Style& StyleOf(Notation notation) {
-    static const Style kHex{"", "", "", "", " ", false, nullptr, nullptr};
-    static const Style kCArray{"", "", "0x", "", ", ", false, nullptr, nullptr};
-    static const Style kModule{"@SYSEX ", "", "", "H", " ", false, "[ ", " ]"};
-    static const Style kMml{"SysEx$=", ";", "", "", ",", false, "{", "}"};
-    static const Style kDecimal{"", "", "", "", " ", true, nullptr, nullptr};
-    static const Style kEscapes{"", "", "\\x", "", "", false, nullptr, nullptr};
+    static constexpr Style kCArray{"", "", "0x", "", ", ", false, false, "", ""};
+    static constexpr Style kModule{"@SYSEX ", "", "", "H", " ", false, true, "[ ", " ]"};
+    static constexpr Style kMml{"SysEx$=", ";", "", "", ",", false, true, "{", "}"};
+    static constexpr Style kDecimal{"", "", "", "", " ", true, false, "", ""};
+    static constexpr Style kEscapes{"", "", "\\x", "", "", false, false, "", ""};
     switch (notation) {
         case Notation::Hex: break;
         case Notation::CArray: return kCArray;
@@ -44,65 +43,132 @@ const Style& StyleOf(Notation notation) {
     return kHex;
 }
 
-// The value of a field that goes in, or nullopt when it is not a byte.
-std::optional<int> ByteOf(const std::string& field) {
-    const std::string decimal = CheckByteText(field);
-    if (decimal.empty() || decimal == kNG) return std::nullopt;
-    return std::stoi(decimal);
-}
-
-// Address and data bytes, then the checksum; nullopt for a field that is
-// no byte.
-std::optional<std::vector<int>> FieldBytes(const MessageFields& fields) {
-    std::vector<int> bytes;
-    for (std::size_t i = 0; i < fields.size(); ++i) {
-        const bool optional = i >= kRequiredFields && i < kChecksumField;
-        if (optional && fields[i].empty()) continue;
-        const std::optional<int> byte = ByteOf(fields[i]);
-        if (!byte) return std::nullopt;
-        bytes.push_back(*byte);
-    }
-    return bytes;
-}
-
-class Writer {
-public:
-    explicit Writer(const Style& style) : style_(style), text_(style.start) {}
-
-    void Byte(int value, const char* before = "", const char* after = "") {
-        if (count_++ > 0) text_ += style_.separator;
-        text_ += before;
-        text_ += style_.bytePrefix;
-        text_ += style_.decimal ? std::to_string(value) : FormatHexByte(value);
-        text_ += style_.byteSuffix;
-        text_ += after;
-    }
-
-    std::string Finish() { return text_ + style_.end; }
-
-private:
-    const Style& style_;
-    std::string text_;
-    int count_ = 0;
+// The tokens of address, data and checksum, at most eight; empty optional
+// data fields are left out. The tokens view the fields, or chars: a Body
+// is neither copied nor moved.
+struct Body {
+    Body() = default;
+    Body(const Body&) = delete;
+    Body& operator=(const Body&) = delete;
+    std::array<std::string_view, 8> Tokens;
+    std::size_t Size = 0;
+    std::array<char, 8 * 3> chars{};  // a byte's digits: three in decimal, two in hex
 };
+
+bool Leaves(const MessageFields& fields, std::size_t i) {
+    return i >= kRequiredFields && i < kChecksumField && fields[i].empty();
+}
+
+// A byte's digits in the style, into out; returns their count.
+std::size_t ByteDigits(const Style& style, int value, char* out) {
+    if (style.decimal) return static_cast<std::size_t>(std::to_chars(out, out + 3, value).ptr - out);
+    const std::string hex = FormatHexByte(value);
+    out[0] = hex[0];
+    out[1] = hex[1];
+    return 2;
+}
+
+// A notation's fixed pieces, made once from its style: the start and
+// header, what goes before and after each body byte, F7 and the end.
+struct Pieces {
+    std::string head;     // start, F0 41 10 42 12
+    std::string before;   // separator and prefix
+    std::string after;    // suffix
+    std::string opening;  // before the first body byte: the range's opening too
+    std::string closing;  // after the last data byte: the range's closing too
+    std::string tail;     // F7 and the end
+};
+
+Pieces MakePieces(const Style& style) {
+    Pieces p{std::string(style.start), std::string(style.separator) + std::string(style.bytePrefix),
+             std::string(style.byteSuffix), {}, {}, {}};
+    p.opening = std::string(style.separator) + std::string(style.rangeOpen) + std::string(style.bytePrefix);
+    p.closing = p.after + std::string(style.rangeClose);
+    char digits[3];
+    bool first = true;
+    for (int b : {kExclusiveStart, kRolandId, kGsDevice, kGsModel, kDataSetCommand}) {
+        p.head.append(first ? std::string(style.bytePrefix) : p.before)
+            .append(digits, ByteDigits(style, b, digits))
+            .append(p.after);
+        first = false;
+    }
+    p.tail = p.before;
+    p.tail.append(digits, ByteDigits(style, kExclusiveEnd, digits)).append(p.after).append(style.end);
+    return p;
+}
+
+const Pieces& PiecesOf(Notation notation) {
+    static const std::array<Pieces, kNotations.size()> kPieces = [] {
+        std::array<Pieces, kNotations.size()> all;
+        for (const Notation n : kNotations) all[static_cast<std::size_t>(n)] = MakePieces(StyleOf(n));
+        return all;
+    }();
+    return kPieces[static_cast<std::size_t>(notation)];
+}
+
+// Appends v; the short pieces (a byte's digits, a separator) char by
+// char, cheaper than a call to copy them.
+void Put(std::string& text, std::string_view v) {
+    if (v.size() > 3) {
+        text.append(v);
+        return;
+    }
+    for (const char c : v) text.push_back(c);
+}
+
+// The one writer of every message text: the header, the body (a range
+// leaves the checksum out), F7.
+std::string Compose(const Style& style, const Pieces& p, const Body& body) {
+    std::string text;
+    text.reserve(p.head.size() + p.tail.size() + body.Size * (p.opening.size() + p.closing.size() + 3));
+    text.append(p.head);
+    const std::size_t written = style.range ? body.Size - 1 : body.Size;
+    const std::size_t lastData = body.Size - 2;
+    for (std::size_t i = 0; i < written; ++i) {
+        Put(text, i == 0 ? p.opening : p.before);
+        Put(text, body.Tokens[i]);
+        Put(text, i == lastData ? p.closing : p.after);
+    }
+    Put(text, p.tail);
+    return text;
+}
+
+// The tokens of the fields that go in, each a byte read by the field rule
+// and written in the style into body (whose tokens view its own chars);
+// false for a field that is no byte.
+bool ByteBody(const Style& style, const MessageFields& fields, Body& body) {
+    for (std::size_t i = 0; i < fields.size(); ++i) {
+        if (Leaves(fields, i)) continue;
+        const ByteField field = ReadByteField(fields[i], true);
+        if (field.Fault != ByteFault::None) return false;
+        char* at = body.chars.data() + 3 * body.Size;
+        body.Tokens[body.Size] = {at, ByteDigits(style, field.Value, at)};
+        ++body.Size;
+    }
+    return true;
+}
 
 }  // namespace
 
+std::string BuildExclusiveText(const MessageFields& fields) {
+    Body body;
+    for (std::size_t i = 0; i < fields.size(); ++i) {
+        if (!Leaves(fields, i)) body.Tokens[body.Size++] = fields[i];
+    }
+    return Compose(kHex, PiecesOf(Notation::Hex), body);
+}
+
+std::string BuildExclusiveText(const ByteFields& bytes, std::string_view checksum) {
+    MessageFields fields;
+    for (std::size_t i = 0; i < bytes.size(); ++i) fields[i] = bytes[i];
+    fields[kChecksumField] = checksum;
+    return BuildExclusiveText(fields);
+}
+
 std::string WriteExclusiveText(Notation notation, const MessageFields& fields) {
-    const std::optional<std::vector<int>> bytes = FieldBytes(fields);
-    if (!bytes) return "";
     const Style& style = StyleOf(notation);
-    Writer w(style);
-    for (int byte : {kExclusiveStart, kRolandId, kGsDevice, kGsModel, kDataSetCommand}) w.Byte(byte);
-    // A range opens before the first address byte and closes after the
-    // last data byte.
-    const char* open = style.rangeOpen ? style.rangeOpen : "";
-    const char* close = style.rangeClose ? style.rangeClose : "";
-    const std::size_t body = bytes->size() - 1;  // all but the checksum
-    for (std::size_t i = 0; i < body; ++i) w.Byte((*bytes)[i], i == 0 ? open : "", i + 1 == body ? close : "");
-    if (!style.rangeOpen) w.Byte(bytes->back());
-    w.Byte(kExclusiveEnd);
-    return w.Finish();
+    Body body;
+    return ByteBody(style, fields, body) ? Compose(style, PiecesOf(notation), body) : "";
 }
 
 }  // namespace korvane

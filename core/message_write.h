@@ -1,5 +1,5 @@
-// The message of the fields written in the notations of the programs it is
-// pasted into: hex as Copy writes it, a C or script array, a sequencer's
+// The message of the fields as text: Copy's text as the fields stand, and
+// the notations of the programs it is pasted into: hex as Copy writes it, a C or script array, a sequencer's
 // module definition and an MML line (both with a checksum range that the
 // program sums itself), decimal for patchers, and string escapes. Pure; no
 // state.
@@ -7,6 +7,7 @@
 
 #include <array>
 #include <string>
+#include <string_view>
 
 #include "core/checksum.h"
 
@@ -21,9 +22,18 @@ enum class Notation {
     Escapes,  // \xF0\x41...\xF7
 };
 
-// Every notation, in the order the menu offers them.
-inline constexpr std::array<Notation, 6> kNotations = {Notation::Hex,     Notation::CArray, Notation::Module,
-                                                       Notation::Mml,     Notation::Decimal, Notation::Escapes};
+// Every notation, in the order the menu offers them; the menu has as many
+// items as this list.
+inline constexpr std::array kNotations = {Notation::Hex, Notation::CArray,  Notation::Module,
+                                          Notation::Mml, Notation::Decimal, Notation::Escapes};
+
+// Composes "F0 41 10 42 12 <address> <data> <checksum> F7" from the fields
+// (Edit1-Edit8) as they stand; empty optional data fields add nothing.
+// Nothing is checked: this is Copy's text.
+std::string BuildExclusiveText(const MessageFields& fields);
+
+// The same from the seven byte fields and the checksum's text.
+std::string BuildExclusiveText(const ByteFields& bytes, std::string_view checksum);
 
 // The message of the fields (Edit1-Edit8: address, data, checksum) in the
 // notation; empty optional data fields are left out, as Copy leaves them

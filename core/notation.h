@@ -17,6 +17,7 @@ enum class ByteNotation : std::uint8_t {
     AmpersandH,  // &HF0, &hF0
     SuffixH,     // F0h, F0H
     Decimal,     // 240
+    BytesLiteral,  // a byte of a Python bytes literal: A, \t, \x41, \101
     Mixed,       // of a message: its tokens are not all written alike
 };
 
@@ -31,6 +32,16 @@ inline std::size_t MarkLength(ByteNotation notation) {
         case ByteNotation::Hash: return 1;
         default: return 0;
     }
+}
+
+// The characters of a token a mend writes over: the digits after its
+// mark (a decimal number's all; two before a suffix), or the whole of a
+// bytes literal's byte.
+inline void DigitsOfToken(ByteNotation notation, std::size_t offset, std::size_t length, std::size_t& digitsOffset,
+                          std::size_t& digitsLength) {
+    const bool whole = notation == ByteNotation::Decimal || notation == ByteNotation::BytesLiteral;
+    digitsOffset = whole ? offset : offset + MarkLength(notation);
+    digitsLength = whole ? length : notation == ByteNotation::SuffixH ? length - 1 : length - MarkLength(notation);
 }
 
 }  // namespace korvane

@@ -53,23 +53,28 @@ enum class KnownMessage : std::uint8_t {
 // Faults a message shows beside its checksum, one bit each; their words
 // are one table (ui/message_line.cpp), one row per warning.
 enum class ReadWarning : unsigned {
+    // A byte of 80 or more between F0 and F7: a real-time byte (F8-FF),
+    // which a module takes and reads the message on, left out of the
+    // message; any other status byte, which ends the message there.
+    RealTimeInside = 1,
+    StatusInside = 2,
     // Command 11 with a body that is no request (address, size, checksum)
     // but that ends in the data set's right checksum: 12 (DT1) was meant.
-    RequestForDataSet = 1,
+    RequestForDataSet = 4,
     // 43 0n 4C whose count does not match its length: no bulk dump (a
     // parameter change wants 1n).
-    BulkCount = 2,
+    BulkCount = 8,
     // A checksum range with a byte between its closing bracket and F7, or
     // whose last bytes already end in their own right checksum: the
     // program's checksum would be a second one.
-    ByteAfterRange = 4,
-    ChecksumInRange = 8,
+    ByteAfterRange = 16,
+    ChecksumInRange = 32,
     // A data set whose byte before the final one is the right checksum of
     // the bytes before it, which the map does not accept as a write with
     // that byte: the checksum written twice, or a byte after it.
-    SecondChecksum = 16,
+    SecondChecksum = 64,
 };
-inline constexpr int kReadWarnings = 5;
+inline constexpr int kReadWarnings = 7;
 
 // What the final byte of a Roland message (the one before F7) is.
 enum class FinalByte : std::uint8_t {
@@ -128,6 +133,13 @@ struct ReadMessage {
     // a new header, and the final byte stands in no bracket opened inside it.
     bool Mendable = true;
     unsigned Warnings = 0;  // ReadWarning bits
+    std::uint8_t RealTime = 0;  // the first real-time byte inside (RealTimeInside)
+    std::uint8_t Status = 0;    // the first other status byte inside (StatusInside)
+    // F0 <n> <bytes>, as dumps of MIDI files write an event: the length n
+    // as the text writes it (1 to 4 bytes), left out of Bytes and Size. A
+    // missing checksum is not added to such a message: n would be wrong.
+    std::array<std::uint8_t, 4> Length{};
+    std::uint8_t LengthBytes = 0;
     bool Warns(ReadWarning w) const { return (Warnings & static_cast<unsigned>(w)) != 0; }
     void Warn(ReadWarning w) { Warnings |= static_cast<unsigned>(w); }
 
@@ -182,6 +194,7 @@ struct ChecksumMend {
     bool Decimal = false;
     bool Lower = false;  // hex digits in lower case
     bool Insert = false;
+    bool Escape = false;  // a byte of a bytes literal: written \xnn, lower case (Insert: no separator)
     ByteNotation Notation = ByteNotation::Plain;  // Insert: the last data token's
     std::uint8_t TokenLength = 0;    // Insert: the last data token's, marks included
     std::uint32_t SeparatorLength = 0;  // Insert: the characters between it and the token before

@@ -30,6 +30,10 @@ struct TClipboardText {
     // unchanged (characters this system's clipboard cannot be given back
     // as they came).
     bool Inexact = false;
+    // The NUL characters that ended the clipboard's text after Text when
+    // nothing but NULs followed (X11 and Wayland; a Windows text ends at
+    // its first NUL): a text written back takes them after it again.
+    std::size_t NulTail = 0;
 
     // Whether writing Text back, mended or not, loses nothing of the
     // clipboard's text beyond the bytes the caller changes.

@@ -7,6 +7,7 @@
 #include <memory>
 #include <utility>
 
+#include "gui/menu.h"
 #include "gui/native.h"
 
 namespace gui {
@@ -79,6 +80,10 @@ bool TForm::Show() {
 void TForm::Close() { native_->Close(); }
 bool TForm::Visible() const { return native_->Visible(); }
 
+bool TForm::MenuOpen() const {
+    return std::any_of(menus_.begin(), menus_.end(), [](const auto& menu) { return menu->IsOpen(); });
+}
+
 void TForm::Adopt(std::unique_ptr<TControl> control) { controls_.push_back(std::move(control)); }
 
 TPopupMenu* TForm::AddPopupMenu(std::string name) {
@@ -139,10 +144,14 @@ void TForm::Announce(TControl& control, const std::string& text) {
     if (announcer_ && announcer_ != &control) announcer_->SetAnnouncement("");
     control.SetAnnouncement(text);
     announcer_ = text.empty() ? nullptr : &control;
+    if (!text.empty() && arrived_ != &control) Say(text);
 }
+
+void TForm::Say(const std::string& text, const std::string& detail) { native_->Say(text, detail); }
 
 void TForm::FocusControlBy(TControl& control, TFocusReason reason) {
     if (!control.CanFocus()) return;
+    if (!control.Focused()) arrived_ = &control;
     // The backend may see the move as it happens and report it; the move
     // is reported once, here, after it.
     const bool nested = movingFocus_;

@@ -75,12 +75,23 @@ public:
     // True while FocusControlBy moves the focus: the focus arrival that the
     // backend reports meanwhile is not reported a second time.
     bool MovingFocus() const { return movingFocus_; }
+    // True while one of the form's popup menus is open.
+    bool MenuOpen() const;
 
     // Tells a screen-reader user text at control, which has (or has just
     // been given) the focus, without moving the focus: the control's
     // description carries text before its hint until the focus moves to
     // another control or the next announcement. Empty text withdraws it.
+    // A screen reader speaks the description with the focus's arrival;
+    // when the focus did not arrive there since the user's last key or
+    // click, the text is said at once as well (Say).
     void Announce(TControl& control, const std::string& text);
+    // Has a screen reader speak text, then after a pause detail, now,
+    // wherever the focus is.
+    void Say(const std::string& text, const std::string& detail = "");
+    // The user's next key or click begins: the focus has arrived nowhere
+    // since (the backends' input reports, gui/input.cpp).
+    void BeginInput() { arrived_ = nullptr; }
     // The control that carries an announcement, or null.
     TControl* Announcer() const { return announcer_; }
 
@@ -101,6 +112,7 @@ private:
     bool shown_ = false;
     bool movingFocus_ = false;
     TControl* announcer_ = nullptr;
+    TControl* arrived_ = nullptr;  // where FocusControlBy moved the focus since BeginInput
 };
 
 // What the library is told of the program that uses it.
@@ -113,6 +125,11 @@ struct TProgram {
     // language). An & marks the accelerator.
     std::string Yes;
     std::string No;
+    // The language of the program's words (an ISO 639 code, "ja"): the
+    // toolkit's own words (Qt's field menus and buttons) are shown in it,
+    // where the toolkit carries them. Windows words its own menus in the
+    // system's language.
+    std::string Language;
 };
 
 class TApplication : public TObject {

@@ -62,6 +62,7 @@ bool ShortCutKey(TForm& form, const TKeyEvent& key) {
 }  // namespace
 
 bool InputKey(TControl& control, const TKeyEvent& key) {
+    control.Owner().BeginInput();
     if (ShortCutKey(control.Owner(), key)) return true;
     if (key.Key == TKey::Tab) {
         if (key.Mods.Ctrl || key.Mods.Alt) return false;
@@ -89,15 +90,21 @@ void InputChange(TEdit& edit) {
     if (edit.OnChange) edit.OnChange(&edit);
 }
 
-void InputClick(TButton& button) { button.Click(); }
+void InputClick(TButton& button) {
+    button.Owner().BeginInput();
+    button.Click();
+}
 
 void InputContextClick(TForm& form, int x, int y) {
+    form.BeginInput();
     TControl* control = form.ControlAt(x, y);
     if (control && control->OnContextPopup) control->OnContextPopup(control);
 }
 
 bool HintMayShow(const TControl& control) {
-    return control.Owner().ShowHint() && control.Visible() && control.Enabled() && !control.Hint().empty();
+    // No hint over an open menu.
+    return control.Owner().ShowHint() && control.Visible() && control.Enabled() && !control.Hint().empty() &&
+           !control.Owner().MenuOpen();
 }
 
 }  // namespace gui::native

@@ -1,5 +1,6 @@
 #include "gui/menu.h"
 
+#include <algorithm>
 #include <utility>
 
 #include "gui/controls.h"
@@ -40,7 +41,13 @@ int TPopupMenu::Popup(const TControl& at) {
     for (std::size_t i = 0; i < Items.size(); ++i) {
         lines.push_back({MenuItemCaption(static_cast<int>(i) + 1, Items[i].Caption), Items[i].Enabled, false});
     }
+    open_ = true;
+    // A screen reader hears the menu's name as it opens (its items only as
+    // the arrows reach them), and the note when no item can be chosen.
+    const bool any = std::any_of(Items.begin(), Items.end(), [](const TMenuItem& item) { return item.Enabled; });
+    if (!accessibleName_.empty()) owner_.Say(accessibleName_, any ? "" : Note);
     const int chosen = native_->Popup(lines, at);
+    open_ = false;
     return chosen < first ? -1 : chosen - first;
 }
 

@@ -46,12 +46,15 @@ public:
     // click elsewhere). The focus is where it was before, the field's
     // selection as it was.
     int Popup(const TControl& at);
+    // True while Popup waits for the menu to close.
+    bool IsOpen() const { return open_; }
 
 private:
     TForm& owner_;
     std::string name_;
     std::string accessibleName_;
     std::unique_ptr<native::PopupMenu> native_;
+    bool open_ = false;
 };
 
 // An item's caption as the menu shows it: its number (its accelerator)

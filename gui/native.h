@@ -8,7 +8,8 @@
 // a window that keeps its focused control while inactive), noted where it
 // is.
 // Backend -> shared code: the Input* calls at the end, by which a backend
-// reports what the user did, and the two questions it asks: HintMayShow
+// reports what the user did, ClipboardTextRead, by which it hands over the
+// clipboard's text as it read it, and the two questions it asks: HintMayShow
 // and BoxCopyText. The focus rules, keys, clicks, hints and which boxes
 // Escape closes are decided there. Beyond these a backend reads its
 // owner's settings (a field's limit, a control's name and place, the
@@ -16,6 +17,7 @@
 // changes, has the form lay its controls out anew (TForm::Rescale).
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -134,6 +136,11 @@ public:
     virtual bool Show() = 0;
     virtual void Close() = 0;
     virtual bool Visible() const = 0;
+    // Has assistive technology speak text, then after a pause detail, now
+    // and wherever the focus is, without taking it. A backend whose
+    // platform has no such notice leaves it undone (an announcement still
+    // rides on the focus, TForm::Announce).
+    virtual void Say(const std::string& /*text*/, const std::string& /*detail*/) {}
 };
 
 class App {
@@ -194,6 +201,14 @@ void InputContextClick(TForm& form, int x, int y);
 // Whether the hint of control may show now: a backend asks before it lets
 // its native tooltip show.
 bool HintMayShow(const TControl& control);
+
+// A text's width in a box's font, in pixels, as a backend measures it.
+using TextWidth = std::function<int(const std::string&)>;
+// A box's text (lines parted by CR LF) laid out in lines no wider than
+// width, joined by lineBreak: a wider line breaks where Japanese allows,
+// a list line ("・…") continues under its text (gui/box_lines.cpp). A
+// backend shows its box's text so; what Ctrl+C copies is the text itself.
+std::string BoxLines(const std::string& text, int width, const TextWidth& measure, const std::string& lineBreak);
 
 // What Ctrl+C in a message box copies, from what the box shows: its
 // caption, its text and its buttons in the order they stand, in the layout

@@ -10,7 +10,7 @@ linux=(cmake ninja-build g++ pkg-config qt6-base-dev libgl-dev libgtest-dev libg
        xvfb openbox xdotool xclip x11-utils x11-xserver-utils imagemagick
        desktop-file-utils appstream dpkg-dev file python3 valgrind
        librsvg2-bin icoutils lintian weston xwayland qt6-wayland
-       dbus-x11 at-spi2-core python3-pyatspi orca
+       dbus-x11 at-spi2-core python3-pyatspi orca qt6-translations-l10n
        clang-14 libclang-rt-14-dev libfuzzer-14-dev)
 windows=(cmake ninja-build g++-mingw-w64-x86-64 binutils-mingw-w64-x86-64 googletest wine wine64
          libxrender1 libxrandr2 libxi6 libxcursor1 fonts-ipafont-gothic

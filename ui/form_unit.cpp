@@ -323,7 +323,9 @@ void TForm1::WriteMendedText(const std::string& checked, const korvane::MessageR
                                      gui::mbTaskModal | gui::mbIconWarning);
         return;
     }
-    if (!gui::SetClipboardText(korvane::MendExclusiveText(checked, reading))) ReportClipboardBusy("Ctrl+Shift+V");
+    // The NULs that ended the text go back after it.
+    const std::string mended = korvane::MendExclusiveText(checked, reading) + std::string(now.NulTail, '\0');
+    if (!gui::SetClipboardText(mended)) ReportClipboardBusy("Ctrl+Shift+V");
 }
 
 // The clipboard could not be read: nothing was checked (or written).

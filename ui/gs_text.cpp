@@ -1,9 +1,10 @@
-// The Japanese texts of a named GS message: the lines of the F1 box and
-// the one line per message of the check's box.
+// The Japanese texts of a message named by the maps: the lines of the F1
+// box and the one line per message of the check's box.
 #include "ui/gs_text.h"
 
-#include "core/checksum.h"
 #include "core/concat.h"
+#include "core/data_set.h"
+#include "core/hex_byte.h"
 #include "ui/text.h"
 
 namespace korvane {
@@ -36,20 +37,26 @@ std::string RangeText(const GsNaming& n) {
 
 // The wrong value's owner when it may not be the first parameter.
 std::string Whose(const GsNaming& n) {
-    return n.Wrong == n.Param && n.Following == 0 ? "" : Concat({n.Wrong->NameJa, "の"});
+    return n.Wrong == n.Param && n.Following == 0 ? "" : WithParticle(n.Wrong->NameJa, "の");
+}
+
+// Two blocks of lines, one break between them when both hold some.
+std::string JoinLines(const std::string& first, const std::string& second) {
+    if (first.empty() || second.empty()) return first.empty() ? second : first;
+    return Concat({first, kBreak, second});
 }
 
 // One sentence per warning, each on a line of its own, in a fixed order.
 std::string Warnings(const GsNaming& n, int device, int model) {
     std::string out;
     auto add = [&out](std::initializer_list<std::string_view> line) {
-        out = Concat({out, kBreak, "注意: ", Concat(line)});
+        out = JoinLines(out, Concat({"注意: ", Concat(line)}));
     };
     if (n.Warns(GsWarning::Device)) {
         add({DeviceSentence(device), "音源は自分のデバイスID (ふつうは 10) のメッセージだけを受け取ります。"});
     }
     if (n.Warns(GsWarning::Model)) {
-        add({"モデルIDが 42 (GS) でも 45 (表示) でもありません (", FormatHexByte(model), ")。アドレスは調べていません。"});
+        add({"モデルIDが 42 (GS) でも 45 (表示) でも 16 (MT-32) でもありません (", FormatHexByte(model), ")。アドレスは調べていません。"});
     }
     if (n.Warns(GsWarning::NoAddress)) add({"アドレスが 3 バイトありません。"});
     if (n.Warns(GsWarning::NoData)) add({"データがありません。"});
@@ -59,14 +66,14 @@ std::string Warnings(const GsNaming& n, int device, int model) {
              " バイト目) から始まっています。"});
     }
     if (n.Warns(GsWarning::Short)) {
-        add({"データが足りません。", n.ShortParam->NameJa, "は ", Decimal(n.ShortParam->Size), " バイトですが、",
+        add({"データが足りません。", WithParticle(n.ShortParam->NameJa, "は "), Decimal(n.ShortParam->Size), " バイトですが、",
              Decimal(n.ShortHave), " バイトしかありません。"});
     }
     if (n.Warns(GsWarning::Range)) add({Whose(n), "値 ", WrongValue(n), " は範囲外です (範囲 ", RangeText(n), ")。"});
     if (n.Warns(GsWarning::Undefined)) add({Whose(n), "値 ", WrongValue(n), " には表で意味が決まっていません。"});
     if (n.Warns(GsWarning::RunUnknown)) add({"データは表にないアドレス ", HexAddress(n.UnknownAt), " まで続いています。"});
     if (n.Warns(GsWarning::Stray)) {
-        add({n.StrayParam->NameJa, "の ", Decimal(n.StrayAt), " バイト目 (", FormatHexByte(n.StrayByte),
+        add({WithParticle(n.StrayParam->NameJa, "の "), Decimal(n.StrayAt), " バイト目 (", FormatHexByte(n.StrayByte),
              ") は、ドットにならないビットを立てています (このバイトでドットになるのは ", FormatHexByte(n.StrayMask),
              " のビットだけです)。"});
     }
@@ -81,7 +88,9 @@ std::string ValueLine(const GsNaming& n, std::span<const std::uint8_t> body) {
     const std::string meaning = GsValueText(n, body);
     // Letters, dots and even steps say their bytes themselves.
     const GsKind kind = n.Param->Kind;
-    if (kind == GsKind::Text || kind == GsKind::Dots || kind == GsKind::Scaled) return Concat({"値: ", meaning});
+    if (kind == GsKind::Text || kind == GsKind::Dots || kind == GsKind::Scaled || kind == GsKind::Identity) {
+        return Concat({"値: ", meaning});
+    }
     const std::string hex = HexBytes(body.subspan(3, static_cast<std::size_t>(n.Taken)));
     return Concat({"値: ", hex, meaning.empty() ? "" : " = ", meaning});
 }
@@ -104,10 +113,20 @@ std::string Tags(const GsNaming& n, int device, int model) {
     return tags;
 }
 
+// The family a line names, before its address: "XG ", "MT-32 "; "" for GS.
+const char* FamilyLabel(int maker, int model) {
+    if (maker == kYamahaId) return "XG ";
+    return maker == kRolandId && model == kMt32Model ? "MT-32 " : "";
+}
+
 }  // namespace
 
-std::string GsNamingText(int device, int model, std::span<const std::uint8_t> body) {
-    return GsNamingText(NameGsMessage(device, model, body), device, model, body);
+std::string MapWarningLines(const GsNaming& naming, int device, int model) { return Warnings(naming, device, model); }
+
+std::string MapWarningTags(const GsNaming& naming, int device, int model) { return Tags(naming, device, model); }
+
+std::string MapNamingText(int maker, int device, int model, std::span<const std::uint8_t> body) {
+    return GsNamingText(NameMapMessage(maker, device, model, body), device, model, body);
 }
 
 std::string GsNamingText(const GsNaming& n, int device, int model, std::span<const std::uint8_t> body) {
@@ -121,13 +140,17 @@ std::string GsNamingText(const GsNaming& n, int device, int model, std::span<con
         if (!value.empty()) text = Concat({text, kBreak, value});
         if (n.Following > 0) text = Concat({text, kBreak, "このあとに続くパラメーター: ", Decimal(n.Following), " 個"});
     }
-    const std::string warnings = Warnings(n, device, model);
-    return text.empty() ? warnings.substr(2) : Concat({text, warnings});
+    return JoinLines(text, Warnings(n, device, model));
 }
 
-std::string GsMessageLine(int device, int model, std::span<const std::uint8_t> body) {
-    const GsNaming n = NameGsMessage(device, model, body);
+std::string GsNamingText(int device, int model, std::span<const std::uint8_t> body) {
+    return MapNamingText(kRolandId, device, model, body);
+}
+
+std::string MapMessageLine(int maker, int device, int model, std::span<const std::uint8_t> body) {
+    const GsNaming n = NameMapMessage(maker, device, model, body);
     std::string line = body.size() >= 3 ? HexAddress(n.Address) : HexBytes(body);
+    if (const char* label = FamilyLabel(maker, model); *label) line.insert(0, label);
     if (n.Param) {
         const std::string place = GsPlaceText(n.Place);
         const std::string value = GsValueText(n, body);
@@ -136,6 +159,10 @@ std::string GsMessageLine(int device, int model, std::span<const std::uint8_t> b
         if (n.Following > 0) line = Concat({line, " ほか ", Decimal(n.Following), " 個"});
     }
     return Concat({line, Tags(n, device, model)});
+}
+
+std::string GsMessageLine(int device, int model, std::span<const std::uint8_t> body) {
+    return MapMessageLine(kRolandId, device, model, body);
 }
 
 }  // namespace korvane

@@ -2,8 +2,9 @@
 #include <cstdlib>
 #include <string>
 
-#include "core/checksum.h"
 #include "core/concat.h"
+#include "core/maker_names.h"
+#include "core/hex_byte.h"
 #include "ui/gs_text.h"
 
 namespace korvane {
@@ -45,7 +46,7 @@ std::string WithUnit(const std::string& number, const char* unit) {
 }
 
 std::string WithScale(const std::string& number, const GsParam& row, const char* span) {
-    return *row.Scale ? Concat({number, " (", span, " = ", row.Scale, ")"}) : WithUnit(number, row.Unit);
+    return *GsScale(row) ? Concat({number, " (", span, " = ", GsScale(row), ")"}) : WithUnit(number, GsUnit(row));
 }
 
 std::string EntryText(const GsParam& row, int value) {
@@ -92,11 +93,41 @@ std::string DotsText(const GsParam& row, std::span<const std::uint8_t> bytes) {
 // "C4 (60)".
 std::string NoteText(int note) { return Concat({GsNoteName(note), " (", Decimal(note), ")"}); }
 
-std::string Decoded(const GsParam& row, int v) { return WithUnit(Fixed(ScaledValue(row, v), row.Decimals), row.Unit); }
+std::string Decoded(const GsParam& row, int v) { return WithUnit(Fixed(ScaledValue(row, v), row.Decimals), GsUnit(row)); }
 
 // "100 % (18)": a step that is no whole number, so the byte stands beside.
 std::string SteppedText(const GsParam& row, int v) {
-    return Concat({WithUnit(Unsigned(ScaledValue(row, v), row.Decimals), row.Unit), " (", FormatHexByte(v), ")"});
+    return Concat({WithUnit(Unsigned(ScaledValue(row, v), row.Decimals), GsUnit(row)), " (", FormatHexByte(v), ")"});
+}
+
+// "8192/16383 (50 %)" for a 14-bit level from 0; "+0.00 cent" about a centre.
+std::string LsbPairText(const GsParam& row, int v) {
+    if (row.Centre != 0) return Decoded(row, v);
+    return Concat({Decimal(v), "/", Decimal(row.Max), " (", Decimal(Rounded(v * 100LL, row.Max)), " %)"});
+}
+
+std::string HexRun(std::span<const std::uint8_t> bytes) {
+    std::string text;
+    for (const std::uint8_t b : bytes) text = Concat({text, text.empty() ? "" : " ", FormatHexByte(b)});
+    return text;
+}
+
+// "Roland、ファミリー 10 01、メンバー 00 03、バージョン 00 01 00 00": the
+// maker's ID is one byte, or three that begin with 00.
+std::string IdentityText(std::span<const std::uint8_t> bytes) {
+    const std::size_t id = !bytes.empty() && bytes[0] == 0 ? 3 : 1;
+    if (bytes.size() < id + 4) return "";
+    const char* maker = MakerName(bytes.first(id));
+    std::string text = maker ? std::string(maker) : Concat({"メーカーID ", HexRun(bytes.first(id))});
+    text = Concat({text, "、ファミリー ", HexRun(bytes.subspan(id, 2)), "、メンバー ", HexRun(bytes.subspan(id + 2, 2))});
+    return bytes.size() > id + 4 ? Concat({text, "、バージョン ", HexRun(bytes.subspan(id + 4))}) : text;
+}
+
+// "01:02:03:04 (25 fps)": the hour byte carries the frame rate in bits 6-5.
+std::string TimecodeText(std::span<const std::uint8_t> b) {
+    static constexpr const char* kRates[] = {"24 fps", "25 fps", "30 fps drop", "30 fps"};
+    auto two = [](int v) { return Concat({v < 10 ? "0" : "", Decimal(v)}); };
+    return Concat({two(b[0] & 0x1F), ":", two(b[1]), ":", two(b[2]), ":", two(b[3]), " (", kRates[b[0] >> 5 & 3], ")"});
 }
 
 }  // namespace
@@ -114,6 +145,7 @@ std::string GsPlaceText(const GsPlace& p) {
     if (p.Port) add("ポート", std::string(1, p.Port));
     if (p.Part) add("パート", Decimal(p.Part));
     if (p.DrumMap) add("ドラム・マップ", Decimal(p.DrumMap));
+    if (p.DrumSetup) add("ドラム・セットアップ", Decimal(p.DrumSetup));
     if (p.Note >= 0) add("ノート", NoteText(p.Note));
     return text;
 }
@@ -139,6 +171,10 @@ std::string GsValueText(const GsNaming& n, std::span<const std::uint8_t> body) {
         case GsKind::Dots: return DotsText(row, bytes);
         case GsKind::Steps: return StepsText(row, v);
         case GsKind::Scaled: return SteppedText(row, v);
+        case GsKind::LsbPair: return LsbPairText(row, v);
+        case GsKind::Command: return "";
+        case GsKind::Identity: return IdentityText(bytes);
+        case GsKind::Timecode: return TimecodeText(bytes);
     }
     return "";
 }

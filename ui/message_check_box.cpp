@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "core/hex_byte.h"
+#include "core/data_set.h"
 #include "ui/gs_text.h"
 #include "ui/message_line.h"
 #include "ui/text.h"
@@ -24,9 +26,9 @@ std::string Paragraphs(std::initializer_list<std::string> parts) {
     return text;
 }
 
-// How the one message stood, when it stood without F0.
+// How the one message stood, when it stood without F0 or with a length.
 std::string Frame(const ReadMessage& m) {
-    if (!m.NoStart) return {};
+    if (!m.NoStart) return LengthSentence(m);
     return m.NoEnd ? "F0 と F7 のないリストをメッセージとして読みました。" : "F0 のないリストをメッセージとして読みました。";
 }
 
@@ -49,11 +51,13 @@ std::string Unfillable(const MessageCheck& c) {
         text += kBreak + ("・モデルIDが 42 ではありません (" + ModelText(m) + ")。");
     }
     if (c.UnfitBy(Unfit::Length)) {
-        text += kBreak + ("・アドレス3バイトとデータ1～4バイトではありません (合わせて " + std::to_string(m.BodySize) + " バイト)。");
+        text += kBreak + ("・アドレス 3 バイトとデータ 1～4 バイトではありません (合わせて " + std::to_string(m.BodySize) + " バイト)。");
     }
     const std::string warnings = MessageWarnings(m);
+    // The device is said once: the naming is the GS map's for device 10.
+    const int device = c.UnfitBy(Unfit::Device) ? kGsDevice : m.Device;
     return Paragraphs({Frame(m), text, ChecksumSentence(m) + (warnings.empty() ? "" : kBreak + warnings),
-                       m.ModelSize == 1 ? Naming(m) : ""});
+                       m.ModelSize == 1 ? GsNamingText(device, m.Model, m.Body()) : ""});
 }
 
 // The begun messages without F7, by the line they start on.
@@ -70,7 +74,7 @@ std::string Unended(const MessageReading& r) {
 // The counts of a text of several messages.
 std::string Counts(const MessageReading& r) {
     std::string text = "システム・エクスクルーシブ・メッセージが " + Count(r.Count) + "あります";
-    text += r.DataSets == r.Count ? " (すべて Roland のデータセット)。" : " (Roland のデータセット " + Count(r.DataSets) + ")。";
+    text += r.DataSets == r.Count ? " (すべて Roland のデータ・セット)。" : " (Roland のデータ・セット " + Count(r.DataSets) + ")。";
     if (r.Checked > 0) text += kBreak + ("チェックサムが正しいもの: " + Count(r.Checked - r.WrongCount()));
     if (r.WrongCount() > 0) text += kBreak + ("チェックサムが間違っているもの: " + Count(r.WrongCount()));
     if (r.Missing > 0) text += kBreak + ("チェックサムがないもの: " + Count(r.Missing));
@@ -126,17 +130,33 @@ std::string Verdict(const MessageCheck& c) {
     return {};
 }
 
+// What was left as it was, and what to do, where the check filled nothing.
+std::string NextStep(const MessageCheck& c) {
+    const std::string kept = "欄は変えていません。";
+    switch (c.Kind) {
+        case MessageCheckKind::NoText:
+            return kept + "メッセージのテキストをコピーしてから、もう一度 Ctrl+Shift+V を押してください。";
+        case MessageCheckKind::TooLong: return kept + "メッセージの所だけをコピーしてください。";
+        case MessageCheckKind::NoMessage: return kept + "F0 から F7 までのメッセージをコピーしてください。";
+        case MessageCheckKind::Unended: return kept + "メッセージの終わりに F7 があるか確かめてください。";
+        case MessageCheckKind::Unfillable:
+        case MessageCheckKind::Several: return kept;
+        case MessageCheckKind::Fillable: return {};
+    }
+    return {};
+}
+
 }  // namespace
 
 bool MessageCheckShowsBox(const MessageCheck& c) {
     const MessageReading& r = c.Reading;
     return c.Kind != MessageCheckKind::Fillable || r.Count > 1 || r.WrongCount() > 0 || r.Missing > 0 ||
-           r.UnendedCount > 0 || r.Warned > 0 || c.MapWarns;
+           r.UnendedCount > 0 || r.Warned > 0 || c.MapWarns || r.DataSet.LengthBytes != 0;
 }
 
 std::string MessageCheckText(const MessageCheck& c, bool offerMend) {
-    std::string text = Paragraphs({Verdict(c), Unended(c.Reading)});
-    if (offerMend && MessageCheckAsksToMend(c)) text += std::string(kBreak) + kBreak + "修正したテキストをクリップボードに入れますか?";
+    std::string text = Paragraphs({Verdict(c), Unended(c.Reading), NextStep(c)});
+    if (offerMend && MessageCheckAsksToMend(c)) text += std::string(kBreak) + kBreak + "修正したテキストをクリップボードに入れますか？";
     if (!c.Reading.Mends.empty() && !c.MendSafe) {
         text += std::string(kBreak) + kBreak + "修正すると別のメッセージとして読めてしまうため、修正しません。";
     }

@@ -1,8 +1,11 @@
 #include "ui/message_line.h"
 
+#include <algorithm>
 #include <array>
 
 #include "core/checksum.h"
+#include "core/hex_byte.h"
+#include "ui/family_text.h"
 #include "ui/gs_text.h"
 #include "ui/text.h"
 
@@ -19,6 +22,22 @@ std::string HexRun(const ReadMessage& m, std::size_t begin, std::size_t end) {
         s += m.Slots[i] ? std::string("??") : Hex(m.Bytes[i]);
     }
     return s;
+}
+
+// A message with a status byte inside, which ends it for a module: by
+// its first bytes.
+std::string StatusMessageKind(const ReadMessage& m) {
+    constexpr std::size_t kShown = 5;  // F0 and a Roland header
+    const std::size_t shown = std::min(m.Kept, kShown);
+    return "F0 " + HexRun(m, 1, shown) + (m.Size - 1 > shown ? " …" : "") + " のメッセージ";
+}
+
+// The bytes of 80 or more between F0 and F7, named.
+std::string RealTimeSentence(const ReadMessage& m) {
+    return Hex(m.RealTime) + " (リアルタイム・メッセージ) が間にあります。モジュールはメッセージを続けて受けます。";
+}
+std::string StatusSentence(const ReadMessage& m) {
+    return Hex(m.Status) + " はステータス・バイトです。モジュールはここでメッセージを終えます。";
 }
 
 std::string KnownName(KnownMessage known) {
@@ -56,23 +75,25 @@ std::string RolandBody(const ReadMessage& m, const char* after) {
 }
 
 std::string Kind(const ReadMessage& m) {
+    if (std::string named = FamilyLine(m); !named.empty()) return named;
     const std::string known = KnownName(m.Known);
     switch (m.Kind) {
-        case ExclusiveKind::RolandDataSet: return "データセット (DT1) モデル " + ModelText(m) + RolandBody(m, "、データ ");
+        case ExclusiveKind::RolandDataSet: return "データ・セット (DT1) モデル " + ModelText(m) + RolandBody(m, "、データ ");
         case ExclusiveKind::RolandRequest: return "データ・リクエスト (RQ1)" + RolandBody(m, "、サイズ ");
         case ExclusiveKind::XgParameter:
-            return (known.empty() ? "" : known + ": ") + "XG パラメーター・チェンジ アドレス " +
+            return (known.empty() ? "" : known + ": ") + "XG パラメーター・チェンジ、アドレス " +
                    HexRun(m, m.AddressBegin(), m.AddressEnd()) + "、データ " + HexRun(m, m.AddressEnd(), m.BodyEnd());
         case ExclusiveKind::XgBulk:
             if (m.Warns(ReadWarning::BulkCount)) return "F0 43 " + HexRun(m, 2, 4) + " のメッセージ";
-            return "XG バルク・ダンプ アドレス " + HexRun(m, m.AddressBegin(), m.AddressEnd()) + "、データ " +
+            return "XG バルク・ダンプ、アドレス " + HexRun(m, m.AddressBegin(), m.AddressEnd()) + "、データ " +
                    std::to_string(m.BodyEnd() - m.AddressEnd()) + " バイト";
         case ExclusiveKind::Universal:
             if (!known.empty()) return known;
             return "ユニバーサル・メッセージ (" + HexRun(m, 1, 5) + ")";
         case ExclusiveKind::Other: break;
     }
-    return "ほかのシステム・エクスクルーシブ・メッセージ (メーカーID " + HexRun(m, 1, 1 + m.MakerSize()) + ")";
+    if (m.Warns(ReadWarning::StatusInside)) return StatusMessageKind(m);
+    return "ほかのシステム・エクスクルーシブ・メッセージ (" + MakerPrefix(m) + "メーカーID " + HexRun(m, 1, 1 + m.MakerSize()) + ")";
 }
 
 // The parameter of a template whose address bytes are written out.
@@ -111,13 +132,24 @@ std::string ChecksumSentence(const ReadMessage& m) {
     }
     switch (m.Final) {
         case FinalByte::Checksum: break;
-        case FinalByte::Data: return "チェックサムがありません。付けるチェックサムは " + Hex(m.Right) + " です。";
+        case FinalByte::Data:
+            // Inserted, the checksum would make the length after F0 wrong.
+            return std::string("チェックサムがありません。") +
+                   (m.LengthBytes != 0 ? "F0 のあとの長さが変わるため、チェックサムは付けません。" : "") +
+                   "付けるチェックサムは " + Hex(m.Right) + " です。";
         case FinalByte::Address: return "データとチェックサムがありません。";
         case FinalByte::Unsure: return UnsureSentence(m) + "どちらか分からないため、欄にもテキストにも書きません。";
     }
     if (!m.HasChecksum) return {};
     if (!m.RightKnown) return "チェックサム " + Hex(m.Given) + " は確かめられません。";
     return ChecksumVerdict(m.Given, m.Right);
+}
+
+std::string LengthSentence(const ReadMessage& m) {
+    if (m.LengthBytes == 0) return {};
+    std::string length;
+    for (std::size_t i = 0; i < m.LengthBytes; ++i) length += (i == 0 ? "" : " ") + Hex(m.Length[i]);
+    return "F0 のあとの " + length + " (長さ) を読み飛ばしました。";
 }
 
 namespace {
@@ -139,7 +171,8 @@ std::string SecondChecksumSentence(const ReadMessage& m) {
 }
 
 // Each warning's sentence (a fixed one, or one made of the message) and
-// the tag its list line gets, one row each, in the order of the bits.
+// the tag its list line gets (none: the sentence itself), one row each,
+// in the order of the bits.
 struct WarningWords {
     ReadWarning Warning;
     const char* Sentence;
@@ -148,9 +181,11 @@ struct WarningWords {
 };
 
 constexpr std::array<WarningWords, kReadWarnings> kWarningWords{{
+    {ReadWarning::RealTimeInside, nullptr, RealTimeSentence, nullptr},
+    {ReadWarning::StatusInside, nullptr, StatusSentence, nullptr},
     {ReadWarning::RequestForDataSet,
-     "コマンドは 11 (RQ1) ですが、中身はリクエストではなく、最後のバイトはデータセットとして正しいチェックサムです。12 (DT1) のつもりではありませんか?",
-     nullptr, " [DT1 のつもり?]"},
+     "コマンドは 11 (RQ1) ですが、中身はリクエストではなく、最後のバイトはデータ・セットとして正しいチェックサムです。12 (DT1) のつもりではありませんか？",
+     nullptr, " [DT1 のつもり？]"},
     {ReadWarning::BulkCount, "バイト数が長さと合わないため、バルク・ダンプではありません (パラメーター・チェンジなら 1n)。", nullptr,
      " [バルク・ダンプではない]"},
     {ReadWarning::ByteAfterRange, "かっこと F7 の間にバイトがあります。プログラムの付けるチェックサムが 2 つ目のチェックサムになります。",
@@ -191,13 +226,15 @@ std::string MessageLine(const ReadMessage& m) {
         if (!sum.empty()) line += ": " + sum;
     }
     for (const WarningWords& w : kWarningWords) {
-        if (m.Warns(w.Warning)) line += w.Tag;
+        if (m.Warns(w.Warning)) line += w.Tag ? std::string(w.Tag) : " " + w.Made(m);
     }
+    if (m.LengthBytes != 0) line += " " + LengthSentence(m);
     return line;
 }
 
 std::string MessageKindText(const ReadMessage& m) {
-    std::string text = Kind(m);
+    std::string text = FamilyText(m);
+    if (text.empty()) text = Kind(m);
     if (m.Template) {
         text = TemplateParameter(m) + "テンプレートです: ?? の所には、プログラムが名前に代わるバイトを入れます。" + std::string(kBreak) + HexRun(m, 0, m.Kept) +
                (m.Kept < m.Size - 1 ? " …" : "") + " F7";

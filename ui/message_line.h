@@ -22,6 +22,10 @@ std::string MessageLine(const ReadMessage& m);
 // a kind without a checksum.
 std::string ChecksumSentence(const ReadMessage& m);
 
+// What was left out of the bytes the text holds: a length after F0
+// ("F0 のあとの 0A (長さ) を読み飛ばしました。"); "" for none.
+std::string LengthSentence(const ReadMessage& m);
+
 // The warnings of a message beside its checksum, a line each ("・…").
 std::string MessageWarnings(const ReadMessage& m);
 

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "core/data_set.h"
+#include "core/message_write.h"
 #include "ui/gs_text.h"
 #include "ui/field_names.h"
 #include "ui/text.h"

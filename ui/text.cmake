@@ -8,6 +8,8 @@ add_library(korvane_text STATIC
   ${korvane_text_dir}/gs_value.cpp ${korvane_text_dir}/message_check_box.cpp ${korvane_text_dir}/message_check_box.h
   ${korvane_text_dir}/message_line.cpp ${korvane_text_dir}/message_line.h ${korvane_text_dir}/parameter_box.cpp
   ${korvane_text_dir}/parameter_box.h ${korvane_text_dir}/text.cpp ${korvane_text_dir}/text.h)
+# The words for the other families' messages (XG, MT-32, universal, makers).
+target_sources(korvane_text PRIVATE ${korvane_text_dir}/family_text.cpp ${korvane_text_dir}/family_text.h)
 target_link_libraries(korvane_text PUBLIC korvane_core)
 if(TARGET korvane_warnings)
   target_link_libraries(korvane_text PRIVATE korvane_warnings)

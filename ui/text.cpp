@@ -1,7 +1,7 @@
 #include "ui/text.h"
 
-#include "core/checksum.h"
 #include "core/data_set.h"
+#include "core/hex_byte.h"
 
 namespace korvane {
 
@@ -12,6 +12,11 @@ std::string DeviceSentence(int device) {
 std::string ChecksumVerdict(int given, int right) {
     if (given == right) return "チェックサム " + FormatHexByte(right) + " は正しいです。";
     return "チェックサム " + FormatHexByte(given) + " は間違いです。正しくは " + FormatHexByte(right) + " です。";
+}
+
+std::string WithParticle(std::string_view name, std::string_view particle) {
+    const bool halfWidth = !name.empty() && static_cast<unsigned char>(name.back()) < 0x80;
+    return std::string(name) + (halfWidth ? " " : "") + std::string(particle);
 }
 
 }  // namespace korvane

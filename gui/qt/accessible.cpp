@@ -1,6 +1,7 @@
 // What the Qt accessibility bridge (AT-SPI on Linux) is told beyond what the
-// widgets tell it themselves: which fields a label labels, and that a
-// read-only field cannot be edited.
+// widgets tell it themselves: which fields a label labels, a field's text
+// as one run, that a read-only field cannot be edited, and no text of a
+// hidden one.
 #include <QAccessible>
 #include <QAccessibleWidget>
 #include <QLineEdit>
@@ -40,16 +41,23 @@ private:
     LabelWidget* label_;
 };
 
-// Qt 6.4 reports every line edit editable, and its AT-SPI bridge drops the
-// read-only state; screen readers call a focusable text that is not
-// editable read-only. So a read-only field of ours answers for itself.
-class ReadOnlyFieldAccessible : public QAccessibleWidget, public QAccessibleTextInterface {
+// A field of ours answers for itself. Qt 6.4's own line edit reports empty
+// text-attribute runs ((0, 0) at offset 0, (1, 1) at 1), from which a
+// screen reader builds the line it speaks: "4 selected" for a field that
+// holds 40. Here one run covers the whole text. Qt 6.4 also reports every
+// line edit editable and its AT-SPI bridge drops the read-only state;
+// screen readers call a focusable text that is not editable read-only.
+class FieldAccessible : public QAccessibleWidget,
+                        public QAccessibleTextInterface,
+                        public QAccessibleEditableTextInterface {
 public:
-    explicit ReadOnlyFieldAccessible(QLineEdit* edit)
-        : QAccessibleWidget(edit, QAccessible::EditableText), edit_(edit) {}
+    explicit FieldAccessible(QLineEdit* edit) : QAccessibleWidget(edit, QAccessible::EditableText), edit_(edit) {}
 
     void* interface_cast(QAccessible::InterfaceType t) override {
         if (t == QAccessible::TextInterface) return static_cast<QAccessibleTextInterface*>(this);
+        if (t == QAccessible::EditableTextInterface && !edit_->isReadOnly()) {
+            return static_cast<QAccessibleEditableTextInterface*>(this);
+        }
         return QAccessibleWidget::interface_cast(t);
     }
     QAccessible::State state() const override {
@@ -61,6 +69,9 @@ public:
     }
     QString text(QAccessible::Text t) const override {
         return t == QAccessible::Value ? edit_->text() : QAccessibleWidget::text(t);
+    }
+    void setText(QAccessible::Text t, const QString& text) override {
+        if (t == QAccessible::Value) replaceText(0, characterCount(), text);
     }
 
     void selection(int, int* start, int* end) const override {
@@ -80,21 +91,40 @@ public:
         return edit_->cursorPositionAt(edit_->mapFromGlobal(point));
     }
     void scrollToSubstring(int, int) override {}
+    // One run of the field's one style, over all of its text.
     QString attributes(int, int* start, int* end) const override {
         *start = 0;
         *end = characterCount();
         return {};
     }
 
+    // What assistive technology writes goes in as if typed: the field's
+    // case and length rules apply (its validator).
+    void deleteText(int start, int end) override { replaceText(start, end, {}); }
+    void insertText(int offset, const QString& text) override { replaceText(offset, offset, text); }
+    void replaceText(int start, int end, const QString& text) override {
+        if (edit_->isReadOnly()) return;
+        edit_->setSelection(start, end - start);
+        edit_->insert(text);
+    }
+
 private:
     QLineEdit* edit_;
+};
+
+// A hidden field (the one that carries Copy's text to the clipboard) shows
+// no text to anyone: assistive technology would speak what it selects.
+class HiddenFieldAccessible : public QAccessibleWidget {
+public:
+    explicit HiddenFieldAccessible(QLineEdit* edit) : QAccessibleWidget(edit, QAccessible::EditableText) {}
 };
 
 QAccessibleInterface* OurInterface(const QString&, QObject* object) {
     if (auto* label = dynamic_cast<LabelWidget*>(object)) return new LabelAccessible(label);
     auto* edit = dynamic_cast<Hooked<QLineEdit>*>(object);
-    if (edit && edit->isReadOnly()) return new ReadOnlyFieldAccessible(edit);
-    return nullptr;
+    if (!edit) return nullptr;
+    if (edit->isHidden()) return new HiddenFieldAccessible(edit);
+    return new FieldAccessible(edit);
 }
 
 }  // namespace

@@ -7,7 +7,11 @@
 #include <QKeyEvent>
 #include <QMessageBox>
 #include <QPointer>
+#include <QLibraryInfo>
 #include <QPushButton>
+#include <QTranslator>
+#include <QScreen>
+#include <QStyle>
 #include <QWindow>
 #include <algorithm>
 #include <thread>
@@ -42,8 +46,13 @@ QMessageBox::Icon IconOf(unsigned flags) {
 // that Escape and the window's close button close only when told so.
 class Box final : public QMessageBox {
 public:
-    Box(Icon icon, const QString& caption, const QString& text, QWidget* parent, bool escapeCloses)
-        : QMessageBox(icon, caption, text, QMessageBox::NoButton, parent), escapeCloses_(escapeCloses) {}
+    Box(Icon icon, const QString& caption, const std::string& text, QWidget* parent, bool escapeCloses)
+        : QMessageBox(icon, caption, {}, QMessageBox::NoButton, parent), text_(WithLineFeeds(text)),
+          escapeCloses_(escapeCloses) {
+        setText(ToQ(BoxLines(text, TextWidthLimit(), [this](const std::string& s) {
+            return fontMetrics().horizontalAdvance(ToQ(s));
+        }, "\n")));
+    }
 
 protected:
     void keyPressEvent(QKeyEvent* e) override {
@@ -60,7 +69,19 @@ protected:
     }
 
 private:
+    QString text_;  // as given, without the lines it is laid out in
     bool escapeCloses_;
+
+    // QMessageBox wraps its text itself wherever it likes once the box
+    // would grow wider than half the screen or 500 pixels; lines that fit
+    // there, beside the icon, are kept as laid out.
+    int TextWidthLimit() const {
+        const QScreen* screen = this->screen();
+        const int screenWidth = screen ? screen->availableGeometry().width() : 1024;
+        const int icon = style()->pixelMetric(QStyle::PM_MessageBoxIconSize, nullptr, this);
+        return std::min(screenWidth / 2, 500) - icon - 4 * style()->pixelMetric(QStyle::PM_LayoutLeftMargin) -
+               fontMetrics().averageCharWidth();
+    }
 
     // The buttons from left to right, as the box shows them.
     std::string CopyText() const {
@@ -70,7 +91,7 @@ private:
         });
         std::vector<std::string> labels;
         for (const QAbstractButton* b : shown) labels.push_back(FromQ(b->text()));
-        return BoxCopyText(FromQ(windowTitle()), FromQ(text()), labels, "\n");
+        return BoxCopyText(FromQ(windowTitle()), FromQ(text_), labels, "\n");
     }
 };
 
@@ -163,7 +184,16 @@ private:
 class QtApp final : public App {
 public:
     explicit QtApp(const TProgram& program) : program_(program), arguments_(program.Name),
-        app_(arguments_.Count(), arguments_.Values()) { fonts_.Wait(); }
+        app_(arguments_.Count(), arguments_.Values()) {
+        fonts_.Wait();
+        // Qt's own words (a field's menu, standard buttons) in the program's
+        // language: Debian's qt6-translations-l10n carries them.
+        if (!program.Language.empty() &&
+            translator_.load(QStringLiteral("qtbase_") + ToQ(program.Language),
+                             QLibraryInfo::path(QLibraryInfo::TranslationsPath))) {
+            QCoreApplication::installTranslator(&translator_);
+        }
+    }
 
     // The application's name only: a display name set as well would be
     // added by Qt to the title of every other window ("... — Korvane").
@@ -174,7 +204,7 @@ public:
     int MessageBox(TForm* owner, const std::string& text, const std::string& caption, unsigned flags,
                    bool escapeCloses) override {
         QWidget* parent = owner ? WindowOf(*owner) : QApplication::activeWindow();
-        Box box(IconOf(flags), ToQ(caption), WithLineFeeds(text), parent, escapeCloses);
+        Box box(IconOf(flags), ToQ(caption), text, parent, escapeCloses);
         AddButtons(box, flags, program_);
         // Kept in front of an always-on-top owner; the whole program waits.
         box.setWindowFlag(Qt::WindowStaysOnTopHint, true);
@@ -197,6 +227,7 @@ private:
     TProgram program_;
     Arguments arguments_;  // before app_, and outlives it
     QApplication app_;
+    QTranslator translator_;  // after app_: removed from it first
 };
 
 }  // namespace

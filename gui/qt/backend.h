@@ -68,6 +68,9 @@ public:
 void InstallAccessibility();
 // Forgets the bridge's interface of a widget whose kind of interface changed.
 void RenewAccessibility(QWidget* widget);
+// Has assistive technology speak text, then detail, as a notice of the
+// window (notice.cpp).
+void SayNotice(QWidget* window, const std::string& text, const std::string& detail);
 
 // The X11 clipboard when another program owns it (selection.cpp): asked
 // is false when the display is no X11 one or this program owns the

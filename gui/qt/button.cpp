@@ -1,4 +1,5 @@
 // The Qt push button behind TButton.
+#include <QMouseEvent>
 #include <QPushButton>
 
 #include "gui/controls.h"
@@ -9,7 +10,21 @@
 namespace gui::native::qt {
 namespace {
 
-class QtButton final : public CaptionControl<QPushButton> {
+// Qt gives a widget the focus on a press of any mouse button; a button
+// takes it from a left press alone, as the platform's own buttons do, so
+// that a right-click (the menu over Copy) leaves the focus where it was.
+class ButtonWidget final : public Hooked<QPushButton> {
+public:
+    ButtonWidget(TControl& control, QWidget* parent) : Hooked(control, parent) { setFocusPolicy(Qt::TabFocus); }
+
+protected:
+    void mousePressEvent(QMouseEvent* e) override {
+        if (e->button() == Qt::LeftButton) setFocus(Qt::MouseFocusReason);
+        Hooked::mousePressEvent(e);
+    }
+};
+
+class QtButton final : public CaptionControl<QPushButton, Control, ButtonWidget> {
 public:
     QtButton(TButton& owner, QWidget* parent) : CaptionControl(owner, parent) {
         // Draws the default-button frame while the button has the focus;

@@ -44,7 +44,10 @@ public:
         } else if (visible && shownPolicy_ != Qt::NoFocus) {
             widget_->setFocusPolicy(shownPolicy_);
         }
+        const bool renew = widget_->isHidden() == visible;
         widget_->setVisible(visible);
+        // A hidden field's interface shows no text.
+        if (renew) RenewAccessibility(widget_);
     }
     void SetHint(const std::string& hint) override { widget_->setToolTip(ToQ(hint)); }
     void SetAccessibleName(const std::string& name) override { widget_->setAccessibleName(ToQ(name)); }

@@ -25,6 +25,7 @@ public:
         return MakeStaticText(owner, window_);
     }
     std::unique_ptr<PopupMenu> CreatePopupMenu(TPopupMenu& owner) override { return MakePopupMenu(owner, window_); }
+    void Say(const std::string& text, const std::string& detail) override { SayNotice(window_, text, detail); }
 
     void SetCaption(const std::string& caption) override { window_->setWindowTitle(ToQ(caption)); }
     void SetClientSize(int width, int height) override { window_->setFixedSize(width, height); }

@@ -24,8 +24,12 @@ std::wstring ClassOf(HWND hwnd) {
     return name;
 }
 
+// The text of the box that shows now, as given (the box shows it laid out
+// in lines): what Ctrl+C copies, as Windows' own boxes copy theirs.
+const std::string* boxGivenText = nullptr;
+
 // What a message box shows: its caption, its text (the static control that
-// is not the icon) and its buttons from left to right.
+// is not the icon, or the text as given) and its buttons from left to right.
 std::string BoxText(HWND box) {
     std::string text;
     std::vector<std::pair<LONG, std::string>> buttons;
@@ -44,7 +48,7 @@ std::string BoxText(HWND box) {
     std::stable_sort(buttons.begin(), buttons.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
     std::vector<std::string> labels;
     for (auto& button : buttons) labels.push_back(std::move(button.second));
-    return BoxCopyText(Narrow(WindowText(box)), text, labels, "\r\n");
+    return BoxCopyText(Narrow(WindowText(box)), boxGivenText ? *boxGivenText : text, labels, "\r\n");
 }
 
 bool IsCopyKey(const MSG& msg) {
@@ -77,13 +81,15 @@ LRESULT CALLBACK BoxKeyHook(int code, WPARAM wp, LPARAM lp) {
 // The hook for as long as one box shows.
 class BoxHook {
 public:
-    explicit BoxHook(bool escapeCloses)
+    BoxHook(bool escapeCloses, const std::string& text)
         : hook_(SetWindowsHookExW(WH_MSGFILTER, BoxKeyHook, nullptr, GetCurrentThreadId())) {
         if (!hook_) LogLastError("SetWindowsHookExW (message box)");
         boxEscapeCloses = escapeCloses;
+        boxGivenText = &text;
     }
     ~BoxHook() {
         if (hook_) UnhookWindowsHookEx(hook_);
+        boxGivenText = nullptr;
     }
     BoxHook(const BoxHook&) = delete;
     BoxHook& operator=(const BoxHook&) = delete;
@@ -91,6 +97,32 @@ public:
 private:
     HHOOK hook_;
 };
+
+// The text laid out in lines for the system's box, in its message font.
+// The box wraps its text where it likes at its text's width: Wine's at a
+// width fixed in dialog units, Windows' no narrower. Lines laid out within
+// 160 of the font's dialog units keep the breaks laid out.
+std::wstring BoxShownText(const std::string& text) {
+    NONCLIENTMETRICSW metrics{};
+    metrics.cbSize = sizeof metrics;
+    if (!SystemParametersInfoW(SPI_GETNONCLIENTMETRICS, sizeof metrics, &metrics, 0)) return Widen(text);
+    HFONT font = CreateFontIndirectW(&metrics.lfMessageFont);
+    HDC dc = GetDC(nullptr);
+    HGDIOBJ old = SelectObject(dc, font);
+    const auto measure = [dc](const std::string& s) {
+        const std::wstring w = Widen(s);
+        SIZE size{};
+        GetTextExtentPoint32W(dc, w.c_str(), static_cast<int>(w.size()), &size);
+        return static_cast<int>(size.cx);
+    };
+    // The dialog base unit: the average width of the Latin letters.
+    const int letters = measure("ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz");
+    const std::string shown = BoxLines(text, MulDiv(160, (letters / 26 + 1) / 2, 4), measure, "\r\n");
+    SelectObject(dc, old);
+    ReleaseDC(nullptr, dc);
+    DeleteObject(font);
+    return Widen(shown);
+}
 
 class Win32App final : public App {
 public:
@@ -121,8 +153,8 @@ public:
         if (topmost) SetTopmost(parent, false);
         int result = 0;
         {
-            const BoxHook keys(escapeCloses);
-            result = ::MessageBoxW(parent, Widen(text).c_str(), Widen(caption).c_str(), flags);
+            const BoxHook keys(escapeCloses, text);
+            result = ::MessageBoxW(parent, BoxShownText(text).c_str(), Widen(caption).c_str(), flags);
         }
         // Escape in a box with OK alone: its one button's answer, as Windows gives it.
         if (result == IDCANCEL && (flags & kBoxButtonBits) == mbOK) result = IDOK;

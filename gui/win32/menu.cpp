@@ -3,6 +3,7 @@
 // read as a menu of items, and by the name the program gives it.
 #include "gui/win32/control.h"
 
+#include <commctrl.h>
 #include <cwchar>
 #include <string>
 #include <vector>
@@ -63,6 +64,39 @@ LRESULT CALLBACK WatchMenuWindow(int code, WPARAM wp, LPARAM lp) {
     return CallNextHookEx(nullptr, code, wp, lp);
 }
 
+// The digit 1-9 a key of the keypad stands for, whatever NumLock made of
+// it (the keypad's keys without NumLock are the navigation keys without
+// the extended flag); 0 for any other key.
+int KeypadDigit(WPARAM vk, LPARAM lp) {
+    if (vk >= VK_NUMPAD1 && vk <= VK_NUMPAD9) return static_cast<int>(vk - VK_NUMPAD0);
+    if ((lp & (1 << 24)) != 0) return 0;  // extended: the arrow and page keys of their own
+    static constexpr WORD kByDigit[] = {VK_END, VK_DOWN, VK_NEXT, VK_LEFT, VK_CLEAR, VK_RIGHT, VK_HOME, VK_UP, VK_PRIOR};
+    for (int d = 0; d < 9; ++d) {
+        if (vk == kByDigit[d]) return d + 1;
+    }
+    return 0;
+}
+
+// In the menu's loop: Alt alone does nothing (the system's loop would
+// end the menu on it, and a digit after it would go to the window); a
+// keypad digit chooses as the digit does. Alt+digit then reaches the menu
+// as its accelerator.
+LRESULT CALLBACK FilterMenuKeys(int code, WPARAM wp, LPARAM lp) {
+    if (code == MSGF_MENU) {
+        MSG& m = *reinterpret_cast<MSG*>(lp);
+        const bool down = m.message == WM_KEYDOWN || m.message == WM_SYSKEYDOWN;
+        const bool up = m.message == WM_KEYUP || m.message == WM_SYSKEYUP;
+        if ((down || up) && m.wParam == VK_MENU) return TRUE;
+        if (m.message == WM_KEYDOWN && GetKeyState(VK_CONTROL) >= 0) {
+            if (const int digit = KeypadDigit(m.wParam, m.lParam)) {
+                m.message = WM_CHAR;
+                m.wParam = static_cast<WPARAM>(L'0' + digit);
+            }
+        }
+    }
+    return CallNextHookEx(nullptr, code, wp, lp);
+}
+
 class Win32PopupMenu final : public PopupMenu {
 public:
     explicit Win32PopupMenu(FormWindow& form) : form_(form) {}
@@ -89,11 +123,16 @@ public:
         const HWND owner = form_.Handle();
         SetForegroundWindow(owner);
         DropQueuedControlChar();
+        // A tip already shown stays up over the menu (under Wine over its
+        // first item): it goes; no other shows while the menu is open.
+        if (const HWND tooltip = form_.Tooltip()) SendMessageW(tooltip, TTM_POP, 0, 0);
         tracked.name = name_;
         const HHOOK hook = SetWindowsHookExW(WH_CBT, WatchMenuWindow, nullptr, GetCurrentThreadId());
+        const HHOOK keys = SetWindowsHookExW(WH_MSGFILTER, FilterMenuKeys, nullptr, GetCurrentThreadId());
         const int chosen = static_cast<int>(TrackPopupMenuEx(
             menu, TPM_RETURNCMD | TPM_LEFTALIGN | TPM_TOPALIGN | TPM_LEFTBUTTON, r.left, r.bottom, owner, nullptr));
         if (hook) UnhookWindowsHookEx(hook);
+        if (keys) UnhookWindowsHookEx(keys);
         Unhook();
         PostMessageW(owner, WM_NULL, 0, 0);
         DestroyMenu(menu);

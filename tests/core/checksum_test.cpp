@@ -110,35 +110,5 @@ TEST(CalcCheckSumTest, MessageBytesSumToMultipleOf128) {
     }
 }
 
-struct MessageCase {
-    const char* name;
-    MessageFields fields;
-    const char* expected;
-};
-
-class BuildExclusiveTextTest : public testing::TestWithParam<MessageCase> {};
-
-TEST_P(BuildExclusiveTextTest, ComposesMessage) {
-    EXPECT_EQ(BuildExclusiveText(GetParam().fields), GetParam().expected);
-}
-
-INSTANTIATE_TEST_SUITE_P(
-    Cases, BuildExclusiveTextTest,
-    testing::Values(
-        MessageCase{"OneDataByte", {"40", "00", "7F", "00", "", "", "", "41"},
-                    "F0 41 10 42 12 40 00 7F 00 41 F7"},
-        MessageCase{"FourDataBytes", {"40", "01", "30", "01", "02", "03", "04", "05"},
-                    "F0 41 10 42 12 40 01 30 01 02 03 04 05 F7"},
-        MessageCase{"GapAddsNoToken", {"40", "00", "7F", "00", "", "10", "", "31"},
-                    "F0 41 10 42 12 40 00 7F 00 10 31 F7"},
-        MessageCase{"TextsGoInAsTheyStand", {"4", "", "7F", "x", "", "", "", "NG"},
-                    "F0 41 10 42 12 4  7F x NG F7"}),
-    [](const testing::TestParamInfo<MessageCase>& p) { return p.param.name; });
-
-TEST(BuildExclusiveTextTest, LengthIs32ForOneDataByteAnd41ForFour) {
-    EXPECT_EQ(BuildExclusiveText({"00", "00", "00", "00", "", "", "", "00"}).size(), 32u);
-    EXPECT_EQ(BuildExclusiveText({"00", "00", "00", "00", "00", "00", "00", "00"}).size(), 41u);
-}
-
 }  // namespace
 }  // namespace korvane

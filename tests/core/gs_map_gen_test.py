@@ -2,7 +2,10 @@
 """The GS map generator stops on a row it cannot read whole, and reads the
 map itself: each case changes one row's values column of a copy of the TSV.
 
-Usage: gs_map_gen_test.py <gs_map_gen.py> <gs_map.tsv>
+Usage: gs_map_gen_test.py <gs_map_gen.py> <gs_map.tsv> [<family.tsv>...]
+
+Each other family's TSV is read by the same rules, and refused when one of
+its rows repeats an address.
 """
 import os
 import subprocess
@@ -18,6 +21,9 @@ CASES = [
     ("a step its example contradicts", "400153", "78 = 500 %", "78 = 490 %"),
     ("dot runs with a gap", "100100", "16-31 = columns 6-10", "17-31 = columns 6-10"),
     ("a time table with a gap", "400152", "14-22 2.0-4.8 ms step 0.2", "15-22 2.0-4.8 ms step 0.2"),
+    ("a scope no family has", "400130", "\tsystem\t", "\tsystems\t"),
+    ("a maker that is no 7-bit byte", "400130", "42\t400130", "81 42\t400130"),
+    ("an offset whose centre its formula does not use", "400005", "40=0, value-40h semitones", "40=0, value-41h semitones"),
 ]
 
 
@@ -31,7 +37,7 @@ def generate(generator, tsv_text):
 
 
 def main():
-    generator, tsv = sys.argv[1:3]
+    generator, tsv, families = sys.argv[1], sys.argv[2], sys.argv[3:]
     with open(tsv, encoding="utf-8") as f:
         lines = f.read().split("\n")
     failures = 0
@@ -50,6 +56,19 @@ def main():
             failures += 1
         else:
             print(f"ok: {what}: {run.stderr.strip()}")
+    for family in families:
+        with open(family, encoding="utf-8") as f:
+            text = f.read()
+        if generate(generator, text).returncode != 0:
+            print(f"FAIL: {family} is refused")
+            failures += 1
+        family_lines = text.rstrip("\n").split("\n")
+        run = generate(generator, "\n".join(family_lines + family_lines[-1:]))
+        if run.returncode == 0 or not run.stderr.startswith("gs_map_gen: two "):
+            print(f"FAIL: {family} with a row twice was taken")
+            failures += 1
+        else:
+            print(f"ok: {family}: a row twice: {run.stderr.strip()}")
     sys.exit(1 if failures else 0)
 
 

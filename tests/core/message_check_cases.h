@@ -2,32 +2,11 @@
 // table of the message check, also the fuzzer's seeds.
 #pragma once
 
-#include <ostream>
-#include <string>
 #include <vector>
 
+#include "tests/core/final_byte_cases.h"
+
 namespace korvane {
-
-struct MessageTextCase {
-    const char* name;
-    std::string text;
-    // "no text", "too long", "no message", "none" (only begun messages);
-    // "fill <Edit1..Edit7, - for empty> <checksum> [without F0 [F7]] [warn W] [map-warns] [among <count>]";
-    // "unfit [device D] [model M] [body N] <checksum> [without F0 [F7]]";
-    // "<dt1|rq1|xg|xg-bulk|universal|other|template> <checksum> [warn W]" for one message of another kind;
-    // "several <count> wrong <count> [#<number> <given>><right>...] [datasets D] [ranges R]
-    //  [templates T] [warned W] [unframed U]";
-    // where <checksum> is "[range] [given G] [right R]": the text's, and the right one where it can be known;
-    // then " unended <count> at <line>..." when messages were begun without F7;
-    // <checksum> also says "missing" (the final byte is data), "no data" (it
-    // is an address byte), "or missing R" (it may be either), "then B" (a
-    // byte after the checksum), "unmendable" (wrong or missing, but no mend
-    // may write there); then " mend refused" when the mended text would read
-    // as other messages.
-    const char* verdict;
-};
-
-inline void PrintTo(const MessageTextCase& c, std::ostream* os) { *os << c.name; }
 
 inline const std::vector<MessageTextCase>& MessageTextCases() {
     static const std::vector<MessageTextCase> cases = {
@@ -161,6 +140,15 @@ inline const std::vector<MessageTextCase>& MessageTextCases() {
         {"RangeOfOneDataByteLikeAChecksum", "@SYSEX F0H 41H 10H 42H 12H [ 40H 00H 00H 40H ] F7H",
          "fill 40 00 00 40 - - - range right 00"},
         {"RangeOfARequest", "@SYSEX F0H 41H 10H 42H 11H [ 40H 00H 7FH 00H 00H 01H ] F7H", "rq1 range right 40"},
+        // Copy-as items 3 and 4 for CHORUS MACRO 07, PRE-LPF 00: the last byte is the
+        // right checksum of the bytes before it, but with it the data is a write the
+        // map accepts.
+        {"ModuleItemOfTwoDataBytes", "@SYSEX F0H 41H 10H 42H 12H [ 40H 01H 38H 07H 00H ] F7H",
+         "fill 40 01 38 07 00 - - range right 00"},
+        {"MmlItemOfTwoDataBytes", "SysEx$=F0,41,10,42,12,{40,01,38,07,00},F7;", "fill 40 01 38 07 00 - - range right 00"},
+        // ... and a second checksum at an address the map does not hold.
+        {"RangeEndingInItsChecksumOffTheMap", "@SYSEX F0H 41H 10H 42H 12H [ 12H 34H 56H 07H 5DH ] F7H",
+         "fill 12 34 56 07 5D - - range right 00 warn checksum-in-range map-warns"},
         {"GroupsAreNoRange", "F0 {41 10 42 12} {40 00 7F} {00 41} F7", "fill 40 00 7F 00 - - - given 41 right 41"},
         {"GroupsAfterTheCommand", "F0 41 10 42 12 {40 00 7F} {00 41} F7", "fill 40 00 7F 00 - - - given 41 right 41"},
         {"UnclosedRangeIsNone", "F0 41 10 42 12 {40 00 7F 00 41 F7", "fill 40 00 7F 00 - - - given 41 right 41"},
@@ -215,9 +203,9 @@ inline const std::vector<MessageTextCase>& MessageTextCases() {
          "fill 40 00 7F 00 - - - given 41 right 41 unended 1 at 1"},
         {"ByteAfterF7", "F0 41 10 42 12 40 00 7F 00 41 F7 00", "fill 40 00 7F 00 - - - given 41 right 41"},
         {"ByteBeforeF0", "00 F0 41 10 42 12 40 00 7F 00 41 F7", "fill 40 00 7F 00 - - - given 41 right 41"},
-        {"EightyInsideBody", "F0 41 10 42 12 40 80 7F 00 41 F7", "no message"},
-        {"HighByteBeforeChecksum", "F0 41 10 42 12 40 00 7F 80 41 F7", "no message"},
-        {"EightyInHeader", "F0 41 90 42 12 40 00 7F 00 41 F7", "no message"},
+        {"EightyInsideBody", "F0 41 10 42 12 40 80 7F 00 41 F7", "other warn status 80"},
+        {"HighByteBeforeChecksum", "F0 41 10 42 12 40 00 7F 80 41 F7", "other warn status 80"},
+        {"EightyInHeader", "F0 41 90 42 12 40 00 7F 00 41 F7", "other warn status 90"},
         {"F0AsChecksum", "F0 41 10 42 12 40 00 7F 00 F0 F7", "none unended 1 at 1"},
         {"EmptyBody", "F0 41 10 42 12 41 F7", "no message"},
         {"OnlyHeader", "F0 41 10 42 12 F7", "no message"},
@@ -240,49 +228,6 @@ inline const std::vector<MessageTextCase>& MessageTextCases() {
         {"OnlyBlanks", " \t\r\n ", "no message"},
         {"OnlyCommas", ",,,", "no message"},
         {"Empty", "", "no text"},
-        // A checksum missing, never written over data.
-        {"MissingChecksum", "F0 41 10 42 12 40 00 7F 00 F7", "fill 40 00 7F 00 - - - missing right 41"},
-        {"MissingChecksumOfTwoBytes", "F0 41 10 42 12 40 11 00 08 00 F7", "fill 40 11 00 08 00 - - missing right 27"},
-        {"RightOneByteWriteOfTwo", "F0 41 10 42 12 40 11 00 08 27 F7", "fill 40 11 00 08 - - - given 27 right 27"},
-        {"LettersMayBeData", "F0 41 10 45 12 10 00 00 48 65 6C 6C 6F F7", "dt1 given 6F right 6B or missing 7C"},
-        {"RequestMissingChecksum", "F0 41 10 42 11 40 00 7F 00 00 01 F7", "rq1 missing right 40"},
-        {"UnlistedModelTwoReadings", "F0 41 10 16 12 20 00 00 2C 06 F7", "dt1 given 06 right 34 or missing 2E"},
-        {"UnmappedAddressTwoReadings", "F0 41 10 42 12 40 04 00 10 20 F7", "dt1 given 20 right 2C or missing 0C"},
-        {"MissingInAList", "F0 41 10 42 12 40 00 7F 00 41 F7\nF0 41 10 42 12 40 11 00 08 00 F7",
-         "several 2 wrong 0 #2 +27 missing 1"},
-        {"TemplateNeverMissing", "F0 41 10 42 12 40 00 7F vv F7", "template right 41"},
-        // A second checksum, or a byte after the checksum.
-        {"ChecksumTwice", "F0 41 10 42 12 40 00 7F 00 41 41 F7",
-         "fill 40 00 7F 00 - - - given 41 right 41 then 41 warn second-checksum"},
-        {"ByteAfterChecksum", "F0 41 10 42 12 40 00 7F 00 41 00 F7",
-         "fill 40 00 7F 00 - - - given 41 right 41 then 00 warn second-checksum"},
-        {"StatusByteAfterChecksum", "F0 41 10 42 12 40 00 7F 00 41 F1 F7",
-         "fill 40 00 7F 00 - - - given 41 right 41 then F1 warn second-checksum"},
-        {"AcceptedWriteEndingLikeAChecksum", "F0 41 10 42 12 40 01 38 07 00 00 F7",
-         "fill 40 01 38 07 00 - - given 00 right 00"},
-        // Roland models whose addresses are four bytes.
-        {"RequestOfAFourByteModel", "F0 41 10 6A 11 03 00 00 00 00 00 00 48 35 F7", "rq1 given 35 right 35"},
-        {"ThreeByteMakerId", "F0 00 20 29 00 33 00 4F 18 F7", "other"},
-        // Yes never rewrites a byte that is no checksum.
-        {"MendWouldMakeAHeader", "41 10 42 12 40 1B 41 10 42 00 41 10 42 12 40 00 7F 00 41",
-         "several 2 wrong 1 #1 00>12 unframed 2"},
-        // Overlapping headers the rules do not see through: refused by the
-        // reading of the mended text.
-        {"MendWouldReadOtherwise", "41104212401101004141011212",
-         "fill 40 11 01 00 - - - missing right 2E without F0 F7 map-warns mend refused"},
-        {"ListEndedByNames", "msg = [0x41, 0x10, 0x42, 0x12, 0x40, 0x01, 0x30, reverb_type, checksum]",
-         "unfit body 3 no data without F0 F7"},
-        {"ListOverThreeLines", "41 10 42 12 40 00\n7F 00\n41", "fill 40 00 7F 00 - - - given 41 right 41 without F0 F7"},
-        {"ListSplitAtAHeaderInside", "41 10 42 12 40 01 41 00 00 12 05 67", "several 2 wrong 1 datasets 1 unframed 2"},
-        {"DecimalListWidths", "65, 16, 66, 18, 64, 0, 127, 0, 0, 65, 68, 18, 18, 9, 69, 51",
-         "several 2 wrong 2 #1 00>41 unframed 2"},
-        {"RangeOfAListNeverWritten", "F0 41 10 42 12 40 00 7F\n240,65,16,66,18,{64,0,127,0},247",
-         "fill 40 00 7F 00 - - - missing right 41 unmendable without F0 F7 unended 1 at 1"},
-        {"BracesOfAListNeverWritten", "41 10 42 12 {40 00 7F 00}",
-         "fill 40 00 7F 00 - - - missing right 41 unmendable without F0 F7"},
-        {"ParenthesesNeverWritten", "F0 41 10 42 12 (40 01 30 04) F7", "fill 40 01 30 04 - - - missing right 0B unmendable"},
-        {"ParenthesesWrongNeverWritten", "F0 41 10 42 12 (40 01 30 04 00) F7",
-         "fill 40 01 30 04 - - - given 00 right 0B unmendable"},
         // Several messages.
         {"TwoRight", "F0 41 10 42 12 40 00 7F 00 41 F7\nF0 41 10 42 12 40 01 30 01 02 03 04 05 F7",
          "several 2 wrong 0"},
@@ -291,7 +236,8 @@ inline const std::vector<MessageTextCase>& MessageTextCases() {
          "F0 41 10 42 12 40 00 7F 00 41 F7\r\nF0 41 11 45 12 40 00 7F 00 00 F7\r\nF0 41 10 42 12 40 00 00 40 80 F7",
          "several 3 wrong 1 #3 80>00 unsure 1"},
     };
-    return cases;
+    static const std::vector<MessageTextCase> all = Joined(cases, FinalByteTextCases());
+    return all;
 }
 
 }  // namespace korvane

@@ -6,8 +6,10 @@
 #include <string>
 #include <utility>
 
+#include "core/hex_byte.h"
 #include "core/message_mend.h"
 #include "tests/core/message_check_cases.h"
+#include "tests/core/notation_cases.h"
 
 namespace korvane {
 namespace {
@@ -48,6 +50,7 @@ std::string Checksum(const ReadMessage& m) {
 
 std::string Warnings(const ReadMessage& m) {
     static constexpr std::pair<ReadWarning, const char*> kTags[] = {
+        {ReadWarning::RealTimeInside, "realtime"}, {ReadWarning::StatusInside, "status"},
         {ReadWarning::RequestForDataSet, "dt1-meant"},   {ReadWarning::BulkCount, "bulk-count"},
         {ReadWarning::ByteAfterRange, "byte-after-range"}, {ReadWarning::ChecksumInRange, "checksum-in-range"},
         {ReadWarning::SecondChecksum, "second-checksum"},
@@ -55,8 +58,13 @@ std::string Warnings(const ReadMessage& m) {
     static_assert(std::size(kTags) == kReadWarnings, "a tag for each warning");
     std::string s;
     for (const auto& [warning, tag] : kTags) {
-        if (m.Warns(warning)) s += std::string(" warn ") + tag;
+        if (!m.Warns(warning)) continue;
+        s += std::string(" warn ") + tag;
+        // The high byte named.
+        if (warning == ReadWarning::RealTimeInside) s += " " + Hex(m.RealTime);
+        if (warning == ReadWarning::StatusInside) s += " " + Hex(m.Status);
     }
+    for (std::size_t i = 0; i < m.LengthBytes; ++i) s += (i == 0 ? " length " : " ") + Hex(m.Length[i]);
     return s;
 }
 
@@ -134,6 +142,8 @@ TEST_P(CheckExclusiveTextTest, GivesVerdict) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, CheckExclusiveTextTest, testing::ValuesIn(MessageTextCases()),
+                         [](const testing::TestParamInfo<MessageTextCase>& p) { return p.param.name; });
+INSTANTIATE_TEST_SUITE_P(Notations, CheckExclusiveTextTest, testing::ValuesIn(NotationTextCases()),
                          [](const testing::TestParamInfo<MessageTextCase>& p) { return p.param.name; });
 
 const std::string kRight = "F0 41 10 42 12 40 00 7F 00 41 F7";

@@ -7,6 +7,7 @@
 #include "core/message_check.h"
 #include "core/message_read.h"
 #include "tests/core/message_check_cases.h"
+#include "tests/core/notation_cases.h"
 
 namespace korvane {
 namespace {
@@ -123,11 +124,42 @@ INSTANTIATE_TEST_SUITE_P(
         MendCase{"Empty", "", ""}),
     [](const testing::TestParamInfo<MendCase>& p) { return p.param.name; });
 
+INSTANTIATE_TEST_SUITE_P(
+    Notations, MendExclusiveTextTest,
+    testing::Values(
+        MendCase{"LengthForm", "F0 0A 41 10 42 12 40 00 7F 00 00 F7", "F0 0A 41 10 42 12 40 00 7F 00 41 F7"},
+        MendCase{"LengthFormMissingChecksumNotAdded", "F0 09 41 10 42 12 40 00 7F 00 F7", "F0 09 41 10 42 12 40 00 7F 00 F7"},
+        // Inserted into a bytes literal: \xnn, lower case, no separator.
+        MendCase{"PythonInsertAfterAnEscape", "b'\\xf0A\\x10B\\x12@\\x00\\x7f\\x00\\xf7'",
+                 "b'\\xf0A\\x10B\\x12@\\x00\\x7f\\x00\\x41\\xf7'"},
+        MendCase{"PythonInsertAfterACharacter", "B'\\xF0A\\x10B\\x12@\\x00\\x7FB\\xF7'",
+                 "B'\\xF0A\\x10B\\x12@\\x00\\x7FB\\x7f\\xF7'"},
+        MendCase{"MidicsvRow", "1, 0, System_exclusive, 10, 65, 16, 66, 18, 64, 1, 48, 0, 0, 247",
+                 "1, 0, System_exclusive, 10, 65, 16, 66, 18, 64, 1, 48, 0, 15, 247"},
+        MendCase{"DollarRun", "$F0 $0A $41104212 $40007F00 $00 $F7", "$F0 $0A $41104212 $40007F00 $41 $F7"},
+        MendCase{"DollarRunChecksumInARun", "$F0$0A$41104212$40007F0000F7", "$F0$0A$41104212$40007F0041F7"},
+        MendCase{"PythonCharacter", "b'\\xf0A\\x10B\\x12@\\x00\\x7f\\x00B\\xf7'",
+                 "b'\\xf0A\\x10B\\x12@\\x00\\x7f\\x00\\x41\\xf7'"},
+        MendCase{"PythonHexUpperBecomesLower", "b'\\xF0A\\x10B\\x12@\\x01\\x30\\x00\\x00\\xF7'",
+                 "b'\\xF0A\\x10B\\x12@\\x01\\x30\\x00\\x0f\\xF7'"},
+        MendCase{"PythonEscape", "b'\\xf0A\\x10B\\x12@\\x00\\x7f\\x00\\t\\xf7'",
+                 "b'\\xf0A\\x10B\\x12@\\x00\\x7f\\x00\\x41\\xf7'"},
+        MendCase{"ZeroXOneDigit", "{0xF0, 0x41, 0x10, 0x42, 0x12, 0x40, 0x01, 0x30, 0x0, 0x0, 0xF7}",
+                 "{0xF0, 0x41, 0x10, 0x42, 0x12, 0x40, 0x01, 0x30, 0x0, 0x0F, 0xF7}"},
+        MendCase{"EscapedMarkup", "&lt;Data&gt;F0H 41H 10H 42H 12H 40H 00H 7FH 00H 00H F7H&lt;/Data&gt;",
+                 "&lt;Data&gt;F0H 41H 10H 42H 12H 40H 00H 7FH 00H 41H F7H&lt;/Data&gt;"},
+        MendCase{"RealTimeInside", "F0 41 10 42 12 40 00 FE 7F 00 00 F7", "F0 41 10 42 12 40 00 FE 7F 00 41 F7"},
+        MendCase{"StatusInsideNeverWritten", "F0 41 10 42 12 40 00 90 7F 00 00 F7",
+                 "F0 41 10 42 12 40 00 90 7F 00 00 F7"}),
+    [](const testing::TestParamInfo<MendCase>& p) { return p.param.name; });
+
 // Over the whole case table: the mended text holds the same messages, none
 // with a wrong or missing checksum a mend may write, and a text with
 // nothing to mend comes back as it was.
 TEST(MendExclusiveTextTest, MendedCasesCheckRight) {
-    for (const MessageTextCase& c : MessageTextCases()) {
+    std::vector<MessageTextCase> all = MessageTextCases();
+    all.insert(all.end(), NotationTextCases().begin(), NotationTextCases().end());
+    for (const MessageTextCase& c : all) {
         const MessageReading before = ReadExclusiveText(c.text);
         if (std::string(c.verdict).find("mend refused") != std::string::npos) {
             EXPECT_FALSE(MendReadsTheSame(c.text, before)) << c.name;

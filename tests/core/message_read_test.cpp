@@ -4,7 +4,7 @@
 
 #include <string>
 
-#include "core/checksum.h"
+#include "core/hex_byte.h"
 
 namespace korvane {
 namespace {

@@ -4,6 +4,7 @@
 
 #include <string>
 
+#include "core/hex_byte.h"
 #include "core/message_check.h"
 
 namespace korvane {
@@ -13,7 +14,7 @@ struct WriteCase {
     const char* name;
     MessageFields fields;  // Edit1-Edit8 after GO
     // The texts, in the order of kNotations.
-    std::array<const char*, 6> texts;
+    std::array<const char*, kNotations.size()> texts;
 };
 
 void PrintTo(const WriteCase& c, std::ostream* os) { *os << c.name; }
@@ -122,6 +123,36 @@ TEST(WriteExclusiveText, WritesNothingForAFieldThatIsNoByte) {
             EXPECT_EQ(WriteExclusiveText(notation, fields), "") << fields[2] << " " << fields[4] << " " << fields[7];
         }
     }
+}
+
+struct MessageCase {
+    const char* name;
+    MessageFields fields;
+    const char* expected;
+};
+
+class BuildExclusiveTextTest : public testing::TestWithParam<MessageCase> {};
+
+TEST_P(BuildExclusiveTextTest, ComposesMessage) {
+    EXPECT_EQ(BuildExclusiveText(GetParam().fields), GetParam().expected);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, BuildExclusiveTextTest,
+    testing::Values(
+        MessageCase{"OneDataByte", {"40", "00", "7F", "00", "", "", "", "41"},
+                    "F0 41 10 42 12 40 00 7F 00 41 F7"},
+        MessageCase{"FourDataBytes", {"40", "01", "30", "01", "02", "03", "04", "05"},
+                    "F0 41 10 42 12 40 01 30 01 02 03 04 05 F7"},
+        MessageCase{"GapAddsNoToken", {"40", "00", "7F", "00", "", "10", "", "31"},
+                    "F0 41 10 42 12 40 00 7F 00 10 31 F7"},
+        MessageCase{"TextsGoInAsTheyStand", {"4", "", "7F", "x", "", "", "", "NG"},
+                    "F0 41 10 42 12 4  7F x NG F7"}),
+    [](const testing::TestParamInfo<MessageCase>& p) { return p.param.name; });
+
+TEST(BuildExclusiveTextTest, LengthIs32ForOneDataByteAnd41ForFour) {
+    EXPECT_EQ(BuildExclusiveText({"00", "00", "00", "00", "", "", "", "00"}).size(), 32u);
+    EXPECT_EQ(BuildExclusiveText({"00", "00", "00", "00", "00", "00", "00", "00"}).size(), 41u);
 }
 
 }  // namespace

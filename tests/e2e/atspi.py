@@ -19,6 +19,7 @@ sys.dont_write_bytecode = True  # no __pycache__ in the work tree
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 
 import atspi_harness as harness  # noqa: E402
+import atspi_heard  # noqa: E402
 import xtools  # noqa: E402
 from atspi_harness import Buses, Listener, Orca, application, main_frame, pump  # noqa: E402
 from atspi_harness import relation_targets, spoken_on_focus, states, text_of  # noqa: E402
@@ -40,12 +41,15 @@ def project_version():
 VERSION = project_version()
 pyatspi = None  # imported once the buses run: it connects on import (harness.connect)
 
-HINTS = {
-    "Edit1": "アドレス上位バイト", "Edit2": "アドレス中位バイト", "Edit3": "アドレス下位バイト",
-    "Edit4": "第1バイト(MSB)", "Edit5": "第2バイト(LSB)", "Edit6": "第3バイト", "Edit7": "第4バイト",
-    "Edit8": "CheckSum", "Button1": "Check Sum 計算", "Button2": "終了", "Button3": "バージョン情報",
-    "Button4": "クリア", "Button5": "GSエクスクルーシブをクリップボードにコピー",
-}
+def read_hints():
+    """The window's hints, control by control: the fixture every layer reads."""
+    path = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "hints.tsv")
+    with open(path, encoding="utf-8") as f:
+        rows = [line.rstrip("\n").split("\t") for line in f if line.strip() and not line.startswith("#")]
+    return {control: hint for control, hint in rows}
+
+
+HINTS = read_hints()
 
 # The controls in creation order: name, kind, accessible name, the fields a label labels.
 CONTROLS = [
@@ -163,8 +167,7 @@ class Checks:
             xtools.keys("Tab")
             heard.append(spoken_on_focus(self.wait_focus(CONTROLS[i][2])))
             self.listener.clear()
-        want = ["アドレス 1 アドレス上位バイト", "アドレス 2 アドレス中位バイト", "アドレス 3 アドレス下位バイト",
-                "データ 1 第1バイト(MSB)", "データ 2 第2バイト(LSB)", "データ 3 第3バイト", "データ 4 第4バイト"]
+        want = [f"{CONTROLS[i][2]} {HINTS[CONTROLS[i][0]]}" for i in [0, 1, 2, 5, 6, 7, 8]]
         if heard != want:
             raise AssertionError(f"heard {heard}")
 
@@ -339,6 +342,7 @@ def run_checks(checks, only=""):
         ("Info box: text exposed, OK button named and focused", checks.check_info_box),
         ("the menu of Ctrl+Shift+C: named, its items heard by the texts they copy", checks.check_copy_as_menu),
         ("Orca calls each field by its own name and says Sum 41 after GO", checks.check_orca_says),
+        *[(name, lambda check=check: check(checks)) for name, check in atspi_heard.TABLE],
     ]
     passed, failed, _ = run_table(table, only)
     return passed, failed

@@ -64,7 +64,8 @@ def pump(seconds, until=lambda: False):
 class Listener:
     """Records the events a screen reader listens for."""
     TYPES = ["object:state-changed:focused", "object:property-change:accessible-description",
-             "object:property-change:accessible-name", "object:state-changed:showing"]
+             "object:property-change:accessible-name", "object:state-changed:showing",
+             "object:text-selection-changed"]
 
     def __init__(self):
         self.events = []
@@ -139,7 +140,9 @@ class Orca:
         os.makedirs(home, exist_ok=True)
         # Started like the program, so that the session ends what it starts
         # (the speech server's attempts) with everything else.
-        self.process = subprocess.Popen(["orca", "--replace", "--debug-file", self.log],
+        # Without a braille display its attempts to reach one can hold Orca
+        # past its end, its log unwritten: braille is not what is heard.
+        self.process = subprocess.Popen(["orca", "--replace", "--disable", "braille", "--debug-file", self.log],
                                         env=dict(session.env, HOME=home), stdin=subprocess.DEVNULL,
                                         stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL,
                                         start_new_session=True)
@@ -153,9 +156,17 @@ class Orca:
     def said(self):
         """Ends Orca; the lines it spoke."""
         self.process.terminate()
-        try:
-            self.process.wait(timeout=10)
-        except subprocess.TimeoutExpired:
+        # Orca's handler of the signal runs only once its main loop calls
+        # back into Python, for an event: a lone Shift gives it one (and
+        # does nothing in the window). Killed, it would lose the end of
+        # its log, which it writes through a buffer.
+        for _ in range(20):
+            try:
+                self.process.wait(timeout=0.5)
+                break
+            except subprocess.TimeoutExpired:
+                xtools.keys("shift")
+        else:
             self.process.kill()
         with open(self.log, encoding="utf-8", errors="replace") as f:
             return [line.strip() for line in re.findall(r"SPEECH OUTPUT: '(.*?)'", f.read())]

@@ -84,7 +84,7 @@ def check_box_copy(checks):
     caption, text, buttons = _parts(copied)
     assert caption == CHECK_CAPTION, f"caption {caption!r}"
     assert "正しくは 41" in text and "GS Reset" in text, f"text {text!r}"
-    assert text.endswith("修正したテキストをクリップボードに入れますか?"), f"text {text!r}"
+    assert text.endswith("修正したテキストをクリップボードに入れますか？"), f"text {text!r}"
     assert _two_buttons(buttons), f"buttons {buttons!r}"
 
 

@@ -29,7 +29,8 @@ apps=$root/usr/share/applications
 icons=$root/usr/share/icons/hicolor
 metainfo=$root/usr/share/metainfo/org.example.korvane.metainfo.xml
 doc=usr/share/doc/korvane
-icon_sizes=(16 24 32 48 64 128 256)
+# The sizes the icon is rendered in, as the build reads them.
+mapfile -t icon_sizes < <(grep -E '^[0-9]+$' app/resources/icons/sizes.txt)
 # Every file the install puts under the prefix, and so the package holds.
 files=(usr/bin/Korvane usr/share/man/man1/Korvane.1.gz usr/share/applications/korvane.desktop
        usr/share/metainfo/org.example.korvane.metainfo.xml usr/share/icons/hicolor/scalable/apps/korvane.svg
@@ -124,7 +125,7 @@ deb_info() {
     grep -qx " $field" <<<"$info" || { echo "no '$field'"; return 1; }
   done
   local names; names=$(sed -n 's/^ Depends: //p' <<<"$info" | tr ',|' '\n\n' | sed 's/(.*//; s/ //g')
-  for want in libqt6widgets6 libqt6gui6 libqt6core6 libc6 libstdc++6 qt6-qpa-plugins fonts-ipafont-gothic; do
+  for want in libqt6widgets6 libqt6gui6 libqt6core6 libc6 libstdc++6 qt6-qpa-plugins fonts-ipafont-gothic qt6-translations-l10n; do
     grep -qxF "$want" <<<"$names" || { echo "Depends lacks $want"; return 1; }
   done
   # Every declared package is one that dpkg knows here.

@@ -23,6 +23,8 @@ BYTE_CASES = [
     ("Latin-1 bytes", b"F0 41 10 42 12 40 00 7F 00 7F F7 ; caf\xe9 \xfc\xdf"),
     ("invalid UTF-8: a stray byte, an overlong form, an encoded surrogate",
      b"\xff F0 41 10 42 12 40 00 7F 00 7F F7 \xc0\xaf \xed\xa0\x80\n"),
+    ("NULs at the end only: checked without them, written back after the mend",
+     b"F0 41 10 42 12 40 00 7F 00 7F F7\n\x00\x00\x00"),
 ]
 
 

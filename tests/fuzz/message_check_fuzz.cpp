@@ -19,6 +19,7 @@
 #include <string>
 #include <string_view>
 
+#include "core/hex_byte.h"
 #include "core/message_check.h"
 #include "core/message_mend.h"
 #include "core/notation.h"
@@ -106,6 +107,12 @@ void CheckMendCharacters(std::string_view text, const korvane::ChecksumMend& fix
     const std::size_t end = written.size() - std::min(written.size(), suffix);
     Require(end >= digits.size() && written.compare(end - digits.size(), digits.size(), digits) == 0,
             "a mend writes the right checksum's digits");
+    if (fix.Escape) {
+        // A bytes literal's byte: \xnn in place of the whole token, or after the last one.
+        Require(written == "\\x" + digits && fix.Lower, "a bytes literal's checksum is \\xnn in lower case");
+        Require(!fix.Insert || fix.Length == 0, "an insertion writes over nothing");
+        return;
+    }
     if (!fix.Insert) {
         Require(written == digits && TokenValue(text.substr(fix.Offset, fix.Length), fix.Decimal) == fix.Given,
                 "a replacement writes over the wrong checksum's digits alone");

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "tests/core/message_check_cases.h"
+#include "tests/core/notation_cases.h"
 
 namespace {
 
@@ -57,8 +58,10 @@ int main(int argc, char** argv) {
     }
     int written = 0;
     for (const korvane::MessageTextCase& c : korvane::MessageTextCases()) written += Write(argv[1], c.name, c.text);
+    for (const korvane::MessageTextCase& c : korvane::NotationTextCases()) written += Write(argv[1], c.name, c.text);
     written += Write(argv[2], "c-array-64k", CArray());
     written += Write(argv[2], "line-1m", LongLine());
     std::cout << written << " seeds\n";
-    return written == static_cast<int>(korvane::MessageTextCases().size()) + 2 ? 0 : 1;
+    const std::size_t cases = korvane::MessageTextCases().size() + korvane::NotationTextCases().size();
+    return written == static_cast<int>(cases) + 2 ? 0 : 1;
 }

@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Torture of the single-instance lock on Linux: tests/lock/torture.sh BINARY
 # Starts many copies at once, kills the running copy with SIGKILL, runs
-# with a FIFO, a link or a directory at the lock path, without
+# with a FIFO, a link or a directory at the lock path (and an obstacle
+# that goes away while a copy runs, and one at every place), without
 # $XDG_RUNTIME_DIR and as other users (root only: throwaway users).
 # Runs on its own virtual display; exits 1 when any check fails.
 set -uo pipefail
@@ -108,6 +109,8 @@ kill9_rounds() {
   launch XDG_RUNTIME_DIR="$rt"
   prev=$STARTED
   poll 20 has_window "$prev" || fail "first copy has no window"
+  # The other places are only looked at: the one file made is the lock.
+  [ "$(ls -A "$rt")" = Korvane.lock ] && pass "the one file made is Korvane.lock" || fail "made: $(ls -A "$rt")"
   for i in $(seq "$ROUNDS"); do
     kill -KILL "$prev"
     wait "$prev" 2>/dev/null
@@ -156,10 +159,58 @@ squatted_lock_path() {
   done
 }
 
+# An obstacle at the lock path that goes away while the first copy runs on
+# Korvane.lock.2: the next start, which can now lock Korvane.lock, still
+# finds the first copy.
+obstacle_goes_away() {
+  local kind rt
+  for kind in fifo dangling-link; do
+    echo "a $kind at the lock path, removed while the first copy runs"
+    rt=$(runtime_dir)
+    make_at "$kind" "$rt/Korvane.lock"
+    launch XDG_RUNTIME_DIR="$rt"
+    expect_running "start with a $kind at $rt/Korvane.lock" "$STARTED"
+    rm -f "$rt/Korvane.lock"
+    expect_refused "second copy after the $kind went" XDG_RUNTIME_DIR="$rt"
+    stop_all
+  done
+}
+
+# Obstacles at the first two places: the first copy holds Korvane.lock.3;
+# with both gone the next start still finds it. At all three: no place
+# locks, so every copy runs, unguarded, and the obstacles stay.
+all_places_taken() {
+  local rt before first
+  echo "obstacles at Korvane.lock and Korvane.lock.2, removed while the first copy runs"
+  rt=$(runtime_dir)
+  make_at fifo "$rt/Korvane.lock"
+  make_at dangling-link "$rt/Korvane.lock.2"
+  launch XDG_RUNTIME_DIR="$rt"
+  expect_running "start on Korvane.lock.3" "$STARTED"
+  [ -f "$rt/Korvane.lock.3" ] && pass "the first copy made Korvane.lock.3" || fail "no Korvane.lock.3"
+  rm -f "$rt/Korvane.lock" "$rt/Korvane.lock.2"
+  expect_refused "second copy after both went" XDG_RUNTIME_DIR="$rt"
+  stop_all
+  echo "obstacles at all three places"
+  rt=$(runtime_dir)
+  make_at fifo "$rt/Korvane.lock"
+  make_at dangling-link "$rt/Korvane.lock.2"
+  mkfifo -m 600 "$rt/Korvane.lock.3"
+  before=$(ls -l "$rt")
+  launch XDG_RUNTIME_DIR="$rt"
+  first=$STARTED
+  expect_running "first copy, unguarded" "$first"
+  launch XDG_RUNTIME_DIR="$rt"
+  expect_running "second copy, unguarded" "$STARTED"
+  alive "$first" && pass "first copy unaffected" || fail "first copy ended"
+  [ "$(ls -l "$rt")" = "$before" ] && pass "the three obstacles are left as they were" || fail "the obstacles were changed"
+  stop_all
+}
+
 # The rest needs other users: root makes throwaway ones.
 USERS_READY=0
-USER_GROUPS=6  # without_runtime_dir, session_runtime_dir, other_users, squatters, read_only_lock,
-               # unreadable_lock
+USER_GROUPS=7  # without_runtime_dir, session_runtime_dir, other_users, squatters, read_only_lock,
+               # unreadable_lock, unreadable_made_readable
 make_users() {
   if [ "$(id -u)" != 0 ]; then
     not_run "$USER_GROUPS" "$USER_GROUPS groups of checks with other users: not root, so no throwaway users"
@@ -318,9 +369,29 @@ unreadable_lock() {
   stop_all
 }
 
+# A file at the lock path this user may not read, made readable while the
+# first copy runs on Korvane.lock.2: the next start finds the first copy.
+unreadable_made_readable() {
+  echo "an unreadable file at the lock path, made readable while the first copy runs"
+  local u=korvane-t1 rt first
+  rt=$(runtime_dir)
+  chown "$u" "$rt"
+  make_at unreadable-file "$rt/Korvane.lock"
+  chown "$u" "$rt/Korvane.lock"
+  as "$u" XDG_RUNTIME_DIR="$rt"
+  first=$STARTED
+  expect_running "first copy" "$first"
+  chmod 600 "$rt/Korvane.lock"
+  as_refused "second copy after the chmod" "$u" XDG_RUNTIME_DIR="$rt"
+  alive "$first" && pass "first copy unaffected" || fail "first copy ended"
+  stop_all
+}
+
 crowd_rounds
 kill9_rounds
 squatted_lock_path
+obstacle_goes_away
+all_places_taken
 make_users
 if ((USERS_READY)); then
   without_runtime_dir
@@ -329,5 +400,6 @@ if ((USERS_READY)); then
   squatters
   read_only_lock
   unreadable_lock
+  unreadable_made_readable
 fi
 summary "lock torture"

@@ -186,6 +186,11 @@ const char* KeyName(Key key) {
         case Key::D4: return "4";
         case Key::D5: return "5";
         case Key::D6: return "6";
+        case Key::Alt: return "Alt";
+        case Key::Kp1: return "Kp1";
+        case Key::Kp3: return "Kp3";
+        case Key::KpEnd: return "KpEnd";
+        case Key::KpPageDown: return "KpPageDown";
     }
     return "?";
 }

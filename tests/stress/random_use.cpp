@@ -5,6 +5,7 @@
 #include <sstream>
 
 #include "core/checksum.h"
+#include "core/message_write.h"
 #include "tests/stress/dialogs.h"
 #include "tests/stress/invariants.h"
 

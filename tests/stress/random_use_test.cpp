@@ -9,6 +9,7 @@
 #include <string>
 
 #include "core/checksum.h"
+#include "core/message_write.h"
 #include "tests/stress/invariants.h"
 #include "tests/stress/random_use.h"
 

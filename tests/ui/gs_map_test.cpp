@@ -1,6 +1,7 @@
-// The program's GS table against core/gs_map.tsv, row for row; every row
-// found again by naming a message at its own address; and every value name
-// and unit the TSV writes, read from it here on its own, as the boxes say it.
+// The program's table against each family's TSV (core/gs_map.tsv and
+// core/maps/), row for row; every row found again by naming a message at
+// its own address; and every value name and unit the TSV writes, read from
+// it here on its own, as the boxes say it.
 #include "core/gs_map.h"
 
 #include <gtest/gtest.h>
@@ -18,7 +19,7 @@
 
 namespace korvane {
 
-std::string_view GsMapSourceText();  // generated beside the table
+std::string_view MapSourceText(std::string_view name);  // generated beside the table
 
 namespace {
 
@@ -42,28 +43,77 @@ const char* ScopeName(GsScope scope) {
         case GsScope::DrumMap1: return "drum-map1";
         case GsScope::DrumMap2: return "drum-map2";
         case GsScope::PortB: return "portB";
+        case GsScope::XgPart: return "xg-part";
+        case GsScope::XgDrum: return "xg-drum";
+        case GsScope::Mt32Part: return "mt32-part";
+        case GsScope::Mt32Timbre: return "mt32-timbre";
+        case GsScope::Universal: return "universal";
     }
     return "?";
 }
 
+// One family's map: its TSV and how many rows it has.
+struct MapCase {
+    const char* File;
+    std::size_t Rows;
+};
+
+constexpr MapCase kMaps[] = {{"gs_map.tsv", 256}, {"xg_map.tsv", 119}, {"mt32_map.tsv", 39}, {"universal.tsv", 56}};
+
+std::vector<std::uint8_t> HexBytes(const std::string& hex) {
+    std::vector<std::uint8_t> bytes;
+    for (std::size_t i = 0; i + 1 < hex.size(); i += 2) bytes.push_back(static_cast<std::uint8_t>(std::stoi(hex.substr(i, 2), nullptr, 16)));
+    return bytes;
+}
+
+// The maker and the model of a row's model cell: "42" is Roland's, "43 4C" names both.
+int MakerOf(const std::string& cell) { return cell.size() > 2 ? Hex(cell.substr(0, 2)) : 0x41; }
+int ModelOf(const std::string& cell) { return Hex(cell.substr(cell.size() - 2)); }
+
 // The TSV's data rows, split into their twelve cells.
-std::vector<std::vector<std::string>> TsvRows() {
+std::vector<std::vector<std::string>> TsvRows(const char* file) {
     std::vector<std::vector<std::string>> rows;
-    for (const std::string& line : Split(GsMapSourceText(), '\n')) {
+    for (const std::string& line : Split(MapSourceText(file), '\n')) {
         if (!line.empty()) rows.push_back(Split(line, '\t'));
     }
-    rows.erase(rows.begin());  // the header
+    if (!rows.empty()) rows.erase(rows.begin());  // the header
     return rows;
 }
 
-TEST(GsMapTest, AgreesWithTheTsvRowForRow) {
-    const auto rows = TsvRows();
-    ASSERT_EQ(rows.size(), 256u);
-    EXPECT_EQ(GsMap().size(), rows.size());
+// A universal row is found by its key, the bytes its address cell writes.
+const GsParam* RowOf(const std::vector<std::string>& r) {
+    if (r[2] == "universal") {
+        const std::vector<std::uint8_t> key = HexBytes(r[1]);
+        const UniversalKey* found = FindUniversalKey(MakerOf(r[0]), key);
+        return found && found->Size == key.size() ? found->Row : nullptr;
+    }
+    return FindMapRow(MakerOf(r[0]), ModelOf(r[0]), Hex(r[1]));
+}
+
+// The naming of a message at a row's own address (or key) with these data bytes.
+GsNaming NamedAt(const GsParam& p, const std::vector<std::string>& r, const std::vector<std::uint8_t>& data) {
+    std::vector<std::uint8_t> body = r[2] == "universal" ? HexBytes(r[1]) : std::vector<std::uint8_t>{
+        static_cast<std::uint8_t>(p.Address >> 16), static_cast<std::uint8_t>(p.Address >> 8 & 0xFF),
+        static_cast<std::uint8_t>(p.Address & 0xFF)};
+    body.insert(body.end(), data.begin(), data.end());
+    return r[2] == "universal" ? NameUniversalMessage(p.Maker, body) : NameMapMessage(p.Maker, 0x10, p.Model, body);
+}
+
+class GsMapTest : public testing::TestWithParam<MapCase> {};
+
+TEST(GsMapsTest, TheTableHoldsEveryMapsRows) {
+    std::size_t rows = 0;
+    for (const MapCase& m : kMaps) rows += TsvRows(m.File).size();
+    EXPECT_EQ(GsMap().size(), rows);
+}
+
+TEST_P(GsMapTest, AgreesWithTheTsvRowForRow) {
+    const auto rows = TsvRows(GetParam().File);
+    ASSERT_EQ(rows.size(), GetParam().Rows);
     for (std::size_t i = 0; i < rows.size(); ++i) {
         const std::vector<std::string>& r = rows[i];
         ASSERT_EQ(r.size(), 12u) << "row " << i + 1;
-        const GsParam* p = FindGsRow(Hex(r[0]), Hex(r[1]));
+        const GsParam* p = RowOf(r);
         ASSERT_NE(p, nullptr) << r[0] << " " << r[1];
         EXPECT_EQ(p->Row, static_cast<int>(i + 1)) << r[1];
         EXPECT_EQ(ScopeName(p->Scope), r[2]) << r[1];
@@ -73,22 +123,20 @@ TEST(GsMapTest, AgreesWithTheTsvRowForRow) {
         EXPECT_EQ(p->Min, Hex(r[6])) << r[1];
         EXPECT_EQ(p->Max, Hex(r[7])) << r[1];
         EXPECT_EQ(p->Default, Hex(r[8])) << r[1];
-        EXPECT_EQ(p->Kind == GsKind::Block, r[3].empty()) << r[1];
+        // A row without a size names its data as a whole, or reads it itself.
+        EXPECT_EQ(p->Kind == GsKind::Block || p->Kind == GsKind::Identity, r[3].empty()) << r[1];
     }
 }
 
 // A message at a row's own address names that row; a port-B row's address
 // names its block and the port-A parameter at the same offsets.
-TEST(GsMapTest, EveryRowIsFoundByItsOwnAddress) {
-    for (const auto& r : TsvRows()) {
-        const int model = Hex(r[0]), address = Hex(r[1]);
+TEST_P(GsMapTest, EveryRowIsFoundByItsOwnAddress) {
+    for (const auto& r : TsvRows(GetParam().File)) {
+        const int model = ModelOf(r[0]), address = r[2] == "portB" ? Hex(r[1]) : 0;
         const int size = r[3].empty() ? 1 : std::stoi(r[3]);
-        std::vector<std::uint8_t> body{static_cast<std::uint8_t>(address >> 16),
-                                       static_cast<std::uint8_t>(address >> 8 & 0xFF),
-                                       static_cast<std::uint8_t>(address & 0xFF)};
-        body.resize(body.size() + static_cast<std::size_t>(size), 0x20);
-        const GsNaming n = NameGsMessage(0x10, model, body);
-        const GsParam* row = FindGsRow(model, address);
+        const GsParam* row = RowOf(r);
+        ASSERT_NE(row, nullptr) << r[1];
+        const GsNaming n = NamedAt(*row, r, std::vector<std::uint8_t>(static_cast<std::size_t>(size), 0x20));
         ASSERT_NE(n.Param, nullptr) << r[1];
         if (r[2] == "portB") {
             EXPECT_EQ(n.Block, row) << r[1];
@@ -103,7 +151,6 @@ TEST(GsMapTest, EveryRowIsFoundByItsOwnAddress) {
         }
     }
 }
-
 
 // The values column read on its own, as a user of the map reads it: each
 // "XX=meaning", "XX-YY=meaning" or "MM LL=meaning" names values, and its
@@ -176,17 +223,18 @@ std::vector<std::uint8_t> DataOf(const GsParam& p, int value) {
     std::vector<std::uint8_t> data;
     const int bits = p.Kind == GsKind::Nibble ? 4 : 7;
     const int count = p.Kind == GsKind::Nibble || p.Kind == GsKind::Pair || p.Kind == GsKind::PairEnum ? p.Size : 1;
+    if (p.Kind == GsKind::LsbPair) return {static_cast<std::uint8_t>(value & 0x7F), static_cast<std::uint8_t>(value >> 7 & 0x7F)};
     for (int i = count - 1; i >= 0; --i) data.push_back(static_cast<std::uint8_t>(value >> (bits * i) & ((1 << bits) - 1)));
     return data;
 }
 
 // The value as the boxes say it, from a message at the row's own address.
-std::string Shown(const GsParam& p, int value) {
-    std::vector<std::uint8_t> body{static_cast<std::uint8_t>(p.Address >> 16),
-                                   static_cast<std::uint8_t>(p.Address >> 8 & 0xFF),
-                                   static_cast<std::uint8_t>(p.Address & 0xFF)};
-    for (const std::uint8_t b : DataOf(p, value)) body.push_back(b);
-    return GsValueText(NameGsMessage(0x10, p.Model, body), body);
+// (A value's text reads the data after three bytes, as a map's body has them.)
+std::string Shown(const GsParam& p, const std::vector<std::string>& r, int value) {
+    const std::vector<std::uint8_t> data = DataOf(p, value);
+    std::vector<std::uint8_t> body{0, 0, 0};
+    body.insert(body.end(), data.begin(), data.end());
+    return GsValueText(NamedAt(p, r, data), body);
 }
 
 // The units a row's values column gives a number in ("0-127 ms", "0.48 s").
@@ -211,9 +259,9 @@ bool SaysUnit(const std::string& text, const std::vector<std::string>& units) {
 
 // Every value a row names reads as its meaning, whole, and the table holds
 // exactly the names the row writes.
-TEST(GsMapTest, EveryNamedValueReadsAsTheRowWritesIt) {
-    for (const auto& r : TsvRows()) {
-        const GsParam& p = *FindGsRow(Hex(r[0]), Hex(r[1]));
+TEST_P(GsMapTest, EveryNamedValueReadsAsTheRowWritesIt) {
+    for (const auto& r : TsvRows(GetParam().File)) {
+        const GsParam& p = *RowOf(r);
         if (p.Kind != GsKind::Enum && p.Kind != GsKind::PairEnum && p.Kind != GsKind::OnOff) continue;
         const std::string& values = r[9];
         const std::vector<Named> named =
@@ -223,25 +271,30 @@ TEST(GsMapTest, EveryNamedValueReadsAsTheRowWritesIt) {
             EXPECT_EQ(p.EntryCount, named.size()) << r[1];
         }
         for (const Named& e : named) {
-            for (const int v : {e.Low, e.High}) EXPECT_EQ(Shown(p, v), NumberedAt(e, v)) << r[1] << " " << v;
+            for (const int v : {e.Low, e.High}) EXPECT_EQ(Shown(p, r, v), NumberedAt(e, v)) << r[1] << " " << v;
         }
     }
 }
 
 // Every row that gives its numbers a unit or a step says the value in it.
-TEST(GsMapTest, EveryValueWithAUnitIsShownInIt) {
-    for (const auto& r : TsvRows()) {
-        const GsParam& p = *FindGsRow(Hex(r[0]), Hex(r[1]));
+TEST_P(GsMapTest, EveryValueWithAUnitIsShownInIt) {
+    for (const auto& r : TsvRows(GetParam().File)) {
+        const GsParam& p = *RowOf(r);
         const std::vector<std::string> units = UnitsOf(r[9]);
         if (p.Kind == GsKind::Block || p.Kind == GsKind::Text || units.empty()) continue;
-        if (*p.Unit) {
-            EXPECT_TRUE(SaysUnit(std::string(" ") + p.Unit, units)) << r[1] << " " << p.Unit;
+        if (*GsUnit(p)) {
+            EXPECT_TRUE(SaysUnit(std::string(" ") + GsUnit(p), units)) << r[1] << " " << GsUnit(p);
         }
         const int value = p.Default >= 0 ? p.Default : p.Min >= 0 ? p.Min : 0;
-        const std::string shown = Shown(p, value);
+        const std::string shown = Shown(p, r, value);
         EXPECT_TRUE(SaysUnit(shown, units)) << r[1] << " " << r[5] << ": \"" << shown << "\"";
     }
 }
+
+INSTANTIATE_TEST_SUITE_P(Maps, GsMapTest, testing::ValuesIn(kMaps), [](const testing::TestParamInfo<MapCase>& p) {
+    std::string name = p.param.File;
+    return name.substr(0, name.find_first_of("_."));
+});
 
 }  // namespace
 }  // namespace korvane

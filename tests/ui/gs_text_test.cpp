@@ -7,7 +7,7 @@
 #include <cstdint>
 #include <string>
 
-#include "core/checksum.h"
+#include "core/hex_byte.h"
 #include "core/message_read.h"
 #include "ui/message_line.h"
 #include <vector>
@@ -48,17 +48,17 @@ INSTANTIATE_TEST_SUITE_P(
                  "値: 02 = Drum Map 2"},
         TextCase{"PortBBlock", 0x10, 0x42, {0x50, 0x10, 0x15, 0x01},
                  "パラメーター: ユーズ・フォー・リズム・パート (USE FOR RHYTHM PART)\r\n"
-                 "ブロック: パッチ・パート（ポートB）\r\n"
+                 "ブロック: パッチ・パート (ポート B)\r\n"
                  "場所: ポート B パート 10\r\n"
                  "値: 01 = Drum Map 1"},
         TextCase{"MasterTune", 0x10, 0x42, {0x40, 0x00, 0x00, 0x00, 0x04, 0x00, 0x00},
                  "パラメーター: マスター・チューン (MASTER TUNE)\r\n"
                  "値: 00 04 00 00 = 0.0 cent"},
         TextCase{"RunWithAWrongValue", 0x10, 0x42, {0x40, 0x01, 0x1E, 0x02, 0x19},
-                 "パラメーター: ボイス・リザーブ（パート15） (VOICE RESERVE PART 15)\r\n"
+                 "パラメーター: ボイス・リザーブ (パート 15) (VOICE RESERVE PART 15)\r\n"
                  "値: 02 = 2\r\n"
                  "このあとに続くパラメーター: 1 個\r\n"
-                 "注意: ボイス・リザーブ（パート16）の値 19 は範囲外です (範囲 00～18)。"},
+                 "注意: ボイス・リザーブ (パート 16) の値 19 は範囲外です (範囲 00～18)。"},
         TextCase{"OutOfRange", 0x10, 0x42, {0x40, 0x01, 0x30, 0x08},
                  "パラメーター: リバーブ・マクロ (REVERB MACRO)\r\n"
                  "値: 08\r\n"
@@ -76,22 +76,22 @@ INSTANTIATE_TEST_SUITE_P(
                  "注意: データが足りません。ピッチ・ファイン・チューンは 2 バイトですが、1 バイトしかありません。"},
         TextCase{"UnknownAddressSaidPlainly", 0x10, 0x42, {0x40, 0x30, 0x00, 0x00},
                  "注意: アドレス 40 30 00 は表にありません。"},
-        TextCase{"DeviceAndModel", 0x11, 0x16, {0x40, 0x00, 0x7F, 0x00},
+        TextCase{"DeviceAndModel", 0x11, 0x57, {0x40, 0x00, 0x7F, 0x00},
                  "注意: デバイスIDが 10 ではありません (11)。音源は自分のデバイスID (ふつうは 10) のメッセージだけを受け取ります。\r\n"
-                 "注意: モデルIDが 42 (GS) でも 45 (表示) でもありません (16)。アドレスは調べていません。"},
+                 "注意: モデルIDが 42 (GS) でも 45 (表示) でも 16 (MT-32) でもありません (57)。アドレスは調べていません。"},
         TextCase{"DisplayLetters", 0x10, 0x45, {0x10, 0x00, 0x00, 0x4B, 0x6F, 0x72, 0x76},
                  "パラメーター: ディスプレイ・レター (DISPLAYED LETTER)\r\n"
                  "値: 「Korv」"},
         TextCase{"BulkDump", 0x10, 0x42, {0x49, 0x00, 0x00, 0x01, 0x02, 0x03},
-                 "パラメーター: バルク・ダンプ（ドラム・セットアップ） (BULK DUMP (DRUM SETUP))\r\n"
+                 "パラメーター: バルク・ダンプ (ドラム・セットアップ) (BULK DUMP (DRUM SETUP))\r\n"
                  "値: 中身は解読しません (3 バイト)"},
         TextCase{"EvenStepsSayTheirByte", 0x10, 0x42, {0x40, 0x01, 0x53, 0x18},
                  "パラメーター: ディレイ・タイム・レシオ・レフト (DELAY TIME RATIO LEFT)\r\n"
                  "値: 100 % (18)"},
         TextCase{"DotsOutsideTheLayout", 0x10, 0x45, DotPage(0x1F),
-                 "パラメーター: ディスプレイ・ドット・データ（ページ1） (DISPLAYED DOT DATA PAGE 1)\r\n"
+                 "パラメーター: ディスプレイ・ドット・データ (ページ 1) (DISPLAYED DOT DATA PAGE 1)\r\n"
                  "値: 16×16 ドット、点灯 256\r\n"
-                 "注意: ディスプレイ・ドット・データ（ページ1）の 49 バイト目 (1F) は、ドットにならないビットを立てています"
+                 "注意: ディスプレイ・ドット・データ (ページ 1) の 49 バイト目 (1F) は、ドットにならないビットを立てています"
                  " (このバイトでドットになるのは 10 のビットだけです)。"},
         TextCase{"RunsOutOfTheMap", 0x10, 0x42, {0x40, 0x01, 0x3F, 0x00, 0x00, 0x00},
                  "パラメーター: コーラス・センド・レベル・トゥ・リバーブ (CHORUS SEND LEVEL TO REVERB)\r\n"
@@ -134,18 +134,18 @@ INSTANTIATE_TEST_SUITE_P(
                  "40 1A 15 ユーズ・フォー・リズム・パート (パート 11) = Drum Map 2: "
                  "チェックサム 7F は間違いです。正しくは 0F です。"},
         LineCase{"DrumNote", 0x10, 0x42, {0x41, 0x01, 0x3C, 0x3E}, 0x44, 0x44,
-                 "41 01 3C プレイ・ノート・ナンバー（マップ1） (ドラム・マップ 1 ノート C4 (60)) = D4 (62): "
+                 "41 01 3C プレイ・ノート・ナンバー (マップ 1) (ドラム・マップ 1 ノート C4 (60)) = D4 (62): "
                  "チェックサム 44 は正しいです。"},
         LineCase{"Run", 0x10, 0x42, {0x40, 0x11, 0x40, 0x40, 0x40, 0x40}, 0x2F, 0x2F,
-                 "40 11 40 スケール・チューニングC (パート 1) = 0 cent ほか 2 個: チェックサム 2F は正しいです。"},
+                 "40 11 40 スケール・チューニング C (パート 1) = 0 cent ほか 2 個: チェックサム 2F は正しいです。"},
         LineCase{"WarningsInBrackets", 0x11, 0x42, {0x40, 0x01, 0x30, 0x08}, 0x07, 0x07,
                  "40 01 30 リバーブ・マクロ [デバイスID 11] [範囲外 08]: チェックサム 07 は正しいです。"},
         LineCase{"Unknown", 0x10, 0x42, {0x40, 0x30, 0x00, 0x00}, 0x10, 0x10,
                  "40 30 00 [表にないアドレス]: チェックサム 10 は正しいです。"},
-        LineCase{"OtherModel", 0x10, 0x16, {0x12, 0x00, 0x00, 0x00}, 0x6E, 0x6E,
-                 "12 00 00 [モデルID 16]: チェックサム 6E は正しいです。"},
+        LineCase{"OtherModel", 0x10, 0x57, {0x12, 0x00, 0x00, 0x00}, 0x6E, 0x6E,
+                 "12 00 00 [モデルID 57]: チェックサム 6E は正しいです。"},
         LineCase{"StrayDotsTagged", 0x10, 0x45, DotPage(0x1F), 0x2F, 0x2F,
-                 "10 01 00 ディスプレイ・ドット・データ（ページ1） = 16×16 ドット、点灯 256 [ドットにならないビット]: "
+                 "10 01 00 ディスプレイ・ドット・データ (ページ 1) = 16×16 ドット、点灯 256 [ドットにならないビット]: "
                  "チェックサム 2F は正しいです。"},
         LineCase{"NoAddress", 0x10, 0x42, {0x40}, 0x40, 0x40, "40 [アドレス不足]: チェックサム 40 は正しいです。"}),
     [](const testing::TestParamInfo<LineCase>& p) { return p.param.name; });

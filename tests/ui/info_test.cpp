@@ -14,5 +14,11 @@ TEST(InfoText, NameAndVersionLinesStandAsWritten) {
     EXPECT_NE(text.find("\r\nE-Mail : "), std::string::npos);
 }
 
+// The whole box: the credit and the contact as the build was told them.
+TEST(InfoText, FiveLines) {
+    EXPECT_EQ(InfoText(), "Korvane 計算プログラム\r\nVer " KORVANE_VERSION " (Free!)\r\n\r\n" KORVANE_CREDIT
+                          "\r\nE-Mail : " KORVANE_CONTACT);
+}
+
 }  // namespace
 }  // namespace korvane

@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "gui/win32/control.h"
+#include "tests/hints_fixture.h"
 #include "ui/form_unit.h"
 
 namespace {
@@ -61,21 +62,15 @@ struct Accessible {
 struct Expected {
     const char* control;
     const char* name;
-    const char* description;
 };
 
-// Names and descriptions: each field by its row and place, buttons and
-// labels by their captions; hints as descriptions.
+// Names: each field by its row and place, buttons and labels by their
+// captions; the descriptions are the hints (tests/hints.tsv).
 const Expected kNamed[] = {
-    {"Edit1", "アドレス 1", "アドレス上位バイト"}, {"Edit2", "アドレス 2", "アドレス中位バイト"},
-    {"Edit3", "アドレス 3", "アドレス下位バイト"}, {"StaticText1", "アドレス", ""},
-    {"StaticText2", "データ", ""},                 {"Edit4", "データ 1", "第1バイト(MSB)"},
-    {"Edit5", "データ 2", "第2バイト(LSB)"},       {"Edit6", "データ 3", "第3バイト"},
-    {"Edit7", "データ 4", "第4バイト"},            {"Button1", "GO", "Check Sum 計算"},
-    {"Button2", "END", "終了"},                     {"StaticText3", "Sum", ""},
-    {"Edit8", "Sum", "CheckSum"},                  {"Button3", "Info", "バージョン情報"},
-    {"Button4", "CLS", "クリア"},
-    {"Button5", "Copy", "GSエクスクルーシブをクリップボードにコピー"},
+    {"Edit1", "アドレス 1"}, {"Edit2", "アドレス 2"}, {"Edit3", "アドレス 3"}, {"StaticText1", "アドレス"},
+    {"StaticText2", "データ"}, {"Edit4", "データ 1"}, {"Edit5", "データ 2"}, {"Edit6", "データ 3"},
+    {"Edit7", "データ 4"}, {"Button1", "GO"}, {"Button2", "END"}, {"StaticText3", "Sum"},
+    {"Edit8", "Sum"}, {"Button3", "Info"}, {"Button4", "CLS"}, {"Button5", "Copy"},
 };
 
 class AccessibleWindow : public testing::Test {
@@ -91,7 +86,7 @@ TEST_F(AccessibleWindow, EveryControlNamedAndDescribed) {
         const Accessible a(Handle(e.control));
         ASSERT_EQ(a.hr, S_OK) << e.control;
         EXPECT_EQ(a.Name(), e.name) << e.control;
-        EXPECT_EQ(a.Description(), e.description) << e.control;
+        EXPECT_EQ(a.Description(), std::string(korvane::test::HintOf(e.control))) << e.control;
     }
 }
 

@@ -6,9 +6,11 @@
 #include <string>
 #include <vector>
 
+#include "core/message_check.h"
 #include "gui/forms.h"
 #include "tests/window/driver.h"
 #include "tests/window/scenarios.h"
+#include "ui/message_check_box.h"
 
 namespace korvane::test {
 namespace {
@@ -17,7 +19,7 @@ constexpr Mods kCtrl{false, true, false};
 constexpr Mods kShift{true, false, false};
 
 int AskYesNo() {
-    return gui::Application->MessageBox("書き換えますか?", "確認", gui::mbYesNo | gui::mbTaskModal | gui::mbIconWarning);
+    return gui::Application->MessageBox("書き換えますか？", "確認", gui::mbYesNo | gui::mbTaskModal | gui::mbIconWarning);
 }
 
 struct AnswerCase {
@@ -36,7 +38,7 @@ TEST_P(YesNoBoxTest, KeysGiveTheAnswer) {
     const ModalBox box = driver->AnswerModalOpenedBy([&] { result = AskYesNo(); }, {false, GetParam().keys});
     ASSERT_TRUE(box.found) << "the box gave " << result;
     EXPECT_EQ(box.caption, "確認");
-    EXPECT_EQ(box.text, "書き換えますか?");
+    EXPECT_EQ(box.text, "書き換えますか？");
     EXPECT_EQ(box.buttons.size(), 2u);
     EXPECT_EQ(result, GetParam().expected);
     EXPECT_TRUE(driver->WindowOpen());
@@ -102,19 +104,16 @@ TEST(BoxCopy, InfoBoxCopiesCaptionTextAndOk) {
 
 TEST(BoxCopy, MessageCheckBoxCopiesItsLines) {
     const std::unique_ptr<WindowDriver> driver = MakeDriver();
-    driver->SetClipboardText("F0 41 10 42 12 40 00 7F 00 41 F7\nF0 41 10 42 12 40 00 7F 00 7F F7");
+    const std::string clip = "F0 41 10 42 12 40 00 7F 00 41 F7\nF0 41 10 42 12 40 00 7F 00 7F F7";
+    driver->SetClipboardText(clip);
     const ModalBox box = driver->AnswerModalOpenedBy([&] { driver->PressKey(Key::V, {true, true, false}); },
                                                      {true, {{Key::Tab, {}}, {Key::Return, {}}}});
     ASSERT_TRUE(box.found);
     ASSERT_EQ(box.buttons.size(), 2u);
     EXPECT_EQ(WithLineFeeds(box.copied),
+              // The words are the text table's to check (tests/ui): here the frame.
               std::string(kRule) + "メッセージの確認\n" + kRule +
-                  "システム・エクスクルーシブ・メッセージが 2 個あります (すべて Roland のデータセット)。\nチェックサムが正しいもの: 1 個\n"
-                  "チェックサムが間違っているもの: 1 個\n"
-                  "・1 番目: 40 00 7F モード・セット = GS Reset: チェックサム 41 は正しいです。\n"
-                  "・2 番目: 40 00 7F モード・セット = GS Reset: チェックサム 7F は間違いです。正しくは 41 です。\n\n"
-                  "修正したテキストをクリップボードに入れますか?\n" +
-                  kRule + Drawn(box.buttons[0]) + "   " + Drawn(box.buttons[1]) + "   \n" + kRule);
+                  WithLineFeeds(MessageCheckText(CheckExclusiveText(clip))) + "\n" + kRule + Drawn(box.buttons[0]) + "   " + Drawn(box.buttons[1]) + "   \n" + kRule);
     // No keeps the clipboard as Ctrl+C left it.
     EXPECT_EQ(driver->ClipboardText(), box.copied);
 }
@@ -125,7 +124,7 @@ TEST(BoxCopy, YesNoBoxCopiesBothButtonsAndStaysOpen) {
     const ModalBox box = driver->AnswerModalOpenedBy([&] { result = AskYesNo(); }, {true, {{Key::Return, {}}}});
     ASSERT_TRUE(box.found);
     ASSERT_EQ(box.buttons.size(), 2u);
-    EXPECT_EQ(WithLineFeeds(box.copied), std::string(kRule) + "確認\n" + kRule + "書き換えますか?\n" + kRule +
+    EXPECT_EQ(WithLineFeeds(box.copied), std::string(kRule) + "確認\n" + kRule + "書き換えますか？\n" + kRule +
                                              Drawn(box.buttons[0]) + "   " + Drawn(box.buttons[1]) + "   \n" + kRule);
     EXPECT_EQ(result, gui::idYes);
 }

@@ -12,7 +12,10 @@
 namespace korvane::test {
 
 enum class Key { Return, Enter, Tab, Escape, Space, Left, Right, Up, Down, Backspace, Delete, V, C, M, N, F1,
-                 D1, D2, D3, D4, D5, D6 };
+                 D1, D2, D3, D4, D5, D6,
+                 // Alt alone; the keypad's 1 and 3 with NumLock on (Kp1, Kp3) and off
+                 // (KpEnd, KpPageDown).
+                 Alt, Kp1, Kp3, KpEnd, KpPageDown };
 
 struct Mods {
     bool shift = false;

@@ -14,7 +14,7 @@ TEST(QtYesNoBox, ButtonsInJapaneseWithAccelerators) {
     const std::unique_ptr<WindowDriver> driver = MakeDriver();
     int result = -1;
     const ModalBox box = driver->AnswerModalOpenedBy(
-        [&] { result = gui::Application->MessageBox("書き換えますか?", "確認", gui::mbYesNo | gui::mbTaskModal); },
+        [&] { result = gui::Application->MessageBox("書き換えますか？", "確認", gui::mbYesNo | gui::mbTaskModal); },
         {true, {{Key::Return, {}}}});
     ASSERT_TRUE(box.found);
     EXPECT_EQ(box.buttons, (std::vector<std::string>{"はい(&Y)", "いいえ(&N)"}));

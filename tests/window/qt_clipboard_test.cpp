@@ -66,5 +66,17 @@ TEST(MessageCheck, TextCutAtNulIsNotMended) {
     EXPECT_TRUE(failures.empty()) << failures;
 }
 
+// NULs only at the end: the text before them is checked and mended, and
+// Yes writes them back after it.
+TEST(MessageCheck, NulTailIsWrittenBackAfterTheMend) {
+    const std::unique_ptr<WindowDriver> driver = MakeDriver();
+    const std::string nuls(3, '\0');
+    const std::string script = "setclip \"F0 41 10 42 12 40 00 7F 00 7F F7" + nuls + "\"\n"
+                               "checkbox \"*\" yes key V ctrl shift\n"
+                               "clipboard \"F0 41 10 42 12 40 00 7F 00 41 F7" + nuls + "\"";
+    const std::string failures = RunScenario(*driver, script);
+    EXPECT_TRUE(failures.empty()) << failures;
+}
+
 }  // namespace
 }  // namespace korvane::test

@@ -4,6 +4,7 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QElapsedTimer>
+#include <QEventLoop>
 #include <QHelpEvent>
 #include <QMenu>
 #include <QMessageBox>
@@ -55,8 +56,19 @@ Qt::Key QtKey(Key key) {
         case Key::D4: return Qt::Key_4;
         case Key::D5: return Qt::Key_5;
         case Key::D6: return Qt::Key_6;
+        case Key::Alt: return Qt::Key_Alt;
+        case Key::Kp1: return Qt::Key_1;
+        case Key::Kp3: return Qt::Key_3;
+        case Key::KpEnd: return Qt::Key_End;
+        case Key::KpPageDown: return Qt::Key_PageDown;
     }
     return Qt::Key_unknown;
+}
+
+// The keypad's keys come with Qt's keypad modifier, as X11 delivers them.
+Qt::KeyboardModifiers KeypadOf(Key key) {
+    const bool keypad = key == Key::Kp1 || key == Key::Kp3 || key == Key::KpEnd || key == Key::KpPageDown;
+    return keypad ? Qt::KeypadModifier : Qt::NoModifier;
 }
 
 constexpr qint64 kPatienceMs = 5000;
@@ -104,7 +116,7 @@ public:
     TForm1& Form() override { return form_; }
 
     void PressKey(Key key, Mods mods) override {
-        const Qt::KeyboardModifiers m = QtMods(mods);
+        const Qt::KeyboardModifiers m = QtMods(mods) | KeypadOf(key);
         Qt::Key code = QtKey(key);
         if (code == Qt::Key_Tab && mods.shift) code = Qt::Key_Backtab;  // as X11 delivers it
         // A letter with Ctrl types its control character, as X11 delivers
@@ -140,6 +152,19 @@ public:
         QTest::mouseClick(w, Qt::RightButton, {}, centre);
         QContextMenuEvent menu(QContextMenuEvent::Mouse, centre, w->mapToGlobal(centre));
         QApplication::sendEvent(w, &menu);
+        // A field's own menu pops up without a loop of its own (QLineEdit
+        // calls popup(), not exec()): the click lasts while it is open, as
+        // the program's own menus do.
+        if (QPointer<QWidget> popup = QApplication::activePopupWidget()) {
+            QEventLoop loop;
+            QObject::connect(popup, &QObject::destroyed, &loop, &QEventLoop::quit);
+            QTimer check;
+            QObject::connect(&check, &QTimer::timeout, [&] {
+                if (!popup || !popup->isVisible()) loop.quit();
+            });
+            check.start(10);
+            loop.exec();
+        }
     }
 
     MenuSeen AnswerMenuOpenedBy(const std::function<void()>& action, const std::vector<KeyPress>& keys) override {
@@ -149,7 +174,7 @@ public:
             seen = ReadMenu(menu);
             for (const KeyPress& k : keys) {
                 if (&menu != QApplication::activePopupWidget()) break;
-                QTest::keyClick(&menu, QtKey(k.key), QtMods(k.mods));
+                QTest::keyClick(&menu, QtKey(k.key), QtMods(k.mods) | KeypadOf(k.key));
             }
         };
         AnswerOpenedBy<QMenu>(action, find, respond, [](QMenu& menu) { menu.close(); });

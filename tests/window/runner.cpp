@@ -7,7 +7,11 @@
 #include "core/message_check.h"
 #include "tests/window/driver.h"
 #include "tests/window/scenarios.h"
+#include "gui/menu.h"
+#include "ui/copy_as_menu.h"
+#include "ui/info.h"
 #include "ui/message_check_box.h"
+#include "ui/parameter_box.h"
 
 namespace korvane::test {
 namespace {
@@ -67,10 +71,17 @@ Key KeyNamed(const std::string& name, bool& ok) {
         {"Down", Key::Down},     {"Backspace", Key::Backspace}, {"Delete", Key::Delete}, {"V", Key::V},
         {"C", Key::C},           {"M", Key::M},         {"N", Key::N},         {"F1", Key::F1},
         {"1", Key::D1},          {"2", Key::D2},        {"3", Key::D3},        {"4", Key::D4},
-        {"5", Key::D5},          {"6", Key::D6}};
+        {"5", Key::D5},          {"6", Key::D6},        {"Alt", Key::Alt},     {"Kp1", Key::Kp1},
+        {"Kp3", Key::Kp3},       {"KpEnd", Key::KpEnd}, {"KpPageDown", Key::KpPageDown}};
     const auto it = keys.find(name);
     ok = it != keys.end();
     return ok ? it->second : Key::Return;
+}
+
+// The modifiers a key's name holds: NAME+shift+ctrl+alt.
+Mods HeldIn(const std::string& name) {
+    const auto held = [&](const char* mod) { return name.find(std::string("+") + mod) != std::string::npos; };
+    return {held("shift"), held("ctrl"), held("alt")};
 }
 
 // CR LF line breaks as LF, the form the drivers read a box's text in.
@@ -144,6 +155,12 @@ private:
     void ExpectEqual(const std::string& what, const std::string& actual, const std::string& expected) {
         if (actual != expected) Fail(what + " is \"" + actual + "\", expected \"" + expected + "\"");
     }
+    // A box shows its text laid out in lines (gui/box_lines.cpp): a break
+    // it adds stands where the text has a space or none, and a list line
+    // continues after an ideographic space. The words are the text's.
+    void ExpectBoxText(const std::string& shown, const std::string& text) {
+        if (!LaidOutFrom(shown, text)) ExpectEqual("box text", shown, text);
+    }
 
     // Input steps.
     void Type(const Words& w) { d_.TypeText(Arg(w, 1)); }
@@ -185,6 +202,7 @@ private:
         }
         const Words inner(w.begin() + static_cast<std::ptrdiff_t>(std::min(at, w.size())), w.end());
         if (inner.empty()) return Fail("no step after " + w[0]);
+        const std::string checked = d_.ClipboardText();
         const ModalBox box = d_.AnswerModalOpenedBy([&] { Step(inner); }, answer);
         if (!expected) {
             if (box.found) Fail("a box came up: " + box.caption + ": " + box.text);
@@ -192,10 +210,11 @@ private:
         }
         if (!box.found) return Fail("no message box came up");
         ExpectEqual("box caption", box.caption, "メッセージの確認");
-        // "*": the text the check's box function gives for the clipboard set
-        // last; the wording itself is the text table's to check.
-        const std::string text = w.at(1) == "*" ? WithLineFeeds(MessageCheckText(CheckExclusiveText(clip_))) : w.at(1);
-        ExpectEqual("box text", WithLineFeeds(box.text), text);
+        // "*": the text the check's box function gives for the clipboard's
+        // text as the step began; the wording itself is the text table's to
+        // check.
+        const std::string text = w.at(1) == "*" ? WithLineFeeds(MessageCheckText(CheckExclusiveText(checked))) : w.at(1);
+        ExpectBoxText(WithLineFeeds(box.text), text);
         ExpectEqual("box buttons", std::to_string(box.buttons.size()), answer.keys.empty() ? "1" : "2");
         ExpectLater(box.later, later);
     }
@@ -206,7 +225,9 @@ private:
             ExpectEqual("later box caption", b.caption, "メッセージの確認");
             texts.push_back(WithLineFeeds(b.text));
         }
-        if (texts != expected) {
+        if (texts.size() == expected.size()) {
+            for (std::size_t i = 0; i < texts.size(); ++i) ExpectBoxText(texts[i], expected[i]);
+        } else {
             std::string shown;
             for (const std::string& t : texts) shown += " \"" + t + "\"";
             Fail("boxes after the first:" + (shown.empty() ? std::string(" none") : shown));
@@ -218,10 +239,14 @@ private:
     void ParameterBox(const Words& w) {
         if (w.size() < 3) return Fail("parambox needs a text and the step that opens the box");
         const Words inner(w.begin() + 2, w.end());
+        const korvane::MessageFields fields = Fields();
         const ModalBox box = d_.CloseModalOpenedBy([&] { Step(inner); });
         if (!box.found) return Fail("no message box came up");
         ExpectEqual("box caption", box.caption, "パラメーター");
-        ExpectEqual("box text", WithLineFeeds(box.text), w[1]);
+        // "*": what the box's text function gives for the fields as the
+        // step began; the wording is the text table's to check.
+        const ByteFields bytes{fields[0], fields[1], fields[2], fields[3], fields[4], fields[5], fields[6]};
+        ExpectBoxText(WithLineFeeds(box.text), w[1] == "*" ? WithLineFeeds(ParameterText(bytes)) : w[1]);
         if (!box.informationIcon) Fail("box has no information icon");
     }
 
@@ -235,7 +260,8 @@ private:
     }
 
     // menu KEYS STEP: STEP opens a popup menu, in which the keys (names
-    // joined by ",") are pressed. nomenu STEP: STEP opens no menu.
+    // joined by ",", each with any +shift, +ctrl, +alt held) are pressed.
+    // nomenu STEP: STEP opens no menu.
     void Menu(const Words& w) {
         const bool expected = w[0] == "menu";
         std::vector<KeyPress> keys;
@@ -244,13 +270,16 @@ private:
             for (std::size_t at = 0; at < names.size();) {
                 const std::size_t comma = std::min(names.find(',', at), names.size());
                 bool ok = false;
-                keys.push_back({KeyNamed(names.substr(at, comma - at), ok), {}});
+                const std::string name = names.substr(at, comma - at);
+                keys.push_back({KeyNamed(name.substr(0, name.find('+')), ok), HeldIn(name)});
                 if (!ok) return Fail("unknown key in " + names);
                 at = comma + 1;
             }
         }
         const Words inner(w.begin() + (expected ? 2 : 1), w.end());
         if (inner.empty()) return Fail("no step after " + w[0]);
+        menuFields_ = Fields();
+        menuCopyable_ = Control("Button5") && Control("Button5")->Enabled();
         menu_ = d_.AnswerMenuOpenedBy([&] { Step(inner); }, keys);
         if (expected && !menu_.found) Fail("no menu came up");
         if (!expected && menu_.found) Fail("a menu came up");
@@ -260,15 +289,42 @@ private:
     void MenuLines(const Words& w) {
         std::string shown;
         for (const std::string& line : menu_.lines) shown += (shown.empty() ? "" : "\n") + line;
-        ExpectEqual("menu", shown, Arg(w, 1));
+        ExpectEqual("menu", shown, Arg(w, 1) == "*" ? ExpectedMenuLines() : Arg(w, 1));
+    }
+
+    // "*": the lines the menu's text functions give for the window as the
+    // menu opened (an unavailable line marked "~ "); the wording is the
+    // text table's to check.
+    std::string ExpectedMenuLines() const {
+        std::string lines;
+        const auto add = [&lines](bool on, const std::string& caption) {
+            if (!lines.empty()) lines += '\n';
+            if (!on) lines += "~ ";
+            lines += caption;
+        };
+        const std::string note = CopyAsNote(menuCopyable_, menuFields_[7]);
+        if (!note.empty()) add(false, note);
+        const std::vector<gui::TMenuItem> items = CopyAsItems(menuFields_, menuCopyable_);
+        for (std::size_t i = 0; i < items.size(); ++i) {
+            add(items[i].Enabled, gui::MenuItemCaption(static_cast<int>(i) + 1, items[i].Caption));
+        }
+        return lines;
+    }
+
+    // Edit1-Edit8 as they stand.
+    korvane::MessageFields Fields() {
+        korvane::MessageFields f;
+        for (std::size_t i = 0; i < f.size(); ++i) {
+            if (auto* c = Control("Edit" + std::to_string(i + 1))) f[i] = c->Text();
+        }
+        return f;
     }
 
     void Walk(const Words& w) {
         const std::string keys = Arg(w, 1);
         bool ok = false;
         const Key key = KeyNamed(keys.substr(0, keys.find('+')), ok);
-        const auto held = [&](const char* mod) { return keys.find(std::string("+") + mod) != std::string::npos; };
-        const Mods mods{held("shift"), held("ctrl"), held("alt")};
+        const Mods mods = HeldIn(keys);
         if (!ok) return Fail("unknown key " + keys);
         for (std::size_t i = 2; i < w.size() && error_.empty(); ++i) {
             d_.PressKey(key, mods);
@@ -313,7 +369,7 @@ private:
         const ModalBox box = d_.CloseModalOpenedBy([&] { Step(inner); });
         if (!box.found) return Fail("no message box came up");
         ExpectEqual("box caption", box.caption, "バージョン情報");
-        ExpectEqual("box text", WithLineFeeds(box.text), WithLineFeeds(ExpectedInfoText()));
+        ExpectBoxText(WithLineFeeds(box.text), WithLineFeeds(ExpectedInfoText()));
         if (!box.informationIcon) Fail("box has no information icon");
     }
 
@@ -324,6 +380,8 @@ private:
     WindowDriver& d_;
     std::string clip_;  // what setclip put on the clipboard last
     MenuSeen menu_;
+    korvane::MessageFields menuFields_;  // the fields and Copy's state as the last menu opened
+    bool menuCopyable_ = false;
     std::string error_;
     std::ostringstream failures_;
 };
@@ -334,11 +392,23 @@ std::string RunScenario(WindowDriver& driver, const std::string& script) {
     return Interpreter(driver).Run(script);
 }
 
-std::string ExpectedInfoText() {
-    return "Korvane 計算プログラム\r\n"
-           "Ver " KORVANE_VERSION " (Free!)\r\n"
-           "\r\n" KORVANE_CREDIT "\r\n"
-           "E-Mail : " KORVANE_CONTACT;
+bool LaidOutFrom(const std::string& shownText, const std::string& givenText) {
+    const std::string shown = WithLineFeeds(shownText), text = WithLineFeeds(givenText);
+    std::size_t i = 0, j = 0;
+    while (i < shown.size() && j < text.size()) {
+        if (shown[i] == text[j]) {
+            ++i, ++j;
+        } else if (shown[i] == '\n') {
+            i += shown.compare(i + 1, 3, "\u3000") == 0 ? 4 : 1;
+            j += text[j] == ' ';
+        } else {
+            return false;
+        }
+    }
+    return i == shown.size() && j == text.size();
 }
+
+// The words are the text function's (tests/ui/info_test.cpp checks them).
+std::string ExpectedInfoText() { return InfoText(); }
 
 }  // namespace korvane::test

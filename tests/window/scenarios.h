@@ -4,8 +4,9 @@
 // One step per line or per ';'. Input steps:
 //   type TEXT            characters typed into the focused control
 //   key NAME [MOD...]    a key (Return Enter Tab Escape Space Left Right Up
-//                        Down Backspace Delete V C M N F1 1-6) with shift / ctrl /
-//                        alt
+//                        Down Backspace Delete V C M N F1 1-6; Alt alone; the
+//                        keypad's Kp1 Kp3, and KpEnd KpPageDown with NumLock
+//                        off) with shift / ctrl / alt
 //   walk NAME[+MOD...] C1 C2 ...  the key (with +shift, +ctrl, +alt held)
 //                        pressed once per control, the focus expected on
 //                        C1, then C2, ...
@@ -31,7 +32,7 @@
 //                        with the information icon; it is closed with OK
 //   nobox STEP           STEP opens no box
 //   menu KEYS STEP       STEP opens a popup menu, in which KEYS (key names
-//                        joined by ",") are pressed
+//                        joined by ",", each NAME[+MOD...]) are pressed
 //   nomenu STEP          STEP opens no menu
 //   menulines "TEXT"     the last menu's lines joined by \n, an unavailable
 //                        one after "~ ", accelerator marks (&) kept
@@ -68,6 +69,11 @@ inline constexpr char kWrongResetVerdict[] =
 // The version box's text, written out: five lines joined by CR LF (name,
 // version, an empty line, the credit and the contact address).
 std::string ExpectedInfoText();
+
+// Whether a box's shown text is the given text laid out in the box's lines
+// (gui/box_lines.cpp): a break the box adds stands where the text has a
+// space or none, a list line continues after an ideographic space.
+bool LaidOutFrom(const std::string& shown, const std::string& text);
 
 }  // namespace korvane::test
 

@@ -80,8 +80,8 @@ TEST(CopyWhileClipboardHeld, SaysNothingWasCopiedAndCopiesOnTheNextPress) {
         const ModalBox box = driver->CloseModalOpenedBy([&] { driver->Click(*form.Button5); });
         ASSERT_TRUE(box.found);
         EXPECT_EQ(box.caption, "コピー");
-        EXPECT_EQ(box.text, "ほかのプログラムがクリップボードを使っているため、何もコピーしませんでした。\r\n"
-                            "もう一度 Copy を押してください。");
+        EXPECT_TRUE(LaidOutFrom(box.text, "ほかのプログラムがクリップボードを使っているため、何もコピーしませんでした。\r\n"
+                            "もう一度 Copy を押してください。")) << box.text;
         EXPECT_EQ(holder.Release(), 0u);
     }
     EXPECT_TRUE(form.Button5->Enabled());
@@ -104,8 +104,8 @@ TEST(CheckWhileClipboardHeld, SaysTheClipboardCouldNotBeReadAndChecksOnTheNextPr
         const ModalBox box = driver->CloseModalOpenedBy([&] { driver->PressKey(Key::V, {true, true, false}); });
         ASSERT_TRUE(box.found);
         EXPECT_EQ(box.caption, "メッセージの確認");
-        EXPECT_EQ(box.text, "ほかのプログラムがクリップボードを使っているため、クリップボードを読めませんでした。\r\n"
-                            "もう一度 Ctrl+Shift+V を押してください。");
+        EXPECT_TRUE(LaidOutFrom(box.text, "ほかのプログラムがクリップボードを使っているため、クリップボードを読めませんでした。\r\n"
+                            "もう一度 Ctrl+Shift+V を押してください。")) << box.text;
         EXPECT_EQ(holder.Release(), 0u);
     }
     EXPECT_EQ(form.Edit1->Text(), "");
@@ -121,7 +121,7 @@ TEST(CheckTextWithNul, MendsTheTextUpToItsNul) {
     const std::unique_ptr<WindowDriver> driver = MakeDriver();
     const std::string script = std::string("setclip \"F0 41 10 42 12 40 00 7F 00 7F F7") + '\0' +
                                " 12 34\"\n"
-                               "checkbox \"" + kWrongResetVerdict + "\\n\\n修正したテキストをクリップボードに入れますか?\" yes key V ctrl shift\n"
+                               "checkbox \"" + kWrongResetVerdict + "\\n\\n修正したテキストをクリップボードに入れますか？\" yes key V ctrl shift\n"
                                "clipboard \"" + kMessage + "\"";
     const std::string failures = RunScenario(*driver, script);
     EXPECT_TRUE(failures.empty()) << failures;
@@ -188,8 +188,8 @@ TEST(CopyWhileClipboardHeld, TheMenuSaysSoAndNamesItsKey) {
         const ModalBox box = driver->CloseModalOpenedBy(chooseItem2);
         ASSERT_TRUE(box.found);
         EXPECT_EQ(box.caption, "コピー");
-        EXPECT_EQ(box.text, "ほかのプログラムがクリップボードを使っているため、何もコピーしませんでした。\r\n"
-                            "もう一度 Ctrl+Shift+C を押してください。");
+        EXPECT_TRUE(LaidOutFrom(box.text, "ほかのプログラムがクリップボードを使っているため、何もコピーしませんでした。\r\n"
+                            "もう一度 Ctrl+Shift+C を押してください。")) << box.text;
         EXPECT_EQ(holder.Release(), 0u);
     }
     EXPECT_EQ(driver->ClipboardText(), "before");

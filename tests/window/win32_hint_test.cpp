@@ -5,11 +5,17 @@
 
 #include <gtest/gtest.h>
 
+#include <commctrl.h>
+
 #include <atomic>
+#include <cwchar>
 #include <thread>
 
 #include "gui/win32/backend.h"
+#include "gui/win32/control.h"
 #include "tests/window/driver.h"
+#include "tests/window/scenarios.h"
+#include "tests/window/win32_input.h"
 #include "tests/window/win32_pump.h"
 
 namespace korvane::test {
@@ -68,6 +74,72 @@ TEST(Win32Hints, NoHintWhileAnotherProgramIsActive) {
     SetForegroundWindow(korvane);
     ASSERT_TRUE(PumpUntil([&] { return GetForegroundWindow() == korvane; }, kPatienceMs));
     EXPECT_EQ(driver->HintShownFor(*form.Button1), "Check Sum 計算");
+}
+
+// A visible window of this thread of the class, or null.
+HWND ShownWindowOfClass(const wchar_t* cls) {
+    struct Find {
+        const wchar_t* cls;
+        HWND found;
+    } find{cls, nullptr};
+    EnumThreadWindows(
+        GetCurrentThreadId(),
+        [](HWND hwnd, LPARAM lp) -> BOOL {
+            auto& f = *reinterpret_cast<Find*>(lp);
+            wchar_t name[32] = {};
+            GetClassNameW(hwnd, name, 32);
+            if (std::wcscmp(name, f.cls) != 0 || !IsWindowVisible(hwnd)) return TRUE;
+            f.found = hwnd;
+            return FALSE;
+        },
+        reinterpret_cast<LPARAM>(&find));
+    return find.found;
+}
+
+// Inside the menu's loop: whether a tip showed while the menu did; the
+// menu ends after a while with the pointer resting on Copy.
+struct TipOverMenu {
+    ULONGLONG menuSince = 0;
+    bool tipOverMenu = false;
+    bool ended = false;
+};
+TipOverMenu* tipWatch = nullptr;
+
+constexpr ULONGLONG kMenuRestMs = 1500;
+
+void CALLBACK WatchTipOverMenu(HWND, UINT, UINT_PTR, DWORD) {
+    if (!tipWatch || tipWatch->ended || !ShownWindowOfClass(L"#32768")) return;
+    const ULONGLONG now = GetTickCount64();
+    if (tipWatch->menuSince == 0) tipWatch->menuSince = now;
+    if (ShownWindowOfClass(TOOLTIPS_CLASSW)) tipWatch->tipOverMenu = true;
+    if (now - tipWatch->menuSince < kMenuRestMs) return;
+    tipWatch->ended = true;
+    EndMenu();
+}
+
+TEST(Win32Hints, NoHintOverTheOpenMenu) {
+    const std::unique_ptr<WindowDriver> driver = MakeDriver();
+    TForm1& form = driver->Form();
+    const std::string filled = RunScenario(*driver, "type 40; key Return; type 00; key Return; type 7F; key Return; "
+                                                    "type 00; key Return; click Button1; enabled Button5");
+    ASSERT_EQ(filled, "");
+    RECT r{};
+    GetWindowRect(gui::native::win32::CreateWindowIfNeeded(*form.Button5), &r);
+    const POINT at{(r.left + r.right) / 2, (r.top + r.bottom) / 2};
+    // The pointer comes to rest on Copy and right-clicks at once: the
+    // tip's delay runs out while the menu is open.
+    INPUT rest[] = {MouseInput({at.x - 1, at.y}, 0), MouseInput(at, 0)};
+    SendInput(2, rest, sizeof(INPUT));
+    TipOverMenu watch;
+    tipWatch = &watch;
+    const UINT_PTR timer = SetTimer(nullptr, 0, 20, WatchTipOverMenu);
+    INPUT click[] = {MouseInput(at, MOUSEEVENTF_RIGHTDOWN), MouseInput(at, MOUSEEVENTF_RIGHTUP)};
+    SendInput(2, click, sizeof(INPUT));
+    PumpUntil([&] { return watch.ended; }, kPatienceMs);
+    KillTimer(nullptr, timer);
+    tipWatch = nullptr;
+    EXPECT_NE(watch.menuSince, 0u) << "no menu came up";
+    EXPECT_FALSE(watch.tipOverMenu) << "a hint showed over the open menu";
 }
 
 }  // namespace

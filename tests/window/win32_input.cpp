@@ -35,6 +35,11 @@ VirtualKey VirtualKeyOf(Key key) {
         case Key::D4: return {'4', false};
         case Key::D5: return {'5', false};
         case Key::D6: return {'6', false};
+        case Key::Alt: return {VK_MENU, false};
+        case Key::Kp1: return {VK_NUMPAD1, false};
+        case Key::Kp3: return {VK_NUMPAD3, false};
+        case Key::KpEnd: return {VK_END, false};  // not extended: the keypad's
+        case Key::KpPageDown: return {VK_NEXT, false};
     }
     return {0, false};
 }
