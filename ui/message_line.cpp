@@ -121,6 +121,9 @@ std::string UnsureSentence(const ReadMessage& m) {
 
 }  // namespace
 
+// Inserted, a missing checksum would make the length after F0 wrong.
+constexpr const char* kLengthKept = "F0 のあとの長さが変わるため、チェックサムは付けません。";
+
 std::string ChecksumSentence(const ReadMessage& m) {
     if (m.Range) {
         if (!m.RightKnown) return "チェックサムはプログラムが付けます。";
@@ -133,9 +136,7 @@ std::string ChecksumSentence(const ReadMessage& m) {
     switch (m.Final) {
         case FinalByte::Checksum: break;
         case FinalByte::Data:
-            // Inserted, the checksum would make the length after F0 wrong.
-            return std::string("チェックサムがありません。") +
-                   (m.LengthBytes != 0 ? "F0 のあとの長さが変わるため、チェックサムは付けません。" : "") +
+            return std::string("チェックサムがありません。") + (m.LengthBytes != 0 ? kLengthKept : "") +
                    "付けるチェックサムは " + Hex(m.Right) + " です。";
         case FinalByte::Address: return "データとチェックサムがありません。";
         case FinalByte::Unsure: return UnsureSentence(m) + "どちらか分からないため、欄にもテキストにも書きません。";
@@ -156,7 +157,9 @@ namespace {
 
 // The checksum's verdict in a list line: as in the box, shorter where it is long.
 std::string ChecksumLineSentence(const ReadMessage& m) {
-    if (m.Final == FinalByte::Data) return "チェックサムがありません (" + Hex(m.Right) + ")。";
+    if (m.Final == FinalByte::Data) {
+        return "チェックサムがありません (" + Hex(m.Right) + ")。" + (m.LengthBytes != 0 ? kLengthKept : "");
+    }
     if (m.Final == FinalByte::Unsure) return UnsureSentence(m);
     return ChecksumSentence(m);
 }

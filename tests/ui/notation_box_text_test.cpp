@@ -28,6 +28,13 @@ INSTANTIATE_TEST_SUITE_P(
                     "F0 のあとの長さが変わるため、チェックサムは付けません。付けるチェックサムは 41 です。\r\n\r\n" +
                         kFilled + kGsReset,
                     true, true, false},
+        BoxTextCase{"LengthFormMissingChecksumListed", "F0 09 41 10 42 12 40 00 7F 00 F7\nF0 41 10 42 12 40 00 7F 00 41 F7",
+                    "システム・エクスクルーシブ・メッセージが 2 個あります (すべて Roland のデータ・セット)。\r\n"
+                    "チェックサムが正しいもの: 1 個\r\nチェックサムがないもの: 1 個\r\n"
+                    "・1 番目: " + kReset + "チェックサムがありません (41)。F0 のあとの長さが変わるため、チェックサムは付けません。"
+                    " F0 のあとの 09 (長さ) を読み飛ばしました。\r\n"
+                    "・2 番目: " + kReset + "チェックサム 41 は正しいです。\r\n\r\n欄は変えていません。",
+                    true, true, false},
         BoxTextCase{"PythonBytesMissingChecksum", "b'\\xf0A\\x10B\\x12@\\x00\\x7f\\x00\\xf7'",
                     "チェックサムがありません。付けるチェックサムは 41 です。\r\n\r\n" + kFilled + kGsReset + kAsk, true, true, true},
         BoxTextCase{"LengthFormsListed", "F0 0A 41 10 42 12 40 00 7F 00 41 F7\nF0 05 7E 7F 09 01 F7",
