@@ -144,12 +144,13 @@ void CheckCodeText(benchmark::State& state) {
 }
 BENCHMARK(CheckCodeText)->Arg(64 << 10)->Arg(2 << 20);
 
-// Ctrl+Shift+V's core work: the one reading and its verdict, the box's
-// text and the mended text.
+// Ctrl+Shift+V's core work: the one reading and its verdict, the mended
+// text read again before the question, the box's text and the mended text.
 void CheckBoxAndMendCodeText(benchmark::State& state) {
     const std::string& text = CodeTextOf(state.range(0));
     for (auto _ : state) {
-        const korvane::MessageCheck check = korvane::CheckExclusiveText(text);
+        korvane::MessageCheck check = korvane::CheckExclusiveText(text);
+        korvane::CheckMendReadsTheSame(text, check);
         benchmark::DoNotOptimize(korvane::MessageCheckText(check));
         benchmark::DoNotOptimize(korvane::MendExclusiveText(text, check.Reading));
     }

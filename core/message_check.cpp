@@ -1,10 +1,9 @@
 #include "core/message_check.h"
 
-#include <span>
-
 #include "core/data_set.h"
 #include "core/gs_name.h"
 #include "core/hex_byte.h"
+#include "core/message_mend.h"
 
 namespace korvane {
 namespace {
@@ -19,16 +18,15 @@ bool MapWarns(const GsNaming& n) {
            n.Warns(GsWarning::RunUnknown) || n.Warns(GsWarning::Stray);
 }
 
-unsigned UnfitOf(const ReadMessage& m) {
-    if (m.Kind != ExclusiveKind::RolandDataSet) return kUnfitKind;
-    if (m.Template) return kUnfitTemplate;
-    const bool fits = m.BodySize > kAddressBytes && m.BodySize <= kAddressBytes + kMaxDataBytes;
-    return (m.Device != kGsDevice ? kUnfitDevice : 0) | (m.ModelSize != 1 || m.Model != kGsModel ? kUnfitModel : 0) |
-           (fits ? 0 : kUnfitLength);
-}
+unsigned Bit(Unfit u, bool set) { return set ? static_cast<unsigned>(u) : 0; }
 
-std::span<const std::uint8_t> Body(const ReadMessage& m) {
-    return std::span<const std::uint8_t>(m.Bytes).subspan(m.BodyBegin, m.BodySize);
+unsigned UnfitOf(const ReadMessage& m) {
+    if (m.Kind != ExclusiveKind::RolandDataSet) return Bit(Unfit::Kind, true);
+    if (m.Template) return Bit(Unfit::Template, true);
+    if (m.Final == FinalByte::Unsure) return Bit(Unfit::Unsure, true);
+    const bool fits = m.BodySize > kAddressBytes && m.BodySize <= kAddressBytes + kMaxDataBytes;
+    return Bit(Unfit::Device, m.Device != kGsDevice) | Bit(Unfit::Model, m.ModelSize != 1 || m.Model != kGsModel) |
+           Bit(Unfit::Length, !fits);
 }
 
 }  // namespace
@@ -49,10 +47,11 @@ MessageCheck JudgeReading(MessageReading reading) {
         check.Kind = MessageCheckKind::Fillable;
         const ReadMessage& m = r.DataSet;
         for (std::size_t i = 0; i < m.BodySize; ++i) check.Fields[i] = FormatHexByte(m.Bytes[m.BodyBegin + i]);
-        check.MapWarns = MapWarns(NameGsMessage(m.Device, m.Model, Body(m)));
+        check.Naming = NameGsMessage(m.Device, m.Model, m.Body());
+        check.MapWarns = MapWarns(check.Naming);
     } else if (r.Count == 1) {
         check.Kind = MessageCheckKind::Unfillable;
-        check.Unfit = UnfitOf(r.Messages.front());
+        check.Unfits = UnfitOf(r.Messages.front());
     } else {
         check.Kind = MessageCheckKind::Several;
     }
@@ -67,6 +66,10 @@ MessageCheck CheckExclusiveText(std::string_view text) {
         return check;
     }
     return JudgeReading(ReadExclusiveText(text));
+}
+
+void CheckMendReadsTheSame(std::string_view text, MessageCheck& check) {
+    check.MendSafe = MendReadsTheSame(text, check.Reading);
 }
 
 }  // namespace korvane

@@ -7,6 +7,7 @@
 #include <string_view>
 
 #include "core/checksum.h"
+#include "core/gs_name.h"
 #include "core/message_read.h"
 
 namespace korvane {
@@ -20,6 +21,7 @@ enum class MessageCheckKind {
     NoMessage,   // text, but no System Exclusive message in it, none begun either
     Unended,     // no message, but one or more begun without F7
     Fillable,    // one plain data set, device 10, model 42, 3 address + 1-4 data bytes, maybe among other messages
+                 // (its checksum given, or missing and added)
     Unfillable,  // one message the byte fields cannot hold
     Several,     // two or more messages, and not one fillable data set among others
 };
@@ -27,17 +29,25 @@ enum class MessageCheckKind {
 // beside the messages (Reading.UnendedCount).
 
 // Why the byte fields cannot hold the one message (flags).
-inline constexpr unsigned kUnfitDevice = 1;    // device ID is not 10
-inline constexpr unsigned kUnfitModel = 2;     // model ID is not 42
-inline constexpr unsigned kUnfitLength = 4;    // body is not 3 address + 1-4 data bytes
-inline constexpr unsigned kUnfitKind = 8;      // not a Roland data set
-inline constexpr unsigned kUnfitTemplate = 16;  // a name stands for a byte
+enum class Unfit : unsigned {
+    Device = 1,    // device ID is not 10
+    Model = 2,     // model ID is not 42
+    Length = 4,    // body is not 3 address + 1-4 data bytes
+    Kind = 8,      // not a Roland data set
+    Template = 16,  // a name stands for a byte
+    Unsure = 32,   // its final byte may be a wrong checksum or data
+};
 
 struct MessageCheck {
     MessageCheckKind Kind = MessageCheckKind::NoText;
     MessageReading Reading;
-    unsigned Unfit = 0;     // of the one message (Unfillable); 0 for Fillable
+    unsigned Unfits = 0;    // Unfit bits of the one message (Unfillable); 0 for Fillable
+    bool UnfitBy(Unfit u) const { return (Unfits & static_cast<unsigned>(u)) != 0; }
     bool MapWarns = false;  // Fillable: the GS map warns of the message
+    GsNaming Naming;        // Fillable: the data set as the map names it, once for the verdict and the box
+    // The mended text reads as the same messages (CheckMendReadsTheSame);
+    // until that is checked, taken as true.
+    bool MendSafe = true;
     // For Fillable: the texts for Edit1-Edit7 (address, data, unused data
     // fields empty), two upper-case hex digits each.
     ByteFields Fields;
@@ -53,5 +63,9 @@ MessageCheck JudgeReading(MessageReading reading);
 // Reads the text (ReadExclusiveText) and gives the verdict over it. A text
 // over kMaxMessageText is refused unread.
 MessageCheck CheckExclusiveText(std::string_view text);
+
+// Before a mend is offered: reads the mended text again and sets MendSafe
+// (MendReadsTheSame). text is the one check was made of.
+void CheckMendReadsTheSame(std::string_view text, MessageCheck& check);
 
 }  // namespace korvane

@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "core/data_set.h"
-#include "core/message_reader.h"
+#include "core/message_kind.h"
 
 namespace korvane {
 namespace scan {

@@ -1,147 +1,18 @@
 // The one reading of a text for System Exclusive messages: every F0 … F7
 // message wherever it stands (a line of code, a sequencer or MML line, a
-// document, a setup block), what each one is, and every wrong checksum the
-// text holds, in one pass, linear in the text's length. What is kept does
-// grow only with the wrong checksums: the first messages whole, counts, and the place
-// of each wrong checksum. The verdict (core/message_check.h), the box and
-// the mend (core/message_mend.h) are all computed from this one result.
+// document, a setup block), what each one is, and every wrong or missing
+// checksum the text holds, in one pass, linear in the text's length. The
+// verdict (core/message_check.h), the box and the mend
+// (core/message_mend.h) are all computed from this one result, whose
+// types are core/read_message.h.
 #pragma once
 
-#include <array>
-#include <bitset>
-#include <cstddef>
 #include <cstdint>
 #include <string_view>
-#include <vector>
 
-#include "core/notation.h"
+#include "core/read_message.h"
 
 namespace korvane {
-
-// How many of a message's bytes are kept, from F0 on: enough for the box to
-// name any one parameter of the GS map (the longest, 64 bytes of dot data).
-inline constexpr std::size_t kKeptBytes = 96;
-// How many messages are kept whole, in the text's order.
-inline constexpr std::size_t kKeptMessages = 20;
-// How many begun messages without F7 are listed by their lines.
-inline constexpr int kListedUnended = 10;
-
-enum class ExclusiveKind : std::uint8_t {
-    RolandDataSet,  // 41 <device> <model> 12 <address and data> <checksum>: DT1
-    RolandRequest,  // 41 <device> <model> 11 <address> <size> <checksum>: RQ1
-    XgParameter,    // 43 1n 4C <address> <data>, no checksum
-    XgBulk,         // 43 0n 4C <count> <address> <data> <checksum>
-    Universal,      // 7E or 7F <device> <sub-IDs> ...
-    Other,          // any other maker's
-};
-
-// Messages known by name beside their kind.
-enum class KnownMessage : std::uint8_t {
-    None,
-    GmSystemOn,
-    GmSystemOff,
-    Gm2SystemOn,
-    XgSystemOn,
-    MasterVolume,
-    MasterBalance,
-    MasterFineTuning,
-    MasterCoarseTuning,
-    IdentityRequest,
-};
-
-// Faults a message shows beside its checksum (flags).
-enum ReadWarning : unsigned {
-    // Command 11 with a body that is no request (address, size, checksum)
-    // but that ends in the data set's right checksum: 12 (DT1) was meant.
-    kRequestForDataSet = 1,
-    // 43 0n 4C whose count does not match its length: no bulk dump (a
-    // parameter change wants 1n).
-    kBulkCount = 2,
-    // A checksum range with a byte between its closing bracket and F7, or
-    // whose last bytes already end in their own right checksum: the
-    // program's checksum would be a second one.
-    kByteAfterRange = 4,
-    kChecksumInRange = 8,
-    // A byte of 80 or more between F0 and F7: a real-time byte (F8-FF),
-    // which a module takes and reads the message on, left out of the
-    // message; any other status byte, which ends the message there.
-    kRealTimeInside = 16,
-    kStatusInside = 32,
-};
-
-struct ReadMessage {
-    ExclusiveKind Kind = ExclusiveKind::Other;
-    KnownMessage Known = KnownMessage::None;
-    int Number = 0;      // its place among the text's messages, from 1
-    int Line = 0;        // the line its first byte stands on, from 1
-    std::size_t Size = 0;  // its bytes from F0 to F7, both counted even where the text leaves them out
-    // Its first bytes from F0 on (F0 even where it stood without); the
-    // places of names standing for bytes (a template's slots) are marked.
-    std::array<std::uint8_t, kKeptBytes> Bytes{};
-    std::bitset<kKeptBytes> Slots;
-    std::size_t Kept = 0;
-    // Roland's: the device, the model ID (one byte, or a longer one that
-    // begins with 00, as one number), the command; the body (address and
-    // data, or address and size) is Bytes[BodyBegin, BodyBegin + BodySize).
-    int Device = 0;
-    int Model = 0;
-    int ModelSize = 1;
-    std::size_t BodyBegin = 0;
-    std::size_t BodySize = 0;
-    // The checksum: Given is the byte the text holds (HasChecksum), Right
-    // the byte that makes the summed bytes a multiple of 128 (RightKnown:
-    // every summed byte is written out).
-    bool HasChecksum = false;
-    bool RightKnown = false;
-    int Given = 0;
-    int Right = 0;
-    bool Range = false;     // its body stands in { } or [ ]: the program adds the checksum after it
-    bool Template = false;  // a name stands for one of its bytes, the checksum's included
-    bool ChecksumSlot = false;  // ... for the checksum
-    bool NoStart = false;   // read from a list that begins 41 <device> <model> 12 (65, … 18) without F0
-    bool NoEnd = false;     // ... that ended without F7
-    ByteNotation Notation = ByteNotation::Plain;  // the one all its bytes share, or Mixed
-    unsigned Warnings = 0;  // ReadWarning flags
-    std::uint8_t RealTime = 0;  // the first real-time byte inside (kRealTimeInside)
-    std::uint8_t Status = 0;    // the first other status byte inside (kStatusInside)
-    // F0 <n> <bytes>, as dumps of MIDI files write an event: the length n
-    // as the text writes it (1 to 4 bytes), left out of Bytes and Size.
-    std::array<std::uint8_t, 4> Length{};
-    std::uint8_t LengthBytes = 0;
-
-    // A checksum the text holds and that is wrong.
-    bool Wrong() const { return HasChecksum && RightKnown && !Template && Given != Right; }
-};
-
-// A wrong checksum's digits in the text, and what they become.
-struct ChecksumMend {
-    std::size_t Offset = 0;  // of its digits, after any mark
-    std::uint8_t Length = 0;  // of its digits
-    std::uint8_t Given = 0;
-    std::uint8_t Right = 0;
-    bool Decimal = false;
-    bool Lower = false;  // hex digits in lower case
-    bool Escape = false;  // a byte of a bytes literal: the whole token becomes \xnn, lower case
-    int Number = 0;      // the message's place among the text's messages
-};
-
-struct MessageReading {
-    std::vector<ReadMessage> Messages;  // the first kKeptMessages, whole
-    int Count = 0;       // System Exclusive messages in the text
-    int DataSets = 0;    // of them, Roland data sets (templates included)
-    int Checked = 0;     // messages whose checksum the text holds and that can be checked
-    int Ranges = 0;      // messages whose checksum the program adds
-    int Templates = 0;
-    int Unframed = 0;    // read from a list without F0
-    int Warned = 0;      // messages with ReadWarning flags
-    std::vector<ChecksumMend> Mends;  // every wrong one of the Checked, in the text's order
-    // The one plain data set when the text holds exactly one (DataSets 1).
-    ReadMessage DataSet;
-    int WrongCount() const { return static_cast<int>(Mends.size()); }
-    // Begun messages without F7, and the lines where the first ones start.
-    int UnendedCount = 0;
-    std::vector<int> UnendedLines;  // at most kListedUnended
-};
 
 // Reads the whole text once. Bytes are tokens standing on their own: two
 // hex digits, bare or marked (0x, $, #, \x, &H before, h/H after), runs
@@ -157,5 +28,19 @@ struct MessageReading {
 // bytes literals), and markup's character references (&lt;) as the
 // characters they stand for.
 MessageReading ReadExclusiveText(std::string_view text);
+
+// Where each message of a text stands once the text is mended (its first
+// and final characters shifted by what the mends before them add), with
+// its kind, body and right checksum, folded into one number; and the
+// begun messages, likewise. A mended text, read so, must give the same as
+// the text it was mended from (MendReadsTheSame).
+struct ReadingShape {
+    std::uint64_t Shape = 0;
+    std::uint64_t Unended = 0;
+    int Count = 0;
+    int Mends = 0;
+    bool operator==(const ReadingShape&) const = default;
+};
+ReadingShape ShapeExclusiveText(std::string_view text);
 
 }  // namespace korvane

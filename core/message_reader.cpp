@@ -1,23 +1,30 @@
 #include "core/message_reader.h"
 
 #include "core/data_set.h"
+#include "core/message_kind.h"
 
 namespace korvane {
 namespace scan {
 namespace {
 
-constexpr std::size_t kMakerPlace = 1;
-constexpr std::size_t kModelPlace = 3;
 constexpr std::size_t kListCommandPlace = 4;  // 41 <device> <model> 12 without F0
 constexpr std::size_t kListEndPlace = 7;      // ... and a body byte and a checksum at least
 
 bool Is(const ScannedToken& t, int value) { return !t.Slot && t.Value == value; }
 
-bool IsCommand(int value) { return value == kDataSetCommand || value == kRequestCommand; }
-
 }  // namespace
 
 std::size_t MessageReader::CommandPlace() const { return RolandCommandPlace(draft_.Message); }
+
+ReadState MessageReader::State() const {
+    if (!active_) return ReadState::Idle;
+    if (pending_) return ReadState::Pending;
+    const std::size_t p = draft_.Places;
+    const bool header = draft_.Message.NoStart ? p <= kListCommandPlace
+                        : draft_.Message.Bytes[kMakerPlace] == kRolandId ? p <= kModelPlace || p <= CommandPlace()
+                                                                          : p <= kMakerPlace;
+    return header ? ReadState::Header : ReadState::Body;
+}
 
 // A name after a byte of 80 or more is taken, and ends the reading (Feed):
 // so it is read the same once the byte is mended to a checksum under 80.
@@ -38,7 +45,7 @@ bool MessageReader::LastTakesSlot() const {
 bool MessageReader::ListWouldEndWrong() const {
     if (!active_ || !draft_.Message.NoStart || comma_ || draft_.Places < kListEndPlace) return false;
     ReadMessage m;
-    return Classify(draft_, m) && m.Wrong();
+    return Classify(draft_, m) && (m.Wrong() || m.Final == FinalByte::Data || m.Final == FinalByte::Unsure);
 }
 
 void MessageReader::Start(const ScannedToken& t) {
@@ -59,6 +66,9 @@ void MessageReader::Start(const ScannedToken& t) {
     pending_ = false;
     depth_ = 0;
     grouped_ = false;
+    parens_ = 0;
+    closedAt_ = 0;
+    openedInList_ = false;
     decimalList_ = list && t.Notation == ByteNotation::Decimal;
     oddWidth_ = false;
     lastOdd_ = t.Length != 2;
@@ -74,11 +84,15 @@ void MessageReader::FeedAny(const ScannedToken& t) {
     const bool comma = comma_;
     comma_ = false;
     if (!active_ || Is(t, kExclusiveStart)) {
-        if (active_) Break();
+        if (active_) {
+            EndUnfinished(true);
+            listStart_ = true;
+        }
         Start(t);
         listStart_ = false;
         return;
     }
+    // Pending: F7, or a byte after a high one that the message keeps.
     if (Is(t, kExclusiveEnd)) return Complete(&t);
     if (pending_ && !KeepsHighByte()) return Reset();
     if ((decimalList_ && !comma) || !HeaderTakes(t)) return Reset();
@@ -102,12 +116,12 @@ bool MessageReader::KeepsHighByte() {
     ReadMessage& m = d.Message;
     const int high = d.Last().Value;
     if (high >= kRealTimeFirst) {
-        m.Warnings |= kRealTimeInside;
+        m.Warn(ReadWarning::RealTimeInside);
         if (m.RealTime == 0) m.RealTime = static_cast<std::uint8_t>(high);
         d.HeldPlace[(d.Places - 1) & (kHeld - 1)] = 0;
         d.DropLast(1);
     } else {
-        m.Warnings |= kStatusInside;
+        m.Warn(ReadWarning::StatusInside);
         if (m.Status == 0) m.Status = static_cast<std::uint8_t>(high);
     }
     return true;
@@ -148,6 +162,8 @@ void MessageReader::LastToSlot() {
 // one place later (41 41 <device> 12 12), the later one is taken when the
 // list then ends in its right checksum, the first 41: so a checksum
 // mended to 41 there ends the list where it ended before the mend.
+// Likewise a header whose body byte is 41, where the list ends right through
+// its 12, waits for the header that 41 begins.
 void MessageReader::SplitAtHeader() {
     Draft& d = draft_;
     if (d.Places < kListEndPlace + 5) return;
@@ -159,6 +175,10 @@ void MessageReader::SplitAtHeader() {
         header[3].Value != kDataSetCommand) {
         return;
     }
+    // 41 <device> <model> 12 41: where the list ends right through that 12
+    // (a checksum mended to 12 after bytes like a header's), the 41 begins
+    // the next header, which splits the list when it comes.
+    if (header[4].Value == kRolandId && EndsRightBefore(1)) return;
     const bool later = header[1].Value == kRolandId && header[4].Value == kDataSetCommand && EndsRightBefore(4);
     const std::size_t moved = later ? 4 : 5;
     d.DropLast(moved);
@@ -167,7 +187,12 @@ void MessageReader::SplitAtHeader() {
     Complete(nullptr);
     listStart_ = true;
     Start(header[5 - moved]);
-    for (std::size_t i = 6 - moved; i < 5; ++i) Add(header[i]);
+    // The moved bytes count for the decimal rule's widths as read ones do.
+    for (std::size_t i = 6 - moved; i < 5; ++i) {
+        oddWidth_ = oddWidth_ || lastOdd_;
+        lastOdd_ = header[i].Length != 2;
+        Add(header[i]);
+    }
     listStart_ = false;
     comma_ = comma;
     pending_ = pending;
@@ -180,17 +205,22 @@ bool MessageReader::EndsRightBefore(std::size_t n) const {
     trial.DropLast(n);
     trial.Message.NoEnd = true;
     ReadMessage m;
-    return Classify(trial, m) && m.HasChecksum && m.RightKnown && !m.Template && m.Given == m.Right;
+    return Classify(trial, m) && m.RightChecksum();
 }
 
-// A list without F0 ends here; a framed message is left unended.
-void MessageReader::EndUnfinished() {
-    if (draft_.Message.NoStart) return CompleteList();
+// A list without F0 ends here (a mend may write in it only where it ends
+// at a bracket, a line end, the text's end or a new message); a framed
+// message is left unended.
+void MessageReader::EndUnfinished(bool mendable) {
+    if (draft_.Message.NoStart) {
+        draft_.Message.Mendable = mendable;
+        return CompleteList();
+    }
     const ReadMessage& m = draft_.Message;
     const int maker = m.Bytes[kMakerPlace];
     const bool roland = maker == kRolandId && draft_.Places > CommandPlace() + 1 && CommandPlace() < m.Kept &&
-                        IsCommand(m.Bytes[CommandPlace()]);
-    const bool xg = maker == kYamahaId && draft_.Places > 5 && m.Bytes[3] == kXgModel;
+                        IsRolandCommand(m.Bytes[CommandPlace()]);
+    const bool xg = maker == kYamahaId && draft_.Places > 5 && m.Bytes[kModelPlace] == kXgModel;
     if ((roland || xg) && draft_.LastSlot == 0) sink_->Unended(draft_.Offset);
     Reset();
 }
@@ -200,51 +230,22 @@ void MessageReader::ListEnd() {
     if (!active_) listStart_ = true;
 }
 
+void MessageReader::TextEnd() {
+    if (active_ && draft_.Message.NoStart) return CompleteList();
+    Break();
+}
+
 void MessageReader::CompleteList() {
     if (draft_.Places >= kListEndPlace && (!decimalList_ || oddWidth_)) return Complete(nullptr);
     Reset();
-}
-
-// { or [ right after Roland's command opens a range whose checksum the
-// program adds; a bracket before the body, or a second group after the
-// range, only groups the message's bytes.
-void MessageReader::Open(char bracket) {
-    if (!active_ || draft_.Message.NoStart) return;
-    Draft& d = draft_;
-    const bool roland = d.Message.Bytes[kMakerPlace] == kRolandId && d.Places > kModelPlace + 1;
-    if (d.RangeOpen != 0 && d.RangeEnd != 0) {
-        d.RangeOpen = 0;
-        grouped_ = true;
-    } else if (d.RangeOpen == 0 && !grouped_ && depth_ == 0 && roland && d.Places == CommandPlace() + 1 &&
-               IsCommand(d.Message.Bytes[CommandPlace()])) {
-        d.RangeOpen = bracket;
-        d.RangeBegin = d.Places;
-        return;
-    } else if (d.RangeOpen == 0 && (!roland || d.Places <= CommandPlace())) {
-        grouped_ = true;
-    }
-    ++depth_;
-}
-
-void MessageReader::Close(char bracket) {
-    if (!active_ || draft_.Message.NoStart) return ListEnd();
-    if (bracket != '}' && bracket != ']') return;
-    if (depth_ > 0) {
-        --depth_;
-        return;
-    }
-    Draft& d = draft_;
-    const char opening = bracket == '}' ? '{' : '[';
-    if (d.RangeOpen == opening && d.RangeEnd == 0 && d.Places > d.RangeBegin) {
-        d.RangeEnd = d.Places;
-        d.SumAtRangeEnd = d.Sum;
-    }
 }
 
 void MessageReader::Complete(const ScannedToken* end) {
     Draft& d = draft_;
     d.Message.NoEnd = end == nullptr;
     if (d.RangeEnd == 0) d.RangeOpen = 0;
+    // The final byte stands inside a bracket opened within the message.
+    if (openedInList_ || parens_ > 0 || depth_ > 0 || closedAt_ == d.Places) d.Message.Mendable = false;
     ReadMessage m;
     if (Classify(d, m)) {
         // The letters of every token but the final byte decide the case of a
@@ -258,7 +259,12 @@ void MessageReader::Complete(const ScannedToken* end) {
         }
         const ScannedToken& last = d.Last();
         const bool letters = lower || upper;
-        sink_->Message(m, {last, letters ? lower && !upper : last.Lower && !last.Upper}, d.Offset);
+        FinalToken final{last, letters ? lower && !upper : last.Lower && !last.Upper};
+        if (m.Final == FinalByte::Data && d.Places >= 3) {
+            final.Before = d.Back(1).Offset + d.Back(1).Length;
+            final.AllLower = (lower || last.Lower) && !(upper || last.Upper);
+        }
+        sink_->Message(m, final, d.Offset);
     }
     Reset();
     if (end) listStart_ = true;

@@ -2,15 +2,16 @@
 // the byte tokens, the names standing for bytes and the breaks between
 // them from the character pass (core/message_scan.cpp) and hands each
 // message, and each one begun but not ended, to a sink. Internal to the
-// reading.
+// reading. The states a message passes through, and what moves it from
+// one to the next, are on one page: core/message_reader.md.
 #pragma once
 
-#include <array>
 #include <cstddef>
 
 #include "core/byte_tokens.h"
 #include "core/data_set.h"
-#include "core/message_read.h"
+#include "core/message_draft.h"
+#include "core/read_message.h"
 
 namespace korvane {
 namespace scan {
@@ -21,80 +22,16 @@ namespace scan {
 // its kin read it.
 enum class Mode { Hex, ZeroX, Decimal };
 
-inline constexpr int kHighByte = 0x80;
-inline constexpr int kRealTimeFirst = 0xF8;  // F8-FF: real-time messages, which may stand inside another
 inline constexpr std::size_t kMaxHeaderPlace = 6;  // Roland's command after a four-byte model ID
-
-// How many of the last tokens the reader holds: a list without F0 that
-// meets a new 41 <device> <model> 12 and a body byte ends before it, with
-// the byte before as its checksum.
-inline constexpr std::size_t kHeld = 8;  // six needed; a power of two to index by mask
-
-// A sum of bytes, modulo 128, where bytes have been taken out of it.
-inline int Modulo(int value) { return (value % kChecksumModulus + kChecksumModulus) % kChecksumModulus; }
-
-// A message as the reader builds it: places count from F0 at 0, also for
-// a message without F0.
-struct Draft {
-    ReadMessage Message;  // Bytes, Slots, Kept, NoStart, NoEnd, Notation so far
-    std::size_t Offset = 0;   // of its first token
-    std::size_t Places = 0;   // F0 and the bytes so far
-    int Sum = 0;              // of the bytes after F0, modulo 128
-    std::size_t LastSlot = 0;    // the place of the newest name, 0 for none
-    std::size_t SlotBefore = 0;  // ... of the one before it
-    bool Lower = false;       // hex letters a-f in the bytes before the held ones
-    bool Upper = false;
-    std::array<ScannedToken, kHeld> Held{};  // the last tokens, the newest at Places - 1
-    std::array<std::size_t, kHeld> HeldPlace{};  // their places; 0 for none
-    // A checksum range: its first place and the place after it (0 while open).
-    char RangeOpen = 0;
-    std::size_t RangeBegin = 0;
-    std::size_t RangeEnd = 0;
-    int SumAtRangeEnd = 0;
-    bool DollarRuns = false;  // $ before more than two digits was read: kept only in the length form
-
-    // As new, but for the bytes past Kept and the held tokens, which are
-    // read only where Kept and HeldPlace say: a message starts often.
-    void Reset() {
-        Message.Slots.reset();
-        Message.NoEnd = false;
-        Message.Warnings = 0;
-        Message.RealTime = Message.Status = 0;
-        Message.LengthBytes = 0;
-        DollarRuns = false;
-        Offset = 0;
-        Places = 0;
-        Sum = 0;
-        LastSlot = SlotBefore = 0;
-        Lower = Upper = false;
-        HeldPlace = {};
-        RangeOpen = 0;
-        RangeBegin = RangeEnd = 0;
-        SumAtRangeEnd = 0;
-    }
-
-    const ScannedToken& Last() const { return Held[(Places - 1) & (kHeld - 1)]; }
-    // Takes the last n bytes (none of them a name) out of the message.
-    void DropLast(std::size_t n) {
-        int sum = Sum;
-        for (std::size_t i = 0; i < n; ++i) sum -= Back(i).Value;
-        Sum = Modulo(sum);
-        Places -= n;
-        if (Message.Kept > Places) Message.Kept = Places;
-    }
-    const ScannedToken& Back(std::size_t n) const { return Held[(Places - 1 - n) & (kHeld - 1)]; }
-    // Whether a name may stand in places [begin, end) (true when unsure).
-    bool SlotIn(std::size_t begin, std::size_t end) const {
-        if (LastSlot == 0) return false;
-        if (LastSlot < end) return LastSlot >= begin;
-        return SlotBefore != 0 && SlotBefore >= begin;
-    }
-};
 
 // The final byte of a message as the text holds it, for the mend.
 struct FinalToken {
     ScannedToken Token;
     bool Lower = false;  // the case a mended checksum is written in
+    // For a checksum added after it: the end of the token before it, and
+    // whether the message's hex letters, its own included, are lower case.
+    std::size_t Before = 0;
+    bool AllLower = false;
 };
 
 class MessageSink {
@@ -108,42 +45,23 @@ protected:
     ~MessageSink() = default;
 };
 
-// The place of Roland's command: the model ID runs over its leading 00
-// bytes (at most four bytes in all) from place 3.
-inline std::size_t RolandCommandPlace(const ReadMessage& m) {
-    std::size_t p = 3;
-    while (p < 6 && p + 1 < m.Kept && m.Bytes[p] == 0 && !m.Slots[p]) ++p;
-    return p + 1;
-}
-
-// What the finished draft is; false when it is no message at all.
-bool Classify(const Draft& draft, ReadMessage& message);
-
-// F0 <n> <bytes> F7, n a variable-length quantity of 1 to 4 bytes that
-// counts the bytes after it through F7, those bytes beginning with 41,
-// 43, 7E or 7F: the bytes of n; else 0 (core/message_length.cpp).
-std::size_t LengthFormBytes(const Draft& draft);
-// What LengthFormBytes needs and most messages lack, told quickly: a
-// first byte of 80 or more, or one that counts the bytes after it.
-inline bool MayHaveLength(const Draft& d) {
-    const int first = d.Message.Bytes[1];
-    return first >= kHighByte || static_cast<std::size_t>(first) + 1 == d.Places;
-}
-// Classify of the draft as F0 <bytes>, its length's bytes kept in
-// Message.Length.
-bool ClassifyWithoutLength(const Draft& draft, std::size_t lengthBytes, ReadMessage& message);
-// Whether the bytes after F0 so far may all be a length's first bytes
-// (each of 80 or more, three at most).
-bool MayBeLength(const Draft& draft);
-// Whether the message so far may be in the length form: a length, then
-// nothing yet or a maker ID the form allows.
-bool MayBeLengthForm(const Draft& draft);
+// The states of core/message_reader.md. ReadAhead is no state of a
+// reader: it is a copy that reads on (MessageReader::ReadAhead).
+enum class ReadState { Idle, Header, Body, Pending };
 
 class MessageReader {
 public:
     explicit MessageReader(MessageSink& sink) : sink_(&sink) {}
-    void SetSink(MessageSink& sink) { sink_ = &sink; }
 
+    // The read-ahead: a copy of this reader that hands what it reads to
+    // probe, so that reading on past a line break changes nothing here.
+    MessageReader ReadAhead(MessageSink& probe) const {
+        MessageReader copy(*this);
+        copy.sink_ = &probe;
+        return copy;
+    }
+
+    ReadState State() const;
     bool Active() const { return active_; }
     // How the message's mode reads a word: whether a number of digits only
     // is decimal here (in a message read so; 240, or 65 where a list may
@@ -196,12 +114,17 @@ public:
     void Comma() { comma_ = true; }
     void Open(char bracket);
     void Close(char bracket);
+    // A ( that is neither a cast nor a name's group: it groups bytes, and
+    // no mend writes inside it.
+    void OpenParen();
+    // The end of the text: a list without F0 ends there as at a line end.
+    void TextEnd();
 
 private:
     void FeedAny(const ScannedToken& token);
     [[gnu::noinline]] bool KeepsHighByte();
     bool SlotNext() const;
-    void EndUnfinished();
+    void EndUnfinished(bool mendable = false);
     void Start(const ScannedToken& token);
     bool HeaderTakes(const ScannedToken& token) const;
     void Add(const ScannedToken& token);
@@ -223,6 +146,9 @@ private:
     bool lastOdd_ = false;      // a mend may write in another width
     int depth_ = 0;             // brackets open inside the message, a range's aside
     bool grouped_ = false;      // a bracket opened before the body: brackets group, no range
+    int parens_ = 0;            // ( open inside the message
+    std::size_t closedAt_ = 0;  // Places when a bracket opened inside the message last closed
+    bool openedInList_ = false;  // a bracket opened inside a list without F0
     Mode mode_ = Mode::Hex;
 };
 

@@ -22,7 +22,7 @@ public:
     void Message(const ReadMessage& m, const FinalToken&, std::size_t offset) override {
         if (done_) return;
         done_ = true;
-        right_ = offset == offset_ && m.HasChecksum && m.RightKnown && !m.Wrong();
+        right_ = offset == offset_ && m.RightChecksum();
     }
     void Unended(std::size_t) override { done_ = true; }
     bool Done() const { return done_; }
@@ -39,7 +39,7 @@ private:
 void TextReader::Run() {
     std::size_t i = 0;
     while (i < text_.size()) i = Step(i);
-    reader_.Break();
+    reader_.TextEnd();
 }
 
 // The common characters here; the rarer ones in functions of their own,
@@ -145,7 +145,7 @@ std::size_t TextReader::Referenced(std::size_t i, std::size_t end, char c) {
 [[gnu::noinline]] std::size_t TextReader::LineBreak(std::size_t i) {
     const std::size_t end = text_[i] == '\r' && i + 1 < text_.size() && text_[i + 1] == '\n' ? i + 2 : i + 1;
     expression_ = false;
-    if (probes_ && reader_.ListWouldEndWrong() && ContinuesRight(end)) return end;
+    if (reader_.ListWouldEndWrong() && (!probes_ || ContinuesRight(end))) return end;
     reader_.Newline();
     return end;
 }
@@ -156,7 +156,7 @@ bool TextReader::ContinuesRight(std::size_t from) {
     TextReader ahead(text_.substr(0, stop), reader_, probe);
     std::size_t j = from;
     while (j < stop && !probe.Done() && ahead.reader_.Active()) j = ahead.Step(j);
-    if (!probe.Done() && ahead.reader_.Active() && stop == text_.size()) ahead.reader_.Break();
+    if (!probe.Done() && ahead.reader_.Active() && stop == text_.size()) ahead.reader_.TextEnd();
     return probe.Right();
 }
 
@@ -198,6 +198,7 @@ std::size_t TextReader::BlockComment(std::size_t i) {
         return end;
     }
     if (i != paren) Break();
+    else reader_.OpenParen();
     return i + 1;
 }
 

@@ -2,6 +2,7 @@
 #include <algorithm>
 
 #include "core/data_set.h"
+#include "core/message_kind.h"
 #include "core/midi_build.h"
 
 namespace korvane {
@@ -36,18 +37,21 @@ void MessageBuilder::Append(std::span<const std::uint8_t> bytes, std::size_t off
     }
     unsigned sum = static_cast<unsigned>(d.Sum);
     unsigned high = 0;
+    // The reader's rules for the final byte look back through the tokens
+    // it holds: each byte is held at its place.
+    std::size_t place = d.Places;
     for (std::uint8_t b : bytes) {
         sum += b;
         high |= b;
+        d.Held[place & (scan::kHeld - 1)].Value = b;
+        d.HeldPlace[place & (scan::kHeld - 1)] = place;
+        ++place;
     }
     if ((high & kStatusBit) != 0 && highByte_ < 0) {
         highByte_ = *std::find_if(bytes.begin(), bytes.end(), [](std::uint8_t b) { return (b & kStatusBit) != 0; });
     }
     d.Sum = static_cast<int>(sum & (kChecksumModulus - 1));
     d.Places = p;
-    // The reader's rules look at the last byte through the tokens it holds.
-    d.Held[(p - 1) & (scan::kHeld - 1)].Value = bytes.back();
-    d.HeldPlace[(p - 1) & (scan::kHeld - 1)] = p - 1;
     lastOffset_ = offset + bytes.size() - 1;
 }
 
@@ -77,7 +81,7 @@ void MessageBuilder::Finish(MidiFileReading& r) {
     if (m.Wrong() && !high) {
         r.Mends.push_back({lastOffset_, static_cast<std::uint8_t>(m.Given), static_cast<std::uint8_t>(m.Right)});
     }
-    Keep(r, m, m.Wrong() || m.Warnings != 0 || high, false);
+    Keep(r, m, m.Wrong() || m.Missing() || m.Final == FinalByte::Unsure || m.Warnings != 0 || high, false);
 }
 
 void MessageBuilder::Abandon(MidiFileReading& r) {

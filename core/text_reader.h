@@ -19,11 +19,10 @@ inline constexpr std::string_view kSysexRowWord = "System_exclusive";
 class TextReader {
 public:
     TextReader(std::string_view text, MessageSink& sink) : text_(text), reader_(sink) {}
-    // A probe: reads on from where reader stands, and probes no further.
+    // A probe: reads on from where reader stands (MessageReader::ReadAhead),
+    // over further line breaks too, and probes no further.
     TextReader(std::string_view text, const MessageReader& reader, MessageSink& sink)
-        : text_(text), reader_(reader), probes_(false) {
-        reader_.SetSink(sink);
-    }
+        : text_(text), reader_(reader.ReadAhead(sink)), probes_(false) {}
 
     void Run();
 

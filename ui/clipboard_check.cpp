@@ -67,6 +67,7 @@ void CheckClipboard(TForm1& form) {
     MessageCheck check = CheckExclusiveText(read.Text);
     if (check.Kind == MessageCheckKind::Fillable) Fill(form, check);
     if (!MessageCheckShowsBox(check)) return;
+    CheckMendReadsTheSame(read.Text, check);
     const unsigned icon = MessageCheckWarns(check) ? gui::mbIconWarning : gui::mbIconInformation;
     // A wrong checksum makes the box a question: Yes puts the text back
     // with only the wrong checksums mended; nothing is written otherwise,

@@ -81,7 +81,7 @@ std::string FamilyLine(const ReadMessage& m) {
                        MapWarningTags(u.Naming, m.Device, 0)});
     }
     if (m.Kind == ExclusiveKind::XgParameter && !m.Slots.any()) {
-        return MapMessageLine(kYamahaId, m.Device, kXgModel, MessageBody(m));
+        return MapMessageLine(kYamahaId, m.Device, kXgModel, m.Body());
     }
     if (const char* kind = XgRequestKind(m)) return XgRequestLine(m, kind);
     return {};
@@ -95,7 +95,7 @@ std::string FamilyText(const ReadMessage& m) {
         return warnings.empty() ? text : Concat({text, kBreak, warnings});
     }
     if (m.Kind == ExclusiveKind::XgParameter && !m.Slots.any()) {
-        return Concat({"XG パラメーター・チェンジ", kBreak, MapNamingText(kYamahaId, m.Device, kXgModel, MessageBody(m))});
+        return Concat({"XG パラメーター・チェンジ", kBreak, MapNamingText(kYamahaId, m.Device, kXgModel, m.Body())});
     }
     if (const char* kind = XgRequestKind(m)) return XgRequestLine(m, kind);
     return {};

@@ -8,7 +8,9 @@
 #include "gui/forms.h"
 #include "ui/clipboard_check.h"
 #include "ui/file_check_box.h"
+#include "ui/message_check_box.h"
 #include "ui/form_unit.h"
+#include "ui/text.h"
 
 namespace korvane {
 namespace {
@@ -44,10 +46,14 @@ bool Report(const std::string& text, bool warns, bool ask) {
 void CheckTextFile(const std::string& path, const std::string& name, const Bytes& bytes) {
     if (bytes.size() > kMaxMessageText) return static_cast<void>(Box(TextFileTooLongText(name), gui::mbIconWarning));
     const std::string text(bytes.begin(), bytes.end());
-    const MessageCheck check = CheckExclusiveText(text);
+    MessageCheck check = CheckExclusiveText(text);
+    // A copy is offered only when the mended text reads as the same messages.
+    CheckMendReadsTheSame(text, check);
     const MessageReading& r = check.Reading;
-    const bool ask = r.WrongCount() > 0;
-    if (Report(TextFileCheckText(name, r, true), ask || r.UnendedCount > 0 || r.Count == 0, ask)) {
+    const bool ask = MessageCheckAsksToMend(check);
+    std::string box = TextFileCheckText(name, r, ask);
+    if (!r.Mends.empty() && !check.MendSafe) box += std::string(kBreak) + kBreak + kMendUnsafeText;
+    if (Report(box, !r.Mends.empty() || r.UnendedCount > 0 || r.Count == 0, ask)) {
         const std::string mended = MendExclusiveText(text, r);
         SaveMendedCopy(path, Bytes(mended.begin(), mended.end()));
     }

@@ -126,7 +126,10 @@ std::string MapWarningLines(const GsNaming& naming, int device, int model) { ret
 std::string MapWarningTags(const GsNaming& naming, int device, int model) { return Tags(naming, device, model); }
 
 std::string MapNamingText(int maker, int device, int model, std::span<const std::uint8_t> body) {
-    const GsNaming n = NameMapMessage(maker, device, model, body);
+    return GsNamingText(NameMapMessage(maker, device, model, body), device, model, body);
+}
+
+std::string GsNamingText(const GsNaming& n, int device, int model, std::span<const std::uint8_t> body) {
     std::string text;
     if (n.Param) {
         text = Concat({"パラメーター: ", n.Param->NameJa, " (", n.Param->NameEn, ")"});

@@ -30,6 +30,8 @@ std::string MapNamingText(int maker, int device, int model, std::span<const std:
 
 // The same for a Roland data set.
 std::string GsNamingText(int device, int model, std::span<const std::uint8_t> body);
+// ... of a message already named (n is NameGsMessage of the same bytes).
+std::string GsNamingText(const GsNaming& n, int device, int model, std::span<const std::uint8_t> body);
 
 // The naming's warnings, a line each ("注意: …"), and in brackets for one
 // line (" [範囲外 08]"); device and model are the message's.

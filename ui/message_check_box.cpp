@@ -32,7 +32,7 @@ std::string Frame(const ReadMessage& m) {
     return m.NoEnd ? "F0 と F7 のないリストをメッセージとして読みました。" : "F0 のないリストをメッセージとして読みました。";
 }
 
-std::string Naming(const ReadMessage& m) { return GsNamingText(m.Device, m.Model, MessageBody(m)); }
+std::string Naming(const ReadMessage& m) { return GsNamingText(m.Device, m.Model, m.Body()); }
 
 std::string Filled(const ReadMessage& m) {
     const std::string filled = m.Range ? "バイトを欄に入れて GO を実行しました。Sum はプログラムが付けるチェックサムです。"
@@ -43,20 +43,21 @@ std::string Filled(const ReadMessage& m) {
 
 std::string Unfillable(const MessageCheck& c) {
     const ReadMessage& m = *c.Subject();
-    if (c.Unfit & (kUnfitKind | kUnfitTemplate)) return Paragraphs({Frame(m), MessageKindText(m)});
+    if (c.UnfitBy(Unfit::Kind) || c.UnfitBy(Unfit::Template)) return Paragraphs({Frame(m), MessageKindText(m)});
+    if (c.UnfitBy(Unfit::Unsure)) return Paragraphs({Frame(m), m.ModelSize == 1 ? Naming(m) : "", ChecksumSentence(m)});
     std::string text = "このメッセージは欄に入りません。";
-    if (c.Unfit & kUnfitDevice) text += kBreak + ("・" + DeviceSentence(m.Device));
-    if (c.Unfit & kUnfitModel) {
+    if (c.UnfitBy(Unfit::Device)) text += kBreak + ("・" + DeviceSentence(m.Device));
+    if (c.UnfitBy(Unfit::Model)) {
         text += kBreak + ("・モデルIDが 42 ではありません (" + ModelText(m) + ")。");
     }
-    if (c.Unfit & kUnfitLength) {
+    if (c.UnfitBy(Unfit::Length)) {
         text += kBreak + ("・アドレス 3 バイトとデータ 1～4 バイトではありません (合わせて " + std::to_string(m.BodySize) + " バイト)。");
     }
     const std::string warnings = MessageWarnings(m);
     // The device is said once: the naming is the GS map's for device 10.
-    const int device = (c.Unfit & kUnfitDevice) ? kGsDevice : m.Device;
+    const int device = c.UnfitBy(Unfit::Device) ? kGsDevice : m.Device;
     return Paragraphs({Frame(m), text, ChecksumSentence(m) + (warnings.empty() ? "" : kBreak + warnings),
-                       m.ModelSize == 1 ? GsNamingText(device, m.Model, MessageBody(m)) : ""});
+                       m.ModelSize == 1 ? GsNamingText(device, m.Model, m.Body()) : ""});
 }
 
 // The begun messages without F7, by the line they start on.
@@ -76,6 +77,7 @@ std::string Counts(const MessageReading& r) {
     text += r.DataSets == r.Count ? " (すべて Roland のデータ・セット)。" : " (Roland のデータ・セット " + Count(r.DataSets) + ")。";
     if (r.Checked > 0) text += kBreak + ("チェックサムが正しいもの: " + Count(r.Checked - r.WrongCount()));
     if (r.WrongCount() > 0) text += kBreak + ("チェックサムが間違っているもの: " + Count(r.WrongCount()));
+    if (r.Missing > 0) text += kBreak + ("チェックサムがないもの: " + Count(r.Missing));
     if (r.Ranges > 0) text += kBreak + ("チェックサムをプログラムが付けるもの: " + Count(r.Ranges));
     if (r.Templates > 0) text += kBreak + ("テンプレート: " + Count(r.Templates));
     if (r.Warned > 0) text += kBreak + ("注意のあるもの: " + Count(r.Warned));
@@ -96,8 +98,9 @@ std::string Several(const MessageReading& r) {
         for (const ChecksumMend& w : r.Mends) {
             if (w.Number <= static_cast<int>(named)) continue;
             if (++listed > kListedWrong) break;
-            text += kBreak + ("・" + std::to_string(w.Number) + " 番目: " + FormatHexByte(w.Given) + " → 正しくは " +
-                              FormatHexByte(w.Right));
+            const std::string verdict = w.Insert ? "チェックサムがありません (" + FormatHexByte(w.Right) + ")。"
+                                                 : FormatHexByte(w.Given) + " → 正しくは " + FormatHexByte(w.Right);
+            text += kBreak + ("・" + std::to_string(w.Number) + " 番目: " + verdict);
         }
     }
     if (r.Unframed > 0) text += kBreak + ("F0 のないリストから読んだもの: " + Count(r.Unframed));
@@ -115,8 +118,9 @@ std::string Verdict(const MessageCheck& c) {
         case MessageCheckKind::Unended: return {};
         case MessageCheckKind::Fillable: {
             const ReadMessage& m = r.DataSet;
+            const std::string named = GsNamingText(c.Naming, m.Device, m.Model, m.Body());
             // Bytes in the wrong order add up the same: the map may see what the checksum cannot.
-            const std::string naming = c.MapWarns && !m.Wrong() ? kOrder + (kBreak + Naming(m)) : Naming(m);
+            const std::string naming = c.MapWarns && !m.Wrong() ? kOrder + (kBreak + named) : named;
             if (r.Count > 1) return Paragraphs({Several(r), Filled(m), c.MapWarns ? naming : ""});
             return Paragraphs({Frame(m), Filled(m), naming});
         }
@@ -146,13 +150,16 @@ std::string NextStep(const MessageCheck& c) {
 
 bool MessageCheckShowsBox(const MessageCheck& c) {
     const MessageReading& r = c.Reading;
-    return c.Kind != MessageCheckKind::Fillable || r.Count > 1 || r.WrongCount() > 0 || r.UnendedCount > 0 ||
-           r.Warned > 0 || c.MapWarns || r.DataSet.LengthBytes != 0;
+    return c.Kind != MessageCheckKind::Fillable || r.Count > 1 || r.WrongCount() > 0 || r.Missing > 0 ||
+           r.UnendedCount > 0 || r.Warned > 0 || c.MapWarns || r.DataSet.LengthBytes != 0;
 }
 
 std::string MessageCheckText(const MessageCheck& c, bool offerMend) {
     std::string text = Paragraphs({Verdict(c), Unended(c.Reading), NextStep(c)});
     if (offerMend && MessageCheckAsksToMend(c)) text += std::string(kBreak) + kBreak + "修正したテキストをクリップボードに入れますか？";
+    if (!c.Reading.Mends.empty() && !c.MendSafe) {
+        text += std::string(kBreak) + kBreak + kMendUnsafeText;
+    }
     return text;
 }
 
@@ -160,9 +167,10 @@ bool MessageCheckWarns(const MessageCheck& c) {
     const bool found = c.Kind == MessageCheckKind::Unfillable || c.Kind == MessageCheckKind::Several ||
                        c.Kind == MessageCheckKind::Fillable;
     const MessageReading& r = c.Reading;
-    return !found || r.WrongCount() > 0 || r.UnendedCount > 0 || r.Warned > 0 || c.MapWarns;
+    return !found || r.WrongCount() > 0 || r.Missing > 0 || r.Unsure > 0 || r.UnendedCount > 0 || r.Warned > 0 ||
+           c.MapWarns;
 }
 
-bool MessageCheckAsksToMend(const MessageCheck& c) { return c.Reading.WrongCount() > 0; }
+bool MessageCheckAsksToMend(const MessageCheck& c) { return !c.Reading.Mends.empty() && c.MendSafe; }
 
 }  // namespace korvane

@@ -5,12 +5,9 @@
 #include <span>
 #include <string>
 
-#include "core/message_read.h"
+#include "core/read_message.h"
 
 namespace korvane {
-
-// The body of a Roland or XG message: address and data (or size).
-std::span<const std::uint8_t> MessageBody(const ReadMessage& m);
 
 // The model ID as written: 42, or 00 48 for a longer one.
 std::string ModelText(const ReadMessage& m);
@@ -20,8 +17,9 @@ std::string ModelText(const ReadMessage& m);
 std::string MessageLine(const ReadMessage& m);
 
 // The checksum sentence of one message: right, wrong with the right one,
-// the one the program adds, or none that can be checked; "" for a kind
-// without a checksum.
+// the one the program adds, missing with the one to add, the two readings
+// of a final byte that may be either, or none that can be checked; "" for
+// a kind without a checksum.
 std::string ChecksumSentence(const ReadMessage& m);
 
 // What was left out of the bytes the text holds: a length after F0

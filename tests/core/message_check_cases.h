@@ -2,27 +2,11 @@
 // table of the message check, also the fuzzer's seeds.
 #pragma once
 
-#include <ostream>
-#include <string>
 #include <vector>
 
+#include "tests/core/final_byte_cases.h"
+
 namespace korvane {
-
-struct MessageTextCase {
-    const char* name;
-    std::string text;
-    // "no text", "too long", "no message", "none" (only begun messages);
-    // "fill <Edit1..Edit7, - for empty> <checksum> [without F0 [F7]] [warn W] [map-warns] [among <count>]";
-    // "unfit [device D] [model M] [body N] <checksum> [without F0 [F7]]";
-    // "<dt1|rq1|xg|xg-bulk|universal|other|template> <checksum> [warn W]" for one message of another kind;
-    // "several <count> wrong <count> [#<number> <given>><right>...] [datasets D] [ranges R]
-    //  [templates T] [warned W] [unframed U]";
-    // where <checksum> is "[range] [given G] [right R]": the text's, and the right one where it can be known;
-    // then " unended <count> at <line>..." when messages were begun without F7.
-    const char* verdict;
-};
-
-inline void PrintTo(const MessageTextCase& c, std::ostream* os) { *os << c.name; }
 
 inline const std::vector<MessageTextCase>& MessageTextCases() {
     static const std::vector<MessageTextCase> cases = {
@@ -102,7 +86,9 @@ inline const std::vector<MessageTextCase>& MessageTextCases() {
         // Mending the run's 0F to 40 leaves digits only: the run must still
         // end the 0x list and read as hex, not vanish as a long decimal.
         {"ZeroXListThenRunWithLetterChecksum", "0x41, 0x10, 0x42, 0x12, 6 66 18 41104212400F",
-         "several 2 wrong 2 #1 12>38 #2 0F>40 unframed 2"},
+         "several 2 wrong 1 unframed 2"},
+        {"ZeroXListThenLongerRunWithLetterChecksum", "0x41, 0x10, 0x42, 0x12, 6 66 18 41104212400000000F",
+         "several 2 wrong 1 #2 0F>40 unframed 2"},
         {"UnframedLines", "41 10 42 12 40 00 7F 00 41\n41 10 42 12 40 01 30 00 0F", "several 2 wrong 0 unframed 2"},
         {"UnframedEighty", "41 10 42 12 40 00 00 40 80", "fill 40 00 00 40 - - - given 80 right 00 without F0 F7"},
         {"UnframedTooShort", "{0x41, 0x10, 0x42, 0x12, 0x40}", "no message"},
@@ -127,7 +113,7 @@ inline const std::vector<MessageTextCase>& MessageTextCases() {
          "several 2 wrong 1 #1 00>41 unframed 2"},
         {"ListWrappedBeforeChecksum", "<data>41 10 42 12 40 00 7f 00\n41</data>",
          "fill 40 00 7F 00 - - - given 41 right 41 without F0 F7"},
-        {"ListWrappedWrongStaysOneLine", "41 10 42 12 40 00 7F 00\n7F", "unfit body 3 given 00 right 41 without F0 F7"},
+        {"ListWrappedWrongStaysOneLine", "41 10 42 12 40 00 7F 00\n7F", "fill 40 00 7F 00 - - - missing right 41 without F0 F7"},
         {"ListsAfterF7OnOneLine", "41 10 42 12 40 00 7F 00 42 F7 41 10 42 12 40 00 7F 00 42 F7",
          "several 2 wrong 2 #1 42>41 #2 42>41 unframed 2"},
         // Begun, not ended.
@@ -200,16 +186,17 @@ inline const std::vector<MessageTextCase>& MessageTextCases() {
         {"RightOnlyWithZero", "F0 41 10 42 12 40 00 00 40 00 F7", "fill 40 00 00 40 - - - given 00 right 00"},
         {"ChecksumFF", "F0 41 10 42 12 40 00 7F 00 FF F7", "fill 40 00 7F 00 - - - given FF right 41"},
         {"EditedNameByteOldChecksum", "F0 41 10 42 12 40 01 00 4B 74 F7", "fill 40 01 00 4B - - - given 74 right 74"},
-        {"EditedNameByteKeptChecksum", "F0 41 10 42 12 40 01 00 4C 74 F7", "fill 40 01 00 4C - - - given 74 right 73"},
+        {"EditedNameByteKeptChecksum", "F0 41 10 42 12 40 01 00 4C 74 F7", "dt1 given 74 right 73 or missing 7F"},
         // Messages the fields cannot hold.
-        {"NoDataBytes", "F0 41 10 42 12 40 00 7F 41 F7", "unfit body 3 given 41 right 41"},
+        {"AddressAndOneByteLacksChecksum", "F0 41 10 42 12 40 00 7F 41 F7", "fill 40 00 7F 41 - - - missing right 00"},
+        {"NoDataBytes", "F0 41 10 42 12 40 00 7F F7", "unfit body 3 no data"},
         {"OneBodyByte", "F0 41 10 42 12 40 40 F7", "unfit body 1 given 40 right 40"},
         {"FiveDataBytes", "F0 41 10 42 12 40 01 30 01 02 03 04 05 00 F7", "unfit body 8 given 00 right 00"},
         {"FiveDataBytesWrong", "F0 41 10 42 12 40 01 30 01 02 03 04 05 05 F7", "unfit body 8 given 05 right 00"},
         {"Device11", "F0 41 11 42 12 40 00 7F 00 41 F7", "unfit device 11 given 41 right 41"},
-        {"Model45", "F0 41 10 45 12 10 00 00 48 65 6C 6C 6F 20 F7", "unfit model 45 body 8 given 20 right 7C"},
+        {"Model45", "F0 41 10 45 12 10 00 00 48 65 6C 6C 6F 20 F7", "dt1 given 20 right 7C or missing 5C"},
         {"Model45Short", "F0 41 10 45 12 10 01 00 00 6F F7", "unfit model 45 given 6F right 6F"},
-        {"DeviceModelWrong", "F0 41 11 45 12 40 00 7F 00 00 F7", "unfit device 11 model 45 given 00 right 41"},
+        {"DeviceModelWrong", "F0 41 11 45 12 40 00 7F 00 00 F7", "dt1 given 00 right 41 or missing 41"},
         // Not messages.
         {"F7Missing", "F0 41 10 42 12 40 00 7F 00 41", "none unended 1 at 1"},
         {"F7MissingBeforeNext", "F0 41 10 42 12 40 00 7F 00 41 F0 41 10 42 12 40 00 7F 00 41 F7",
@@ -247,9 +234,10 @@ inline const std::vector<MessageTextCase>& MessageTextCases() {
         {"TwoRunTogether", "F04110421240007F0041F7F04110421240007F0041F7", "several 2 wrong 0"},
         {"ThreeTwoWrong",
          "F0 41 10 42 12 40 00 7F 00 41 F7\r\nF0 41 11 45 12 40 00 7F 00 00 F7\r\nF0 41 10 42 12 40 00 00 40 80 F7",
-         "several 3 wrong 2 #2 00>41 #3 80>00"},
+         "several 3 wrong 1 #3 80>00 unsure 1"},
     };
-    return cases;
+    static const std::vector<MessageTextCase> all = Joined(cases, FinalByteTextCases());
+    return all;
 }
 
 }  // namespace korvane

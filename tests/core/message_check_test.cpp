@@ -2,9 +2,12 @@
 
 #include <gtest/gtest.h>
 
+#include <iterator>
 #include <string>
+#include <utility>
 
 #include "core/hex_byte.h"
+#include "core/message_mend.h"
 #include "tests/core/message_check_cases.h"
 #include "tests/core/notation_cases.h"
 
@@ -35,19 +38,32 @@ std::string Hex(int v) { return FormatHexByte(v); }
 std::string Checksum(const ReadMessage& m) {
     std::string s;
     if (m.Range) s += " range";
+    if (m.Final == FinalByte::Data) s += " missing";
+    if (m.Final == FinalByte::Address) s += " no data";
     if (m.HasChecksum) s += " given " + Hex(m.Given);
     if (m.RightKnown) s += " right " + Hex(m.Right);
+    if (m.Final == FinalByte::Unsure) s += " or missing " + Hex(m.RightIfData);
+    if (m.Warns(ReadWarning::SecondChecksum)) s += " then " + Hex(m.ByteAfter);
+    if (!m.Mendable && (m.Wrong() || m.Missing())) s += " unmendable";
     return s;
 }
 
 std::string Warnings(const ReadMessage& m) {
+    static constexpr std::pair<ReadWarning, const char*> kTags[] = {
+        {ReadWarning::RealTimeInside, "realtime"}, {ReadWarning::StatusInside, "status"},
+        {ReadWarning::RequestForDataSet, "dt1-meant"},   {ReadWarning::BulkCount, "bulk-count"},
+        {ReadWarning::ByteAfterRange, "byte-after-range"}, {ReadWarning::ChecksumInRange, "checksum-in-range"},
+        {ReadWarning::SecondChecksum, "second-checksum"},
+    };
+    static_assert(std::size(kTags) == kReadWarnings, "a tag for each warning");
     std::string s;
-    if (m.Warnings & kRequestForDataSet) s += " warn dt1-meant";
-    if (m.Warnings & kBulkCount) s += " warn bulk-count";
-    if (m.Warnings & kByteAfterRange) s += " warn byte-after-range";
-    if (m.Warnings & kChecksumInRange) s += " warn checksum-in-range";
-    if (m.Warnings & kRealTimeInside) s += " warn realtime " + Hex(m.RealTime);
-    if (m.Warnings & kStatusInside) s += " warn status " + Hex(m.Status);
+    for (const auto& [warning, tag] : kTags) {
+        if (!m.Warns(warning)) continue;
+        s += std::string(" warn ") + tag;
+        // The high byte named.
+        if (warning == ReadWarning::RealTimeInside) s += " " + Hex(m.RealTime);
+        if (warning == ReadWarning::StatusInside) s += " " + Hex(m.Status);
+    }
     for (std::size_t i = 0; i < m.LengthBytes; ++i) s += (i == 0 ? " length " : " ") + Hex(m.Length[i]);
     return s;
 }
@@ -70,13 +86,15 @@ std::string Several(const MessageCheck& c) {
     std::string s = "several " + std::to_string(r.Count) + " wrong " + std::to_string(r.WrongCount());
     for (std::size_t i = 0; i < r.Mends.size() && i < 10; ++i) {
         const ChecksumMend& w = r.Mends[i];
-        s += " #" + std::to_string(w.Number) + " " + Hex(w.Given) + ">" + Hex(w.Right);
+        s += " #" + std::to_string(w.Number) + " " + (w.Insert ? "+" + Hex(w.Right) : Hex(w.Given) + ">" + Hex(w.Right));
     }
     if (r.DataSets != r.Count) s += " datasets " + std::to_string(r.DataSets);
     if (r.Ranges > 0) s += " ranges " + std::to_string(r.Ranges);
     if (r.Templates > 0) s += " templates " + std::to_string(r.Templates);
     if (r.Warned > 0) s += " warned " + std::to_string(r.Warned);
     if (r.Unframed > 0) s += " unframed " + std::to_string(r.Unframed);
+    if (r.Missing > 0) s += " missing " + std::to_string(r.Missing);
+    if (r.Unsure > 0) s += " unsure " + std::to_string(r.Unsure);
     return s;
 }
 
@@ -96,11 +114,11 @@ std::string Verdict(const MessageCheck& c) {
             return s;
         }
         case MessageCheckKind::Unfillable: {
-            if (c.Unfit & (kUnfitKind | kUnfitTemplate)) return KindName(*m) + Checksum(*m) + Frame(*m) + Warnings(*m);
+            if (c.UnfitBy(Unfit::Kind) || c.UnfitBy(Unfit::Template) || c.UnfitBy(Unfit::Unsure)) return KindName(*m) + Checksum(*m) + Frame(*m) + Warnings(*m);
             std::string s = "unfit";
-            if (c.Unfit & kUnfitDevice) s += " device " + Hex(m->Device);
-            if (c.Unfit & kUnfitModel) s += " model " + (m->ModelSize == 1 ? Hex(m->Model) : "00 " + Hex(m->Model));
-            if (c.Unfit & kUnfitLength) s += " body " + std::to_string(m->BodySize);
+            if (c.UnfitBy(Unfit::Device)) s += " device " + Hex(m->Device);
+            if (c.UnfitBy(Unfit::Model)) s += " model " + (m->ModelSize == 1 ? Hex(m->Model) : "00 " + Hex(m->Model));
+            if (c.UnfitBy(Unfit::Length)) s += " body " + std::to_string(m->BodySize);
             return s + Checksum(*m) + Frame(*m) + Warnings(*m);
         }
         case MessageCheckKind::Several: return Several(c);
@@ -113,8 +131,14 @@ std::string Describe(const MessageCheck& c) { return Verdict(c) + Unended(c.Read
 
 class CheckExclusiveTextTest : public testing::TestWithParam<MessageTextCase> {};
 
+// The mend the box would offer is refused where the mended text reads otherwise.
+std::string Refused(const std::string& text, const MessageCheck& c) {
+    return MendReadsTheSame(text, c.Reading) ? "" : " mend refused";
+}
+
 TEST_P(CheckExclusiveTextTest, GivesVerdict) {
-    EXPECT_EQ(Describe(CheckExclusiveText(GetParam().text)), GetParam().verdict);
+    const MessageCheck c = CheckExclusiveText(GetParam().text);
+    EXPECT_EQ(Describe(c) + Refused(GetParam().text, c), GetParam().verdict);
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, CheckExclusiveTextTest, testing::ValuesIn(MessageTextCases()),

@@ -80,6 +80,44 @@ INSTANTIATE_TEST_SUITE_P(
                  "$F0,$41,(DeviceNumber),$42,$12,$40,$00,$7F,$00,$00,$F7"},
         MendCase{"RequestAndBulk", "F0 41 10 42 11 40 00 7F 00 00 01 00 F7 F0 43 00 4C 00 02 00 00 00 01 02 00 F7",
                  "F0 41 10 42 11 40 00 7F 00 00 01 40 F7 F0 43 00 4C 00 02 00 00 00 01 02 7B F7"},
+        // A missing checksum is inserted after the last data token, with the
+        // separator before that token (comments left out) and its marks.
+        MendCase{"InsertZeroXComma", "{0xF0, 0x41, 0x10, 0x42, 0x12, 0x40, 0x00, 0x7F, 0x00, 0xF7}",
+                 "{0xF0, 0x41, 0x10, 0x42, 0x12, 0x40, 0x00, 0x7F, 0x00, 0x41, 0xF7}"},
+        MendCase{"InsertIntoARun", "F0411042124000 7F00F7", "F0411042124000 7F0041F7"},
+        MendCase{"InsertDecimalComma", "240,65,16,66,18,64,0,127,0,247", "240,65,16,66,18,64,0,127,0,65,247"},
+        MendCase{"InsertSpace", "F0 41 10 42 12 40 00 04 7F F7", "F0 41 10 42 12 40 00 04 7F 3D F7"},
+        MendCase{"InsertLeavesTheCommentOut", "0xF0 0x41 0x10 0x42 0x12 0x40 0x00 0x7F, /* data */ 0x00, 0xF7",
+                 "0xF0 0x41 0x10 0x42 0x12 0x40 0x00 0x7F, /* data */ 0x00,  0x41, 0xF7"},
+        MendCase{"InsertLowerCase", "f0 41 10 42 12 40 01 30 04 f7", "f0 41 10 42 12 40 01 30 04 0b f7"},
+        MendCase{"InsertDollar", "$F0$41$10$42$12$40$00$7F$00$F7", "$F0$41$10$42$12$40$00$7F$00$41$F7"},
+        MendCase{"InsertSuffixH", "F0h 41h 10h 42h 12h 40h 00h 7Fh 00h F7h", "F0h 41h 10h 42h 12h 40h 00h 7Fh 00h 41h F7h"},
+        MendCase{"InsertBackslashX", "\"\\xf0\\x41\\x10\\x42\\x12\\x40\\x01\\x30\\x04\\xf7\"",
+                 "\"\\xf0\\x41\\x10\\x42\\x12\\x40\\x01\\x30\\x04\\x0b\\xf7\""},
+        MendCase{"InsertHash", "#F0 #41 #10 #42 #12 #40 #00 #7F #00 #F7", "#F0 #41 #10 #42 #12 #40 #00 #7F #00 #41 #F7"},
+        MendCase{"InsertAmpersandH", "&HF0 &H41 &H10 &H42 &H12 &H40 &H00 &H7F &H00 &HF7",
+                 "&HF0 &H41 &H10 &H42 &H12 &H40 &H00 &H7F &H00 &H41 &HF7"},
+        MendCase{"InsertOverLines",
+                 "    0xF0, // Start\n    0x41, 0x10, 0x42, 0x12,\n    0x40, 0x00, 0x7F, // Address\n    0x00, // Data\n"
+                 "    0xF7  // End\n",
+                 "    0xF0, // Start\n    0x41, 0x10, 0x42, 0x12,\n    0x40, 0x00, 0x7F, // Address\n    0x00, \n    0x41, // Data\n"
+                 "    0xF7  // End\n"},
+        MendCase{"InsertIntoAList", "{0x41, 0x10, 0x42, 0x12, 0x40, 0x00, 0x7F, 0x00}",
+                 "{0x41, 0x10, 0x42, 0x12, 0x40, 0x00, 0x7F, 0x00, 0x41}"},
+        MendCase{"InsertDecimalAmongZeroX", "0xf0, 0x41, 0x10, 0x42, 0x12, 0x40, 0x01, 0x30, 4, 0xf7",
+                 "0xf0, 0x41, 0x10, 0x42, 0x12, 0x40, 0x01, 0x30, 4, 11, 0xf7"},
+        MendCase{"InsertAfterATwoByteParameter", "F0 41 10 42 12 40 11 00 08 00 F7", "F0 41 10 42 12 40 11 00 08 00 27 F7"},
+        MendCase{"InsertIntoARequest", "F0 41 10 42 11 40 00 7F 00 00 01 F7", "F0 41 10 42 11 40 00 7F 00 00 01 40 F7"},
+        MendCase{"InsertAfterLetters", "F0 41 10 45 12 10 00 00 48 65 6C 6C 6F 20 F7",
+                 "F0 41 10 45 12 10 00 00 48 65 6C 6C 6F 20 F7"},
+        // Never written: a byte after the checksum, a final byte that may be
+        // data, a list ended by a word, bytes in brackets that are no range.
+        MendCase{"ChecksumTwiceNeverWritten", "F0 41 10 42 12 40 00 7F 00 41 41 F7", "F0 41 10 42 12 40 00 7F 00 41 41 F7"},
+        MendCase{"UnsureNeverWritten", "F0 41 10 16 12 20 00 00 2C 06 F7", "F0 41 10 16 12 20 00 00 2C 06 F7"},
+        MendCase{"ListEndedByAWord", "msg = [0x41, 0x10, 0x42, 0x12, 0x40, 0x01, 0x30, 0x04, 0x00 reverb]",
+                 "msg = [0x41, 0x10, 0x42, 0x12, 0x40, 0x01, 0x30, 0x04, 0x00 reverb]"},
+        MendCase{"ParenthesesNeverWritten", "F0 41 10 42 12 (40 01 30 04) F7", "F0 41 10 42 12 (40 01 30 04) F7"},
+        MendCase{"BracesOfAListNeverWritten", "41 10 42 12 {40 00 7F 00}", "41 10 42 12 {40 00 7F 00}"},
         MendCase{"NothingWrong", "{ 0xF0, 0x41, 0x10, 0x42, 0x12, 0x40, 0x00, 0x7F, 0x00, 0x41, 0xF7 }",
                  "{ 0xF0, 0x41, 0x10, 0x42, 0x12, 0x40, 0x00, 0x7F, 0x00, 0x41, 0xF7 }"},
         MendCase{"NoMessage", "F0 41 10 42 13 40 00 7F 00 00 F7", "F0 41 10 42 13 40 00 7F 00 00 F7"},
@@ -90,6 +128,12 @@ INSTANTIATE_TEST_SUITE_P(
     Notations, MendExclusiveTextTest,
     testing::Values(
         MendCase{"LengthForm", "F0 0A 41 10 42 12 40 00 7F 00 00 F7", "F0 0A 41 10 42 12 40 00 7F 00 41 F7"},
+        MendCase{"LengthFormMissingChecksumNotAdded", "F0 09 41 10 42 12 40 00 7F 00 F7", "F0 09 41 10 42 12 40 00 7F 00 F7"},
+        // Inserted into a bytes literal: \xnn, lower case, no separator.
+        MendCase{"PythonInsertAfterAnEscape", "b'\\xf0A\\x10B\\x12@\\x00\\x7f\\x00\\xf7'",
+                 "b'\\xf0A\\x10B\\x12@\\x00\\x7f\\x00\\x41\\xf7'"},
+        MendCase{"PythonInsertAfterACharacter", "B'\\xF0A\\x10B\\x12@\\x00\\x7FB\\xF7'",
+                 "B'\\xF0A\\x10B\\x12@\\x00\\x7FB\\x7f\\xF7'"},
         MendCase{"MidicsvRow", "1, 0, System_exclusive, 10, 65, 16, 66, 18, 64, 1, 48, 0, 0, 247",
                  "1, 0, System_exclusive, 10, 65, 16, 66, 18, 64, 1, 48, 0, 15, 247"},
         MendCase{"DollarRun", "$F0 $0A $41104212 $40007F00 $00 $F7", "$F0 $0A $41104212 $40007F00 $41 $F7"},
@@ -110,12 +154,17 @@ INSTANTIATE_TEST_SUITE_P(
     [](const testing::TestParamInfo<MendCase>& p) { return p.param.name; });
 
 // Over the whole case table: the mended text holds the same messages, none
-// with a wrong checksum, and a text with none wrong comes back as it was.
+// with a wrong or missing checksum a mend may write, and a text with
+// nothing to mend comes back as it was.
 TEST(MendExclusiveTextTest, MendedCasesCheckRight) {
     std::vector<MessageTextCase> all = MessageTextCases();
     all.insert(all.end(), NotationTextCases().begin(), NotationTextCases().end());
     for (const MessageTextCase& c : all) {
         const MessageReading before = ReadExclusiveText(c.text);
+        if (std::string(c.verdict).find("mend refused") != std::string::npos) {
+            EXPECT_FALSE(MendReadsTheSame(c.text, before)) << c.name;
+            continue;
+        }
         const std::string mended = MendExclusiveText(c.text, before);
         const MessageReading after = ReadExclusiveText(mended);
         ASSERT_EQ(after.Count, before.Count) << c.name;
@@ -128,10 +177,12 @@ TEST(MendExclusiveTextTest, MendedCasesCheckRight) {
             EXPECT_EQ(a.Right, b.Right) << c.name;
             EXPECT_EQ(a.Range, b.Range) << c.name;
             EXPECT_EQ(a.Template, b.Template) << c.name;
-            EXPECT_FALSE(a.Wrong()) << c.name;
+            EXPECT_FALSE((a.Wrong() || a.Missing()) && b.Mendable) << c.name;
+            EXPECT_EQ(a.Final == FinalByte::Unsure, b.Final == FinalByte::Unsure) << c.name;
         }
-        EXPECT_EQ(after.WrongCount(), 0) << c.name;
-        if (before.WrongCount() == 0) {
+        EXPECT_TRUE(after.Mends.empty()) << c.name;
+        EXPECT_TRUE(MendReadsTheSame(c.text, before)) << c.name;
+        if (before.Mends.empty()) {
             EXPECT_EQ(mended, c.text) << c.name;
         }
     }

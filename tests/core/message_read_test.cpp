@@ -36,6 +36,9 @@ TEST(ReadExclusiveTextTest, KeepsTheBytesTheFrameAndTheLines) {
     EXPECT_EQ(a.BodySize, 8u);
     EXPECT_EQ(a.Given, 0x20);
     EXPECT_EQ(a.Right, 0x7C);
+    // The display's letters may be fewer: the final byte may be a letter.
+    EXPECT_EQ(a.Final, FinalByte::Unsure);
+    EXPECT_EQ(a.RightIfData, 0x5C);
     EXPECT_EQ(a.Line, 1);
     const ReadMessage& b = r.Messages[1];
     EXPECT_EQ(Bytes(b), "F0 41 10 42 12 40 00 00 40 80");
@@ -46,12 +49,15 @@ TEST(ReadExclusiveTextTest, KeepsTheBytesTheFrameAndTheLines) {
     EXPECT_TRUE(c.NoStart && c.NoEnd);
     EXPECT_EQ(c.Line, 3);
     EXPECT_EQ(c.Notation, ByteNotation::ZeroX);
+    EXPECT_EQ(c.Final, FinalByte::Data);  // an address and one byte: no checksum
     const ReadMessage& d = r.Messages[3];
     EXPECT_EQ(Bytes(d), "F0 41 .. 42 12 40 .. 15 ..");
     EXPECT_TRUE(d.Range && d.Template && !d.RightKnown && !d.HasChecksum);
     EXPECT_EQ(d.Line, 4);
-    EXPECT_EQ(r.Checked, 3);
-    EXPECT_EQ(r.WrongCount(), 2);
+    EXPECT_EQ(r.Checked, 1);
+    EXPECT_EQ(r.WrongCount(), 1);
+    EXPECT_EQ(r.Unsure, 1);
+    EXPECT_EQ(r.Missing, 1);
 }
 
 TEST(ReadExclusiveTextTest, TellsWhereBegunMessagesStand) {

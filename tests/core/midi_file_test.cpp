@@ -82,7 +82,7 @@ std::string Line(const MidiFileReading& r, const MidiMessage& mm) {
     }
     s += " @" + std::to_string(mm.Place.Offset) + " " + KindName(mm);
     if (m.Wrong()) s += " wrong " + FormatHexByte(m.Given) + ">" + FormatHexByte(m.Right);
-    if (m.Warnings & kRequestForDataSet) s += " warn dt1-meant";
+    if (m.Warns(ReadWarning::RequestForDataSet)) s += " warn dt1-meant";
     return s;
 }
 

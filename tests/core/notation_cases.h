@@ -27,6 +27,9 @@ inline const std::vector<MessageTextCase>& NotationTextCases() {
         {"LengthFormTwoBytes", TwoByteLengthText(), "unfit body 124 given 40 right 40 length 81 02"},
         {"LengthFormUniversal", "F0 05 7E 7F 09 01 F7", "universal length 05"},
         {"LengthFormXg", "f0 08 43 10 4c 00 00 7e 00 f7", "xg length 08"},
+        // A missing checksum is not added in the length form: the length would be wrong.
+        {"LengthFormMissingChecksumNotAdded", "F0 09 41 10 42 12 40 00 7F 00 F7",
+         "fill 40 00 7F 00 - - - missing right 41 unmendable length 09"},
         {"LengthOfAnotherMakerStays", "F0 05 01 02 03 04 F7", "other"},
         {"LengthThatDoesNotCountStays", "F0 0B 41 10 42 12 40 00 7F 00 41 F7", "other"},
         {"LengthInSeveral", "F0 0A 41 10 42 12 40 00 7F 00 41 F7\nF0 05 7E 7F 09 01 F7",
@@ -59,6 +62,8 @@ inline const std::vector<MessageTextCase>& NotationTextCases() {
          "none unended 1 at 1"},
         {"PythonBytesWhereANameMayStand", "F0 41 10 42 12 40 00 7F 00 b'\\x41\\xf7'",
          "fill 40 00 7F 00 - - - given 41 right 41"},
+        {"PythonBytesMissingChecksum", "b'\\xf0A\\x10B\\x12@\\x00\\x7f\\x00\\xf7'",
+         "fill 40 00 7F 00 - - - missing right 41"},
         {"PythonRawBytesUnread", "rb'\\xf0A\\x10B\\x12@\\x00\\x7f\\x00A\\xf7'", "no message"},
         // Templates and markup.
         {"TemplateXxCs", "F0 41 10 42 12 40 01 30 XX CS F7", "template"},

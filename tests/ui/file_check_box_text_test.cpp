@@ -118,6 +118,29 @@ TEST(FileBox, TextFileIsReadAsTheClipboardIs) {
               "修正したコピーを保存しますか？");
 }
 
+// A missing checksum and one written twice are faults the box lists first,
+// in file order, and neither is mended: only the wrong checksum's byte is.
+TEST(FileBox, MissingAndSecondChecksumsAreListedNotMended) {
+    const std::vector<std::uint8_t> syx = {0xF0, 0x41, 0x10, 0x42, 0x12, 0x40, 0x00, 0x7F, 0x00, 0xF7,
+                                           0xF0, 0x41, 0x10, 0x42, 0x12, 0x40, 0x00, 0x7F, 0x00, 0x41, 0x41, 0xF7,
+                                           0xF0, 0x41, 0x10, 0x42, 0x12, 0x40, 0x01, 0x30, 0x04, 0x00, 0xF7};
+    const MidiFileReading r = ReadMidiFile(syx);
+    EXPECT_EQ(Lines(FileCheckText("a.syx", r, true)),
+              "「a.syx」: システム・エクスクルーシブ・メッセージが 3 個あります (Roland のデータ・セット 3 個)。\n"
+              "チェックサムが間違っているもの: 1 個\n"
+              "・1 番目: 40 00 7F モード・セット = GS Reset: チェックサムがありません (41)。\n"
+              "・2 番目: 40 00 7F モード・セット = GS Reset: チェックサム 41 は正しいです。 [チェックサムが 2 つ]\n"
+              "・3 番目: 40 01 30 リバーブ・マクロ = Hall 2: チェックサム 00 は間違いです。正しくは 0B です。\n"
+              "\n"
+              "修正したコピーを保存しますか？");
+    ASSERT_EQ(r.Mends.size(), 1u);
+    std::vector<std::uint8_t> mended = syx;
+    MendMidiFile(mended, r);
+    std::vector<std::uint8_t> expected = syx;
+    expected[31] = 0x0B;
+    EXPECT_EQ(mended, expected);
+}
+
 TEST(FileBox, NamesTheFirstBytesOfAnotherFile) {
     EXPECT_EQ(Lines(NotMidiText("a.png", Fixture("not_midi.bin"))),
               "「a.png」は MIDI ファイルではありません。\n"

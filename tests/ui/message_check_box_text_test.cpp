@@ -7,46 +7,17 @@
 #include <string>
 
 #include "core/message_check.h"
+#include "tests/ui/box_text_case.h"
 #include "ui/message_check_box.h"
 
 namespace korvane {
 namespace {
 
-struct BoxTextCase {
-    const char* name;
-    std::string clipboard;
-    std::string text;  // lines joined by CR LF
-    bool shows;
-    bool warns;
-    bool asks;
-};
-
-void PrintTo(const BoxTextCase& c, std::ostream* os) { *os << c.name; }
-
-const std::string kAsk = "\r\n\r\n修正したテキストをクリップボードに入れますか？";
-const std::string kFilled = "バイトを欄に入れて GO を実行しました。Sum は正しいチェックサムです。";
-// What the address map says of 40 00 7F 00.
-const std::string kGsReset = "\r\n\r\nパラメーター: モード・セット (MODE SET)\r\n値: 00 = GS Reset";
-
-const std::string kReset = "40 00 7F モード・セット = GS Reset: ";
-
-// "・from 番目: line" to "・to 番目: line", each ending in CR LF but the last.
-std::string Numbered(int from, int to, const std::string& line) {
-    std::string text;
-    for (int n = from; n <= to; ++n) text += "・" + std::to_string(n) + " 番目: " + line + (n < to ? "\r\n" : "");
-    return text;
-}
-
-std::string Lines(int n, const std::string& line) {
-    std::string text;
-    for (int i = 0; i < n; ++i) text += line + "\n";
-    return text;
-}
-
-class MessageCheckBoxTextTest : public testing::TestWithParam<BoxTextCase> {};
+using namespace box_text;
 
 TEST_P(MessageCheckBoxTextTest, SaysWhatTheFinderFound) {
-    const MessageCheck check = CheckExclusiveText(GetParam().clipboard);
+    MessageCheck check = CheckExclusiveText(GetParam().clipboard);
+    CheckMendReadsTheSame(GetParam().clipboard, check);
     EXPECT_EQ(MessageCheckShowsBox(check), GetParam().shows);
     if (GetParam().shows) {
         EXPECT_EQ(MessageCheckText(check), GetParam().text);
@@ -86,13 +57,14 @@ INSTANTIATE_TEST_SUITE_P(
                     "チェックサム 00 は間違いです。正しくは 41 です。\r\n\r\n" +
                         kFilled + kGsReset + kAsk,
                     true, true, true},
-        BoxTextCase{"UnframedWithF7Unfit", "41 10 45 12 10 01 00 00 00 F7",
-                    "F0 のないリストをメッセージとして読みました。\r\n\r\nこのメッセージは欄に入りません。\r\n"
-                    "・モデルIDが 42 ではありません (45)。\r\n\r\nチェックサム 00 は間違いです。正しくは 6F です。\r\n\r\n"
+        // The display's dots may be written in part: the final byte may be a dot byte.
+        BoxTextCase{"UnframedWithF7Unsure", "41 10 45 12 10 01 00 00 00 F7",
+                    "F0 のないリストをメッセージとして読みました。\r\n\r\n"
                     "パラメーター: ディスプレイ・ドット・データ (ページ 1) (DISPLAYED DOT DATA PAGE 1)\r\n"
-                    "注意: データが足りません。ディスプレイ・ドット・データ (ページ 1) は 64 バイトですが、1 バイトしかありません。\r\n\r\n欄は変えていません。" +
-                        kAsk,
-                    true, true, true},
+                    "注意: データが足りません。ディスプレイ・ドット・データ (ページ 1) は 64 バイトですが、1 バイトしかありません。\r\n\r\n"
+                    "最後のバイト 00 がチェックサムなら間違いで、正しくは 6F です。チェックサムがないのなら、付けるチェックサムは 6F です。"
+                    "どちらか分からないため、欄にもテキストにも書きません。\r\n\r\n欄は変えていません。",
+                    true, true, false},
         BoxTextCase{"SeveralWrongAndUnframed",
                     "F0 41 10 42 12 40 00 7F 00 00 F7\n41 10 42 12 40 00 7F 00 41\nF0 41 10 42 12 40 00 7F",
                     "システム・エクスクルーシブ・メッセージが 2 個あります (すべて Roland のデータ・セット)。\r\nチェックサムが正しいもの: 1 個\r\n"
@@ -110,6 +82,13 @@ INSTANTIATE_TEST_SUITE_P(
                     Numbered(2, 20, kReset + "チェックサム 00 は間違いです。正しくは 41 です。") +
                     "\r\nほか 5 個\r\n" + Numbered(21, 25, "00 → 正しくは 41") + "\r\n\r\n欄は変えていません。" + kAsk,
                     true, true, true},
+        BoxTextCase{"MissingAfterTheTwentyNamed",
+                Lines(21, "F0 41 10 42 12 40 00 7F 00 41 F7") + "F0 41 10 42 12 40 00 7F 00 F7",
+                "システム・エクスクルーシブ・メッセージが 22 個あります (すべて Roland のデータ・セット)。\r\nチェックサムが正しいもの: 21 個\r\n"
+                "チェックサムがないもの: 1 個\r\n" +
+                    Numbered(1, 20, kReset + "チェックサム 41 は正しいです。") +
+                    "\r\nほか 2 個\r\n・22 番目: チェックサムがありません (41)。\r\n\r\n欄は変えていません。" + kAsk,
+                    true, true, true},
         BoxTextCase{"SeveralAllRight", Lines(3, "F0 41 10 42 12 40 00 7F 00 41 F7"),
                 "システム・エクスクルーシブ・メッセージが 3 個あります (すべて Roland のデータ・セット)。\r\nチェックサムが正しいもの: 3 個\r\n" +
                     Numbered(1, 3, kReset + "チェックサム 41 は正しいです。") + "\r\n\r\n欄は変えていません。",
@@ -121,13 +100,77 @@ INSTANTIATE_TEST_SUITE_P(
                 "パラメーター: リバーブ・マクロ (REVERB MACRO)\r\n値: 01 = Room 2\r\n"
                 "このあとに続くパラメーター: 4 個\r\n\r\n欄は変えていません。",
                     true, false, false},
-        BoxTextCase{"ModelAndNoData", "F0 41 10 45 12 10 01 00 6F F7",
-                "このメッセージは欄に入りません。\r\n・モデルIDが 42 ではありません (45)。\r\n"
-                "・アドレス 3 バイトとデータ 1～4 バイトではありません (合わせて 3 バイト)。\r\n\r\n"
-                "チェックサム 6F は正しいです。\r\n\r\n"
+        // An address and one byte: the byte is data, the checksum missing.
+        BoxTextCase{"ModelAndMissingChecksum", "F0 41 10 45 12 10 01 00 6F F7",
+                "このメッセージは欄に入りません。\r\n・モデルIDが 42 ではありません (45)。\r\n\r\n"
+                "チェックサムがありません。付けるチェックサムは 00 です。\r\n\r\n"
                 "パラメーター: ディスプレイ・ドット・データ (ページ 1) (DISPLAYED DOT DATA PAGE 1)\r\n"
-                "注意: データがありません。\r\n\r\n欄は変えていません。",
+                "注意: データが足りません。ディスプレイ・ドット・データ (ページ 1) は 64 バイトですが、1 バイトしかありません。\r\n\r\n欄は変えていません。" + kAsk,
+                    true, true, true},
+        BoxTextCase{"NoData", "F0 41 10 42 12 40 00 7F F7",
+                "このメッセージは欄に入りません。\r\n・アドレス 3 バイトとデータ 1～4 バイトではありません (合わせて 3 バイト)。\r\n\r\n"
+                "データとチェックサムがありません。\r\n\r\nパラメーター: モード・セット (MODE SET)\r\n注意: データがありません。\r\n\r\n欄は変えていません。",
                     true, false, false},
+        // A message pasted without its checksum gets it; no data byte is taken for one.
+        BoxTextCase{"MissingChecksum", "F0 41 10 42 12 40 00 7F 00 F7",
+                    "チェックサムがありません。付けるチェックサムは 41 です。\r\n\r\n" + kFilled + kGsReset + kAsk, true, true, true},
+        BoxTextCase{"MissingChecksumOfATwoByteParameter", "F0 41 10 42 12 40 11 00 08 00 F7",
+                    "チェックサムがありません。付けるチェックサムは 27 です。\r\n\r\n" + kFilled +
+                        "\r\n\r\nパラメーター: トーン・ナンバー (TONE NUMBER)\r\n場所: パート 1\r\n値: 08 00 = variation 8 / prog 1" + kAsk,
+                    true, true, true},
+        BoxTextCase{"MissingChecksumInAList", "F0 41 10 42 12 40 00 7F 00 41 F7\nF0 41 10 42 12 40 11 00 08 00 F7",
+                    "システム・エクスクルーシブ・メッセージが 2 個あります (すべて Roland のデータ・セット)。\r\n"
+                    "チェックサムが正しいもの: 1 個\r\nチェックサムがないもの: 1 個\r\n"
+                    "・1 番目: " + kReset + "チェックサム 41 は正しいです。\r\n"
+                    "・2 番目: 40 11 00 トーン・ナンバー (パート 1) = variation 8 / prog 1: チェックサムがありません (27)。\r\n\r\n欄は変えていません。" + kAsk,
+                    true, true, true},
+        BoxTextCase{"RequestMissingChecksum", "F0 41 10 42 11 40 00 7F 00 00 01 F7",
+                    "データ・リクエスト (RQ1) アドレス 40 00 7F (モード・セット)、サイズ 00 00 01\r\n"
+                    "チェックサムがありません。付けるチェックサムは 40 です。\r\n\r\n欄は変えていません。" + kAsk,
+                    true, true, true},
+        // Letters, whose writes may be shorter (the MT-32 display): the final
+        // byte may be a wrong checksum or data.
+        BoxTextCase{"TwoReadings", "F0 41 10 16 12 20 00 00 2C 06 F7",
+                    "パラメーター: ディスプレイ (DISPLAY)\r\n値: 「,」\r\n\r\n"
+                    "最後のバイト 06 がチェックサムなら間違いで、正しくは 34 です。チェックサムがないのなら、付けるチェックサムは 2E です。"
+                    "どちらか分からないため、欄にもテキストにも書きません。\r\n\r\n欄は変えていません。",
+                    true, true, false},
+        BoxTextCase{"ChecksumTwice", "F0 41 10 42 12 40 00 7F 00 41 41 F7",
+                    "チェックサム 41 は正しいです。\r\n"
+                    "・チェックサム 41 のあとにバイト 41 があります。チェックサムを 2 回書いたか、余分なバイトです。テキストは修正しません。\r\n\r\n" +
+                        kFilled + kGsReset,
+                    true, true, false},
+        BoxTextCase{"ByteAfterChecksum", "F0 41 10 42 12 40 00 7F 00 41 00 F7",
+                    "チェックサム 41 は正しいです。\r\n"
+                    "・チェックサム 41 のあとにバイト 00 があります。チェックサムを 2 回書いたか、余分なバイトです。テキストは修正しません。\r\n\r\n" +
+                        kFilled + kGsReset,
+                    true, true, false},
+        // Roland messages that are not GS: addresses by the model table.
+        BoxTextCase{"RequestOfAFourByteModel", "F0 41 10 6A 11 03 00 00 00 00 00 00 48 35 F7",
+                    "データ・リクエスト (RQ1) アドレス 03 00 00 00、サイズ 00 00 00 48\r\nチェックサム 35 は正しいです。\r\n\r\n欄は変えていません。",
+                    true, false, false},
+        BoxTextCase{"RequestOfAnUnlistedModelShownWhole", "F0 41 10 14 11 01 00 00 00 10 6F F7",
+                    "データ・リクエスト (RQ1) バイト 01 00 00 00 10\r\nチェックサム 6F は正しいです。\r\n\r\n欄は変えていません。", true, false, false},
+        BoxTextCase{"ThreeByteMakerId", "F0 00 20 29 00 33 00 4F 18 F7",
+                    "ほかのシステム・エクスクルーシブ・メッセージ (Novation、メーカーID 00 20 29)\r\n\r\n欄は変えていません。", true, false, false},
+        // Mended, the first list's 12 and the 41 after it look like two
+        // headers: the later one splits, so the mended text reads the same.
+        BoxTextCase{"MendKeepsTwoListsApart", "41 10 42 12 40 1B 41 10 42 00 41 10 42 12 40 00 7F 00 41",
+                    "システム・エクスクルーシブ・メッセージが 2 個あります (すべて Roland のデータ・セット)。\r\n"
+                    "チェックサムが正しいもの: 1 個\r\nチェックサムが間違っているもの: 1 個\r\n"
+                    "・1 番目: 40 1B 41 スケール・チューニング C# (パート 12) = -48 cent ほか 1 個: チェックサム 00 は間違いです。正しくは 12 です。\r\n"
+                    "・2 番目: " + kReset + "チェックサム 41 は正しいです。\r\nF0 のないリストから読んだもの: 2 個\r\n\r\n欄は変えていません。" + kAsk,
+                    true, true, true},
+        // Overlapping headers the rules do not see through: the mended text
+        // would read as other messages, so no mend is offered.
+        BoxTextCase{"MendWouldReadOtherwise", "41104212401101004141011212",
+                    "F0 と F7 のないリストをメッセージとして読みました。\r\n\r\n"
+                    "チェックサムがありません。付けるチェックサムは 2E です。\r\n\r\n" + kFilled +
+                        "\r\n\r\nチェックサムは正しくても、バイトの順序の違いはチェックサムでは分かりません。表と合わない所があります:\r\n"
+                        "パラメーター: トーン・ナンバー (TONE NUMBER)\r\n場所: パート 1\r\n"
+                        "注意: トーン・ナンバー (2 バイト) の途中 (2 バイト目) から始まっています。\r\n\r\n"
+                        "修正すると別のメッセージとして読めてしまうため、修正しません。",
+                    true, true, false},
         // A range's checksum is the program's: no box for a right one, a
         // warning for a second checksum, never a question.
         BoxTextCase{"MmlRange", "SysEx$=f0,41,10,42,12,{40,00,7f,00},f7;", "", false, false, false},
@@ -174,7 +217,7 @@ INSTANTIATE_TEST_SUITE_P(
                     "パラメーター: マスター・ボリューム (MASTER VOLUME)\r\n値: 64 = 100\r\n\r\n欄は変えていません。",
                     true, false, false},
         BoxTextCase{"RequestMeantDataSet", "F0 41 10 42 11 40 01 3A 5A 2B F7",
-                    "データ・リクエスト (RQ1) アドレス 40 01 3A、サイズ 5A\r\nチェックサム 2B は正しいです。\r\n"
+                    "データ・リクエスト (RQ1) アドレス 40 01 3A (コーラス・レベル)、サイズ 5A\r\nチェックサム 2B は正しいです。\r\n"
                     "・コマンドは 11 (RQ1) ですが、中身はリクエストではなく、最後のバイトはデータ・セットとして正しいチェックサムです。"
                     "12 (DT1) のつもりではありませんか？\r\n\r\n欄は変えていません。",
                     true, true, false},
@@ -202,52 +245,6 @@ INSTANTIATE_TEST_SUITE_P(
                     "クリップボードにシステム・エクスクルーシブ・メッセージがありません。\r\n"
                     "(F0 41 <デバイス> <モデル> 12 <アドレスとデータ> <チェックサム> F7 など)\r\n\r\n欄は変えていません。F0 から F7 までのメッセージをコピーしてください。",
                     true, true, false}),
-    [](const testing::TestParamInfo<BoxTextCase>& p) { return p.param.name; });
-
-// The notations of dumps, templates, and bytes of 80 or more inside.
-INSTANTIATE_TEST_SUITE_P(
-    Notations, MessageCheckBoxTextTest,
-    testing::Values(
-        BoxTextCase{"LengthForm", "F0 0A 41 10 42 12 40 00 7F 00 41 F7",
-                    "F0 のあとの 0A (長さ) を読み飛ばしました。\r\n\r\nチェックサム 41 は正しいです。\r\n\r\n" + kFilled +
-                        kGsReset,
-                    true, false, false},
-        BoxTextCase{"LengthFormWrong", "F0 0A 41 10 42 12 40 00 7F 00 00 F7",
-                    "F0 のあとの 0A (長さ) を読み飛ばしました。\r\n\r\nチェックサム 00 は間違いです。正しくは 41 です。\r\n\r\n" +
-                        kFilled + kGsReset + kAsk,
-                    true, true, true},
-        BoxTextCase{"LengthFormsListed", "F0 0A 41 10 42 12 40 00 7F 00 41 F7\nF0 05 7E 7F 09 01 F7",
-                    "システム・エクスクルーシブ・メッセージが 2 個あります (Roland のデータ・セット 1 個)。\r\n"
-                    "チェックサムが正しいもの: 1 個\r\n"
-                    "・1 番目: " + kReset + "チェックサム 41 は正しいです。 F0 のあとの 0A (長さ) を読み飛ばしました。\r\n"
-                    "・2 番目: GM システム・オン (GM System On) F0 のあとの 05 (長さ) を読み飛ばしました。\r\n\r\n"
-                    "チェックサム 41 は正しいです。\r\n\r\n" + kFilled,
-                    true, false, false},
-        BoxTextCase{"RealTimeInside", "F0 41 10 42 12 40 00 7F FE 00 41 F7",
-                    "チェックサム 41 は正しいです。\r\n"
-                    "・FE (リアルタイム・メッセージ) が間にあります。モジュールはメッセージを続けて受けます。\r\n\r\n" +
-                        kFilled + kGsReset,
-                    true, true, false},
-        BoxTextCase{"StatusInside", "F0 41 10 42 12 40 00 90 7F 00 41 F7",
-                    "F0 41 10 42 12 … のメッセージ\r\n"
-                    "・90 はステータス・バイトです。モジュールはここでメッセージを終えます。\r\n\r\n欄は変えていません。",
-                    true, true, false},
-        BoxTextCase{"EveryMessageListed", "F0 21 00 FE F7\nF0 21 00 28 F7",
-                    "システム・エクスクルーシブ・メッセージが 2 個あります (Roland のデータ・セット 0 個)。\r\n"
-                    "注意のあるもの: 1 個\r\n"
-                    "・1 番目: ほかのシステム・エクスクルーシブ・メッセージ (メーカーID 21) "
-                    "FE (リアルタイム・メッセージ) が間にあります。モジュールはメッセージを続けて受けます。\r\n"
-                    "・2 番目: ほかのシステム・エクスクルーシブ・メッセージ (メーカーID 21)\r\n\r\n欄は変えていません。",
-                    true, true, false},
-        BoxTextCase{"TemplateOfTwoNames", "F0 41 10 42 12 40 01 30 XX CS F7",
-                    "パラメーター: リバーブ・マクロ (REVERB MACRO)\r\n"
-                    "テンプレートです: ?? の所には、プログラムが名前に代わるバイトを入れます。\r\n"
-                    "F0 41 10 42 12 40 01 30 ?? ?? F7\r\nチェックサムの所に名前があります。\r\n\r\n欄は変えていません。",
-                    true, false, false},
-        BoxTextCase{"PythonBytesWrong", "b'\\xf0A\\x10B\\x12@\\x00\\x7f\\x00B\\xf7'",
-                    "チェックサム 42 は間違いです。正しくは 41 です。\r\n\r\n" + kFilled + kGsReset + kAsk, true, true, true},
-        BoxTextCase{"MidicsvRowRight", "1, 0, System_exclusive, 10, 65, 16, 66, 18, 64, 0, 127, 0, 65, 247", "", false,
-                    false, false}),
     [](const testing::TestParamInfo<BoxTextCase>& p) { return p.param.name; });
 
 }  // namespace

@@ -51,6 +51,7 @@ const Example kExamples[] = {
                       "F0 41 10 16 12 10 00 16 64 76 F7\nF0 42 30 19 12 F7");
      }},
     {"FileWithWrongChecksums", [] { return CheckFile("format0.mid"); }},
+    {"MissingChecksum", [] { return Check("F0 41 10 42 12 40 00 7F 00 F7"); }},
     {"F1UseForRhythmPart", [] { return ParameterText({"40", "1A", "15", "02", "", "", ""}); }},
     {"F1Ng", [] { return ParameterText({"40", "00", "5", "80", "", "", ""}); }},
     {"ThreeDataSets",

@@ -107,7 +107,8 @@ struct LineCheck {
         for (std::size_t i = 0; i + 1 < p.size(); ++i) {
             const char32_t a = p[i].c, b = p[i + 1].c;
             const bool aj = Japanese(a), bj = Japanese(b);
-            if ((aj || TightMark(a)) && (b == '.' || b == ',')) Pair(a, b, "a half-width stop or comma after Japanese");
+            // 「,」 quotes a comma (a value's letters).
+            if ((aj || (TightMark(a) && a != U'「')) && (b == '.' || b == ',')) Pair(a, b, "a half-width stop or comma after Japanese");
             if (aj && b == '?') Pair(a, b, "a half-width question mark after Japanese");
             if (aj && OpensWord(b) && !(b == '(' && i + 2 < p.size() && p[i + 2].c == '&')) {
                 Pair(a, b, "no space between Japanese and a half-width character");

@@ -262,6 +262,22 @@ const std::vector<Scenario>& WindowScenarios() {
             text Edit1 ""; text Edit8 ""; disabled Button5; focus Edit1
             clipboard "F0 41 10 42 12 40 00 7F 00 41 F7\r\nF0 41 10 42 12 40 00 7F 00 41 F7\r\nF0 41 10 42 12 40 01 30 04 0B F7"
         )"},
+        // A message without its checksum: the fields take it whole, and Yes
+        // inserts the checksum after the last data byte, written alike.
+        {"CheckMissingChecksumYesInsertsIt", R"(
+            setclip "{0xF0, 0x41, 0x10, 0x42, 0x12, 0x40, 0x11, 0x00, 0x08, 0x00, 0xF7};"
+            checkbox "*" yes key V ctrl shift
+            text Edit1 "40"; text Edit2 "11"; text Edit3 "00"; text Edit4 "08"; text Edit5 "00"; text Edit8 "27"
+            enabled Button5; focus Edit1
+            clipboard "{0xF0, 0x41, 0x10, 0x42, 0x12, 0x40, 0x11, 0x00, 0x08, 0x00, 0x27, 0xF7};"
+            nobox key V ctrl shift
+        )"},
+        {"CheckMissingChecksumNoKeepsClipboard", R"(
+            setclip "F0 41 10 42 12 40 00 7F 00 F7"
+            checkbox "*" no key V ctrl shift
+            text Edit4 "00"; text Edit5 ""; text Edit8 "41"; focus Edit1
+            clipboard "F0 41 10 42 12 40 00 7F 00 F7"
+        )"},
         // The program adds a range's checksum: fields and GO as for a right
         // message, no box, and nothing written.
         {"CheckRangeLineFillsTheFieldsAndAsksNothing", R"(
