@@ -2,6 +2,8 @@
 // box and the one line per message of the check's box.
 #include "ui/gs_text.h"
 
+#include <algorithm>
+
 #include "core/concat.h"
 #include "core/data_set.h"
 #include "core/hex_byte.h"
@@ -80,9 +82,10 @@ std::string Warnings(const GsNaming& n, int device, int model) {
     return out;
 }
 
-std::string ValueLine(const GsNaming& n, std::span<const std::uint8_t> body) {
+std::string ValueLine(const GsNaming& n, std::span<const std::uint8_t> body, std::size_t bodySize) {
     if (n.Param->Kind == GsKind::Block) {
-        return Concat({"値: 中身は解読しません (", Decimal(static_cast<int>(body.size()) - 3), " バイト)"});
+        const std::size_t whole = std::max(body.size(), bodySize);
+        return Concat({"値: 中身は解読しません (", Decimal(static_cast<int>(whole) - 3), " バイト)"});
     }
     if (!n.HasValue) return "";
     const std::string meaning = GsValueText(n, body);
@@ -125,26 +128,28 @@ std::string MapWarningLines(const GsNaming& naming, int device, int model) { ret
 
 std::string MapWarningTags(const GsNaming& naming, int device, int model) { return Tags(naming, device, model); }
 
-std::string MapNamingText(int maker, int device, int model, std::span<const std::uint8_t> body) {
-    return GsNamingText(NameMapMessage(maker, device, model, body), device, model, body);
+std::string MapNamingText(int maker, int device, int model, std::span<const std::uint8_t> body,
+                          std::size_t bodySize) {
+    return GsNamingText(NameMapMessage(maker, device, model, body), device, model, body, bodySize);
 }
 
-std::string GsNamingText(const GsNaming& n, int device, int model, std::span<const std::uint8_t> body) {
+std::string GsNamingText(const GsNaming& n, int device, int model, std::span<const std::uint8_t> body,
+                         std::size_t bodySize) {
     std::string text;
     if (n.Param) {
         text = Concat({"パラメーター: ", n.Param->NameJa, " (", n.Param->NameEn, ")"});
         if (n.Block) text = Concat({text, kBreak, "ブロック: ", n.Block->NameJa});
         const std::string place = GsPlaceText(n.Place);
         if (!place.empty()) text = Concat({text, kBreak, "場所: ", place});
-        const std::string value = ValueLine(n, body);
+        const std::string value = ValueLine(n, body, bodySize);
         if (!value.empty()) text = Concat({text, kBreak, value});
         if (n.Following > 0) text = Concat({text, kBreak, "このあとに続くパラメーター: ", Decimal(n.Following), " 個"});
     }
     return JoinLines(text, Warnings(n, device, model));
 }
 
-std::string GsNamingText(int device, int model, std::span<const std::uint8_t> body) {
-    return MapNamingText(kRolandId, device, model, body);
+std::string GsNamingText(int device, int model, std::span<const std::uint8_t> body, std::size_t bodySize) {
+    return MapNamingText(kRolandId, device, model, body, bodySize);
 }
 
 std::string MapMessageLine(int maker, int device, int model, std::span<const std::uint8_t> body) {

@@ -3,6 +3,7 @@
 // joined by the boxes' break, bytes in hex).
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <span>
 #include <string>
@@ -25,13 +26,16 @@ std::string GsValueText(const GsNaming& naming, std::span<const std::uint8_t> bo
 
 // What a message of a maker's model does, line by line: the parameter,
 // where it applies, its value, how many parameters follow, and a line for
-// each warning.
-std::string MapNamingText(int maker, int device, int model, std::span<const std::uint8_t> body);
+// each warning. bodySize is the whole body's length where body holds only
+// its first bytes (a long bulk packet); 0 when body is whole.
+std::string MapNamingText(int maker, int device, int model, std::span<const std::uint8_t> body,
+                          std::size_t bodySize = 0);
 
 // The same for a Roland data set.
-std::string GsNamingText(int device, int model, std::span<const std::uint8_t> body);
+std::string GsNamingText(int device, int model, std::span<const std::uint8_t> body, std::size_t bodySize = 0);
 // ... of a message already named (n is NameGsMessage of the same bytes).
-std::string GsNamingText(const GsNaming& n, int device, int model, std::span<const std::uint8_t> body);
+std::string GsNamingText(const GsNaming& n, int device, int model, std::span<const std::uint8_t> body,
+                         std::size_t bodySize = 0);
 
 // The naming's warnings, a line each ("注意: …"), and in brackets for one
 // line (" [範囲外 08]"); device and model are the message's.

@@ -32,7 +32,7 @@ std::string Frame(const ReadMessage& m) {
     return m.NoEnd ? "F0 と F7 のないリストをメッセージとして読みました。" : "F0 のないリストをメッセージとして読みました。";
 }
 
-std::string Naming(const ReadMessage& m) { return GsNamingText(m.Device, m.Model, m.Body()); }
+std::string Naming(const ReadMessage& m) { return GsNamingText(m.Device, m.Model, m.Body(), m.BodySize); }
 
 std::string Filled(const ReadMessage& m) {
     const std::string filled = m.Range ? "バイトを欄に入れて GO を実行しました。Sum はプログラムが付けるチェックサムです。"
@@ -57,7 +57,7 @@ std::string Unfillable(const MessageCheck& c) {
     // The device is said once: the naming is the GS map's for device 10.
     const int device = c.UnfitBy(Unfit::Device) ? kGsDevice : m.Device;
     return Paragraphs({Frame(m), text, ChecksumSentence(m) + (warnings.empty() ? "" : kBreak + warnings),
-                       m.ModelSize == 1 ? GsNamingText(device, m.Model, m.Body()) : ""});
+                       m.ModelSize == 1 ? GsNamingText(device, m.Model, m.Body(), m.BodySize) : ""});
 }
 
 // The begun messages without F7, by the line they start on.

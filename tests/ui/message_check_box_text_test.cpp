@@ -247,5 +247,14 @@ INSTANTIATE_TEST_SUITE_P(
                     true, true, false}),
     [](const testing::TestParamInfo<BoxTextCase>& p) { return p.param.name; });
 
+// A long bulk packet's bytes are counted whole, not only those kept to name it.
+TEST(MessageCheckBoxText, BulkPacketCountsItsOwnBytes) {
+    std::string text = "F0 41 10 42 12 48 00 00";
+    for (int i = 0; i < 128; ++i) text += " 01";
+    text += " 38 F7";
+    const std::string box = MessageCheckText(CheckExclusiveText(text));
+    EXPECT_NE(box.find("値: 中身は解読しません (128 バイト)"), std::string::npos) << box;
+}
+
 }  // namespace
 }  // namespace korvane
