@@ -21,7 +21,9 @@ std::vector<std::uint8_t> Bytes(const fs::path& path) {
     return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
 }
 
-bool EndsWith(const std::string& s, const std::string& end) {
+// Whether a box's text, its lines laid out as the box breaks them, ends so.
+bool EndsWith(std::string s, const std::string& end) {
+    std::erase_if(s, [](char c) { return c == '\r' || c == '\n'; });
     return s.size() >= end.size() && s.compare(s.size() - end.size(), end.size(), end) == 0;
 }
 
