@@ -324,7 +324,7 @@ void TForm1::WriteMendedText(const std::string& checked, const korvane::MessageR
     }
     // The NULs that ended the text go back after it.
     const std::string mended = korvane::MendExclusiveText(checked, reading) + std::string(now.NulTail, '\0');
-    if (!gui::SetClipboardText(mended)) ReportClipboardBusy("Ctrl+Shift+V");
+    if (!gui::SetClipboardText(mended, now.Formats)) ReportClipboardBusy("Ctrl+Shift+V");
 }
 
 // The clipboard could not be read: nothing was checked (or written).

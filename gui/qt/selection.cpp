@@ -6,6 +6,8 @@
 // is awaited in a nested loop that leaves the user's input queued, until
 // one deadline for the whole transfer: an owner that never answers, or
 // sends its pieces ever so slowly, holds the window for that long at most.
+// The owner's targets are asked for first, within the same deadline: a
+// text written back is offered in its plain-text ones again.
 #include <QAbstractNativeEventFilter>
 #include <QCoreApplication>
 #include <QEventLoop>
@@ -35,19 +37,18 @@ struct FreeReply {
 template <class T>
 using Reply = std::unique_ptr<T, FreeReply>;
 
-xcb_atom_t Intern(xcb_connection_t* c, const char* name) {
-    const Reply<xcb_intern_atom_reply_t> reply(
-        xcb_intern_atom_reply(c, xcb_intern_atom(c, 0, static_cast<uint16_t>(std::strlen(name)), name), nullptr));
-    return reply ? reply->atom : xcb_atom_t{XCB_ATOM_NONE};
-}
-
 struct Atoms {
-    xcb_atom_t clipboard, utf8, incr, property;
+    xcb_atom_t clipboard, utf8, incr, property, targets, targetsProperty;
+    std::array<xcb_atom_t, kTextTargets.size()> text;
 };
 
 const Atoms& AtomsOf(xcb_connection_t* c) {
-    static const Atoms atoms{Intern(c, "CLIPBOARD"), Intern(c, "UTF8_STRING"), Intern(c, "INCR"),
-                             Intern(c, "KORVANE_SELECTION")};
+    static const Atoms atoms = [c] {
+        Atoms a{InternAtom(c, "CLIPBOARD"), InternAtom(c, "UTF8_STRING"), InternAtom(c, "INCR"),
+                InternAtom(c, "KORVANE_SELECTION"), InternAtom(c, "TARGETS"), InternAtom(c, "KORVANE_TARGETS"), {}};
+        for (std::size_t i = 0; i < kTextTargets.size(); ++i) a.text[i] = InternAtom(c, kTextTargets[i]);
+        return a;
+    }();
     return atoms;
 }
 
@@ -85,14 +86,14 @@ public:
     SelectionRead Run() {
         QCoreApplication::instance()->installNativeEventFilter(this);
         timer_.start(kPatienceMs);
-        Ask(atoms_.utf8);
+        Ask(atoms_.targets);
         if (!done_) loop_.exec(QEventLoop::ExcludeUserInputEvents);
         QCoreApplication::instance()->removeNativeEventFilter(this);
-        if (state_ != TClipboardState::Text) return {true, state_, {}};
+        if (state_ != TClipboardState::Text) return {true, state_, {}, {}};
         if (target_ == XCB_ATOM_STRING) {
-            return {true, state_, FromQ(QString::fromLatin1(text_.data(), static_cast<qsizetype>(text_.size())))};
+            text_ = FromQ(QString::fromLatin1(text_.data(), static_cast<qsizetype>(text_.size())));
         }
-        return {true, state_, std::move(text_)};
+        return {true, state_, std::move(text_), std::move(formats_)};
     }
 
     bool nativeEventFilter(const QByteArray& type, void* message, qintptr*) override {
@@ -118,14 +119,20 @@ public:
 private:
     void Ask(xcb_atom_t target) {
         target_ = target;
-        xcb_convert_selection(c_, window_, atoms_.clipboard, target, atoms_.property, XCB_CURRENT_TIME);
+        const xcb_atom_t property = target == atoms_.targets ? atoms_.targetsProperty : atoms_.property;
+        xcb_convert_selection(c_, window_, atoms_.clipboard, target, property, XCB_CURRENT_TIME);
         xcb_flush(c_);
     }
 
-    // The owner's answer: the text, the start of a transfer in pieces, or a
-    // refusal (then Latin-1 text is asked for, as older programs offer; an
-    // owner that refuses both holds no text).
+    // The owner's answer: its targets (then the text is asked for), the
+    // text, the start of a transfer in pieces, or a refusal (then Latin-1
+    // text is asked for, as older programs offer; an owner that refuses
+    // both holds no text).
     void OnAnswer(bool given) {
+        if (target_ == atoms_.targets) {
+            if (given) KeepTextTargets();
+            return Ask(atoms_.utf8);
+        }
         if (!given) return target_ == atoms_.utf8 ? Ask(XCB_ATOM_STRING) : Finish(TClipboardState::NoText);
         const Reply<xcb_get_property_reply_t> reply(Read(false));
         if (reply && reply->type == atoms_.incr) {
@@ -148,6 +155,18 @@ private:
         Append(*reply);
         if (text_.size() > limit_) return Finish(TClipboardState::Text);
         xcb_flush(c_);
+    }
+
+    // The plain-text targets among those the owner listed.
+    void KeepTextTargets() {
+        const Reply<xcb_get_property_reply_t> reply(xcb_get_property_reply(
+            c_, xcb_get_property(c_, 1, window_, atoms_.targetsProperty, XCB_ATOM_ATOM, 0, 1024), nullptr));
+        if (!reply || reply->format != 32) return;
+        const auto* listed = static_cast<const xcb_atom_t*>(xcb_get_property_value(reply.get()));
+        const auto* end = listed + xcb_get_property_value_length(reply.get()) / 4;
+        for (std::size_t i = 0; i < kTextTargets.size(); ++i) {
+            if (std::find(listed, end, atoms_.text[i]) != end) formats_.emplace_back(kTextTargets[i]);
+        }
     }
 
     // At most what the limit leaves room for, and one byte more.
@@ -180,6 +199,7 @@ private:
     QEventLoop loop_;
     QTimer timer_;
     std::string text_;
+    std::vector<std::string> formats_;
     bool incr_ = false;
     bool done_ = false;
     TClipboardState state_ = TClipboardState::NoAnswer;
@@ -192,7 +212,7 @@ SelectionRead ReadForeignClipboard(std::size_t limit) {
     if (!c) return {};
     const xcb_window_t owner = ClipboardOwner(c);
     if (OwnWindow(c, owner)) return {};
-    if (owner == XCB_NONE) return {true, TClipboardState::NoText, {}};
+    if (owner == XCB_NONE) return {true, TClipboardState::NoText, {}, {}};
     Transfer transfer(c, limit);
     return transfer.Run();
 }

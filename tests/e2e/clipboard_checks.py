@@ -53,6 +53,45 @@ def mend_gives_back_every_byte(checks):
         assert got == expected, f"{name}: after Yes the clipboard holds {_clipboard_bytes()!r}, expected {expected!r}"
 
 
+def _read_target(target):
+    done = subprocess.run(["timeout", "2", "xclip", "-o", "-selection", "clipboard", "-t", target],
+                          capture_output=True, timeout=3)
+    return done.stdout if done.returncode == 0 else None
+
+
+# The targets a Latin-1 owner offers, the same bytes as each; after Yes,
+# each plain-text one is offered again and gives the mended text (in
+# ISO 8859-1 for all but UTF8_STRING, which gives the bytes as read); the
+# HTML would still hold the wrong checksum and is offered no more.
+LATIN1_TARGETS = ["UTF8_STRING", "STRING", "TEXT", "COMPOUND_TEXT", "text/html"]
+LATIN1_TEXT = b"F0 41 10 42 12 40 00 7F 00 7F F7 ; caf\xe9 \xfc\xdf"
+
+
+def text_targets_after_yes(checks):
+    _linux_only(checks)
+    if not os.path.exists(OWNER):
+        raise Skip(f"{OWNER} is not built")
+    window = checks.ready_window()
+    owner = _owner("offer", *LATIN1_TARGETS, text=LATIN1_TEXT)
+    try:
+        xtools.keys("ctrl+shift+v")
+        box_checks._box(CAPTION)
+        box_checks._close(window, CAPTION)  # Enter: Yes
+        expected = LATIN1_TEXT.replace(b"7F 00 7F", b"7F 00 41")
+        assert xtools.poll(lambda: _read_target("UTF8_STRING") == expected, 10), \
+            f"after Yes UTF8_STRING gives {_read_target('UTF8_STRING')!r}"
+        owner.wait(timeout=5)  # Yes took the clipboard from it
+    finally:
+        if owner.poll() is None:
+            owner.kill()
+    listed = (_read_target("TARGETS") or b"").decode().split()
+    for target in ["UTF8_STRING", "STRING", "TEXT", "COMPOUND_TEXT"]:
+        assert target in listed, f"after Yes {target} is not offered (targets: {listed})"
+        got = _read_target(target)
+        assert got == expected, f"after Yes {target} gives {got!r}, expected {expected!r}"
+    assert "text/html" not in listed, f"after Yes text/html is still offered (targets: {listed})"
+
+
 def _owner(*args, text=b""):
     owner = subprocess.Popen([OWNER, *args], stdin=subprocess.PIPE, stdout=subprocess.PIPE)
     owner.stdin.write(text)
@@ -112,6 +151,8 @@ def slow_pieces_one_deadline(checks):
 TABLE = [
     ("Ctrl+Shift+V, Yes: every byte of the X clipboard comes back but the mended checksum",
      mend_gives_back_every_byte),
+    ("Ctrl+Shift+V, Yes: the owner's plain-text targets offered again, STRING and TEXT in ISO 8859-1, no HTML",
+     text_targets_after_yes),
     ("Ctrl+Shift+V with an X clipboard owner that never answers: the box says so", owner_that_never_answers),
     ("Ctrl+Shift+V with an owner sending its pieces slowly: one deadline for the whole read",
      slow_pieces_one_deadline),
