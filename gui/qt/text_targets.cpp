@@ -169,14 +169,22 @@ public:
 
 }  // namespace
 
+// Qt lists STRING and TEXT with text/plain: text/plain is offered only
+// when STRING can be, and brings both (answered here) with it.
 QMimeData* OfferedTextData(const std::string& text, const std::vector<std::string>& formats) {
     if (!X11Connection()) return nullptr;
+    const bool latin1 = Latin1(text).has_value();
     QStringList offered;
+    const auto offer = [&](const std::string& name) {
+        const bool can = name == "STRING" ? latin1 : (name != "TEXT" && name != "COMPOUND_TEXT") || XlibDisplay();
+        if (can && !offered.contains(QString::fromStdString(name))) offered << QString::fromStdString(name);
+    };
     for (const std::string& name : formats) {
         if (std::find(kTextTargets.begin(), kTextTargets.end(), name) == kTextTargets.end()) continue;
-        if (name == "STRING" && !Latin1(text)) continue;
-        if ((name == "TEXT" || name == "COMPOUND_TEXT") && !XlibDisplay()) continue;
-        offered << QString::fromStdString(name);
+        if (name != "text/plain") offer(name);
+        else if (latin1) {
+            for (const char* brought : {"text/plain", "STRING", "TEXT"}) offer(brought);
+        }
     }
     if (offered.isEmpty()) return nullptr;
     static TextRequests requests;

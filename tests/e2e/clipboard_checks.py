@@ -67,14 +67,15 @@ def _read_target(target):
 # wrong checksum.
 TARGET_CASES = [
     ("Latin-1 bytes as UTF8_STRING, STRING, TEXT, COMPOUND_TEXT and HTML",
-     ["UTF8_STRING", "STRING", "TEXT", "COMPOUND_TEXT", "text/html"],
+     ["UTF8_STRING", "STRING", "TEXT", "COMPOUND_TEXT", "text/plain", "text/html"],
      b"F0 41 10 42 12 40 00 7F 00 7F F7 ; caf\xe9 \xfc\xdf",
      {"UTF8_STRING": b"; caf\xe9 \xfc\xdf", "STRING": b"; caf\xe9 \xfc\xdf", "TEXT": b"; caf\xe9 \xfc\xdf",
-      "COMPOUND_TEXT": b"; caf\xe9 \xfc\xdf", "text/html": None}),
-    ("UTF-8 Japanese: no STRING; TEXT and COMPOUND_TEXT in JIS X 0208 as Xlib writes it",
-     ["UTF8_STRING", "STRING", "TEXT", "COMPOUND_TEXT", "text/plain;charset=utf-8"],
+      "COMPOUND_TEXT": b"; caf\xe9 \xfc\xdf", "text/plain": b"; caf\xe9 \xfc\xdf", "text/html": None}),
+    ("UTF-8 Japanese: no STRING (nor text/plain, which Qt lists with STRING); TEXT and COMPOUND_TEXT in "
+     "JIS X 0208 as Xlib writes it",
+     ["UTF8_STRING", "STRING", "TEXT", "COMPOUND_TEXT", "text/plain", "text/plain;charset=utf-8"],
      "F0 41 10 42 12 40 00 7F 00 7F F7 ; データ".encode(),
-     {"UTF8_STRING": "; データ".encode(), "STRING": None, "TEXT": b"; \x1b$(B%G!<%?",
+     {"UTF8_STRING": "; データ".encode(), "STRING": None, "text/plain": None, "TEXT": b"; \x1b$(B%G!<%?",
       "COMPOUND_TEXT": b"; \x1b$(B%G!<%?", "text/plain;charset=utf-8": "; データ".encode()}),
 ]
 MENDED_MESSAGE = b"F0 41 10 42 12 40 00 7F 00 41 F7 "
@@ -111,7 +112,7 @@ def text_targets_after_yes(checks):
         for target, tail in after.items():
             expected = None if tail is None else MENDED_MESSAGE + tail
             got = _read_target(target) if target in listed else None
-            if got != expected:
+            if got != expected or (expected is None and target in listed):
                 faults.append(f"{name}: {target} gives {got!r}, expected {expected!r} (targets: {listed})")
     assert not faults, "after Yes " + "; ".join(faults)
 
