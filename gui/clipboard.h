@@ -40,7 +40,7 @@ struct TClipboardText {
     // UTF8_STRING, STRING, TEXT, COMPOUND_TEXT, text/plain and
     // text/plain;charset=utf-8); empty where the system has one plain
     // text, or the owner did not say.
-    std::vector<std::string> Formats;
+    std::vector<std::string> Formats = {};
 
     // Whether writing Text back, mended or not, loses nothing of the
     // clipboard's text beyond the bytes the caller changes.

@@ -62,7 +62,7 @@ bool IsUtf8(std::string_view text) {
 
 TClipboardText ReadClipboard(std::size_t limit) {
     if (native::qt::SelectionRead foreign = native::qt::ReadForeignClipboard(limit); foreign.asked) {
-        if (foreign.state != TClipboardState::Text) return {foreign.state, {}, false, false, 0, {}};
+        if (foreign.state != TClipboardState::Text) return {foreign.state, {}, false, false};
         TClipboardText read = native::ClipboardTextRead(std::move(foreign.text), limit, true);
         read.Formats = std::move(foreign.formats);
         return read;
