@@ -4,6 +4,7 @@
 
 #include <cstddef>
 #include <string>
+#include <vector>
 
 namespace gui {
 
@@ -35,6 +36,12 @@ struct TClipboardText {
     // nothing but NULs followed (X11 and Wayland; a Windows text ends at
     // its first NUL): a text written back takes them after it again.
     std::size_t NulTail = 0;
+    // The plain-text formats the clipboard's owner offered its text in,
+    // by the names this system gives them (X11: its targets among
+    // UTF8_STRING, STRING, TEXT, COMPOUND_TEXT, text/plain and
+    // text/plain;charset=utf-8); empty where the system has one plain
+    // text, or the owner did not say.
+    std::vector<std::string> Formats = {};
 
     // Whether writing Text back, mended or not, loses nothing of the
     // clipboard's text beyond the bytes the caller changes.
@@ -51,6 +58,9 @@ TClipboardText ReadClipboard(std::size_t limit);
 // text is then left as it was (should the system refuse the new text once
 // the clipboard is emptied, its old text is put back, without the other
 // formats it came with).
-bool SetClipboardText(const std::string& text);
+// With formats (a read's Formats), the text is offered in those of them
+// it can be given in exactly, each made from text when a program asks
+// for it; without, in this system's usual plain-text formats.
+bool SetClipboardText(const std::string& text, const std::vector<std::string>& formats = {});
 
 }  // namespace gui

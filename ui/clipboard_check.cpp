@@ -46,7 +46,7 @@ void WriteMendedText(TForm1& form, std::string checked, MessageReading reading) 
     std::string mended = MendExclusiveText(now.Text, reading) + std::string(now.NulTail, '\0');
     reading = MessageReading();
     now.Text = std::string();
-    if (!gui::SetClipboardText(mended)) form.ReportClipboardBusy("Ctrl+Shift+V");
+    if (!gui::SetClipboardText(mended, now.Formats)) form.ReportClipboardBusy("Ctrl+Shift+V");
 }
 
 void Fill(TForm1& form, const MessageCheck& check) {

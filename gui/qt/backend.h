@@ -8,11 +8,15 @@
 #include <QFont>
 #include <QLabel>
 #include <QList>
+#include <QMimeData>
 #include <QPointer>
 #include <QString>
 #include <QWidget>
+#include <array>
 #include <optional>
 #include <string>
+#include <string_view>
+#include <vector>
 
 #include "gui/controls.h"
 #include "gui/native.h"
@@ -76,10 +80,12 @@ void SayNotice(QWidget* window, const std::string& text, const std::string& deta
 // is false when the display is no X11 one or this program owns the
 // clipboard, and Qt's clipboard answers; otherwise state says what came
 // of it, and text is the clipboard's text, at most limit + 1 bytes of it.
+// formats holds the plain-text targets of TextTargets the owner offered.
 struct SelectionRead {
     bool asked = false;
     TClipboardState state = TClipboardState::NoText;
     std::string text;
+    std::vector<std::string> formats;
 };
 SelectionRead ReadForeignClipboard(std::size_t limit);
 // The same for the data of one other target (a list of files), taken as it
@@ -88,6 +94,15 @@ SelectionRead ReadForeignClipboard(const char* target, std::size_t limit);
 // Whether that owner offers target among its TARGETS: state Text when it
 // does, NoText when not, Busy or NoAnswer as for a read (asked as above).
 SelectionRead ForeignClipboardOffers(const char* target);
+// The X11 targets of plain text that a text written back is offered in
+// again when its owner offered them (text_targets.cpp).
+extern const std::array<const char*, 6> kTextTargets;
+// Clipboard data that offers text in those of formats (names of
+// kTextTargets) it can be given in exactly; null where there is no X11
+// display or none is left (text_targets.cpp).
+QMimeData* OfferedTextData(const std::string& text, const std::vector<std::string>& formats);
+// Whether text is valid UTF-8 throughout (clipboard.cpp).
+bool IsUtf8(std::string_view text);
 // Whether this program owns the X11 clipboard now; nullopt where there is
 // no X11 display to ask.
 std::optional<bool> OwnsClipboardSelection();

@@ -41,6 +41,10 @@ std::size_t SequenceLength(unsigned char lead, unsigned char next) {
     return 0;
 }
 
+}  // namespace
+
+namespace native::qt {
+
 bool IsUtf8(std::string_view text) {
     for (std::size_t i = 0; i < text.size();) {
         const auto at = [&](std::size_t k) { return static_cast<unsigned char>(text[k]); };
@@ -54,18 +58,20 @@ bool IsUtf8(std::string_view text) {
     return true;
 }
 
-}  // namespace
+}  // namespace native::qt
 
 TClipboardText ReadClipboard(std::size_t limit) {
     if (native::qt::SelectionRead foreign = native::qt::ReadForeignClipboard(limit); foreign.asked) {
         if (foreign.state != TClipboardState::Text) return {foreign.state, {}, false, false};
-        return native::ClipboardTextRead(std::move(foreign.text), limit, true);
+        TClipboardText read = native::ClipboardTextRead(std::move(foreign.text), limit, true);
+        read.Formats = std::move(foreign.formats);
+        return read;
     }
     const QMimeData* data = QGuiApplication::clipboard()->mimeData(QClipboard::Clipboard);
     if (!data || !data->hasText()) return {};
     const QByteArray bytes = data->data(kPlainText);
     std::string text(bytes.constData(), static_cast<std::size_t>(bytes.size()));
-    const bool exact = native::qt::X11Connection() != nullptr || IsUtf8(text);
+    const bool exact = native::qt::X11Connection() != nullptr || native::qt::IsUtf8(text);
     return native::ClipboardTextRead(std::move(text), limit, exact);
 }
 
@@ -73,9 +79,12 @@ TClipboardText ReadClipboard(std::size_t limit) {
 // no refusal (it prints a warning). It is on the clipboard once this
 // program owns the selection. Elsewhere it is once Qt's clipboard hands
 // out this very data.
-bool SetClipboardText(const std::string& text) {
-    auto* data = new QMimeData;
-    data->setData(kPlainText, QByteArray(text.data(), static_cast<qsizetype>(text.size())));
+bool SetClipboardText(const std::string& text, const std::vector<std::string>& formats) {
+    QMimeData* data = formats.empty() ? nullptr : native::qt::OfferedTextData(text, formats);
+    if (!data) {
+        data = new QMimeData;
+        data->setData(kPlainText, QByteArray(text.data(), static_cast<qsizetype>(text.size())));
+    }
     QClipboard* clipboard = QGuiApplication::clipboard();
     clipboard->setMimeData(data, QClipboard::Clipboard);
     if (const std::optional<bool> owns = native::qt::OwnsClipboardSelection()) return *owns;

@@ -6,6 +6,8 @@
 // is awaited in a nested loop that leaves the user's input queued, until
 // one deadline for the whole transfer: an owner that never answers, or
 // sends its pieces ever so slowly, holds the window for that long at most.
+// The owner's targets are asked for first, within the same deadline: a
+// text written back is offered in its plain-text ones again.
 #include <QAbstractNativeEventFilter>
 #include <QCoreApplication>
 #include <QEventLoop>
@@ -35,19 +37,18 @@ struct FreeReply {
 template <class T>
 using Reply = std::unique_ptr<T, FreeReply>;
 
-xcb_atom_t Intern(xcb_connection_t* c, const char* name) {
-    const Reply<xcb_intern_atom_reply_t> reply(
-        xcb_intern_atom_reply(c, xcb_intern_atom(c, 0, static_cast<uint16_t>(std::strlen(name)), name), nullptr));
-    return reply ? reply->atom : xcb_atom_t{XCB_ATOM_NONE};
-}
-
 struct Atoms {
-    xcb_atom_t clipboard, utf8, incr, property, targets;
+    xcb_atom_t clipboard, utf8, incr, property, targets, targetsProperty;
+    std::array<xcb_atom_t, kTextTargets.size()> text;
 };
 
 const Atoms& AtomsOf(xcb_connection_t* c) {
-    static const Atoms atoms{Intern(c, "CLIPBOARD"), Intern(c, "UTF8_STRING"), Intern(c, "INCR"),
-                             Intern(c, "KORVANE_SELECTION"), Intern(c, "TARGETS")};
+    static const Atoms atoms = [c] {
+        Atoms a{InternAtom(c, "CLIPBOARD"), InternAtom(c, "UTF8_STRING"), InternAtom(c, "INCR"),
+                InternAtom(c, "KORVANE_SELECTION"), InternAtom(c, "TARGETS"), InternAtom(c, "KORVANE_TARGETS"), {}};
+        for (std::size_t i = 0; i < kTextTargets.size(); ++i) a.text[i] = InternAtom(c, kTextTargets[i]);
+        return a;
+    }();
     return atoms;
 }
 
@@ -67,7 +68,7 @@ bool OwnWindow(xcb_connection_t* c, xcb_window_t w) {
 class Transfer final : public QAbstractNativeEventFilter {
 public:
     Transfer(xcb_connection_t* c, std::size_t limit, xcb_atom_t first)
-        : c_(c), atoms_(AtomsOf(c)), limit_(limit), first_(first) {
+        : c_(c), atoms_(AtomsOf(c)), limit_(limit), first_(first), probing_(first == atoms_.utf8) {
         window_ = xcb_generate_id(c_);
         const xcb_screen_t* screen = xcb_setup_roots_iterator(xcb_get_setup(c_)).data;
         const uint32_t events = XCB_EVENT_MASK_PROPERTY_CHANGE;
@@ -86,14 +87,15 @@ public:
     SelectionRead Run() {
         QCoreApplication::instance()->installNativeEventFilter(this);
         timer_.start(kPatienceMs);
-        Ask(first_);
+        // A text read asks for the owner's targets first.
+        Ask(probing_ ? atoms_.targets : first_);
         if (!done_) loop_.exec(QEventLoop::ExcludeUserInputEvents);
         QCoreApplication::instance()->removeNativeEventFilter(this);
-        if (state_ != TClipboardState::Text) return {true, state_, {}};
+        if (state_ != TClipboardState::Text) return {true, state_, {}, {}};
         if (target_ == XCB_ATOM_STRING) {
-            return {true, state_, FromQ(QString::fromLatin1(text_.data(), static_cast<qsizetype>(text_.size())))};
+            text_ = FromQ(QString::fromLatin1(text_.data(), static_cast<qsizetype>(text_.size())));
         }
-        return {true, state_, std::move(text_)};
+        return {true, state_, std::move(text_), std::move(formats_)};
     }
 
     bool nativeEventFilter(const QByteArray& type, void* message, qintptr*) override {
@@ -119,14 +121,20 @@ public:
 private:
     void Ask(xcb_atom_t target) {
         target_ = target;
-        xcb_convert_selection(c_, window_, atoms_.clipboard, target, atoms_.property, XCB_CURRENT_TIME);
+        const xcb_atom_t property = probing_ && target == atoms_.targets ? atoms_.targetsProperty : atoms_.property;
+        xcb_convert_selection(c_, window_, atoms_.clipboard, target, property, XCB_CURRENT_TIME);
         xcb_flush(c_);
     }
 
-    // The owner's answer: the text, the start of a transfer in pieces, or a
-    // refusal (then Latin-1 text is asked for, as older programs offer; an
-    // owner that refuses both holds no text).
+    // The owner's answer: its targets (then the text is asked for), the
+    // text, the start of a transfer in pieces, or a refusal (then Latin-1
+    // text is asked for, as older programs offer; an owner that refuses
+    // both holds no text).
     void OnAnswer(bool given) {
+        if (probing_ && target_ == atoms_.targets) {
+            if (given) KeepTextTargets();
+            return Ask(atoms_.utf8);
+        }
         if (!given) return target_ == atoms_.utf8 ? Ask(XCB_ATOM_STRING) : Finish(TClipboardState::NoText);
         const Reply<xcb_get_property_reply_t> reply(Read(false));
         if (reply && reply->type == atoms_.incr) {
@@ -160,6 +168,18 @@ private:
         return target_ != atoms_.utf8 && target_ != XCB_ATOM_STRING && reply.type != target_;
     }
 
+    // The plain-text targets among those the owner listed.
+    void KeepTextTargets() {
+        const Reply<xcb_get_property_reply_t> reply(xcb_get_property_reply(
+            c_, xcb_get_property(c_, 1, window_, atoms_.targetsProperty, XCB_ATOM_ATOM, 0, 1024), nullptr));
+        if (!reply || reply->format != 32) return;
+        const auto* listed = static_cast<const xcb_atom_t*>(xcb_get_property_value(reply.get()));
+        const auto* end = listed + xcb_get_property_value_length(reply.get()) / 4;
+        for (std::size_t i = 0; i < kTextTargets.size(); ++i) {
+            if (std::find(listed, end, atoms_.text[i]) != end) formats_.emplace_back(kTextTargets[i]);
+        }
+    }
+
     // At most what the limit leaves room for, and one byte more.
     xcb_get_property_reply_t* Read(bool remove) {
         const std::size_t room = limit_ + 1 - std::min(text_.size(), limit_ + 1);
@@ -186,12 +206,14 @@ private:
     xcb_connection_t* c_;
     const Atoms& atoms_;
     const std::size_t limit_;
-    const xcb_atom_t first_;  // the target asked for first
+    const xcb_atom_t first_;  // the target asked for
+    const bool probing_;      // a text read: the owner's targets are asked for before it
     xcb_window_t window_ = XCB_NONE;
     xcb_atom_t target_ = XCB_NONE;
     QEventLoop loop_;
     QTimer timer_;
     std::string text_;
+    std::vector<std::string> formats_;
     bool incr_ = false;
     bool done_ = false;
     TClipboardState state_ = TClipboardState::NoAnswer;
@@ -209,8 +231,8 @@ SelectionRead ReadForeignClipboard(const char* target, std::size_t limit) {
     if (!c) return {};
     const xcb_window_t owner = ClipboardOwner(c);
     if (OwnWindow(c, owner)) return {};
-    if (owner == XCB_NONE) return {true, TClipboardState::NoText, {}};
-    Transfer transfer(c, limit, target ? Intern(c, target) : AtomsOf(c).utf8);
+    if (owner == XCB_NONE) return {true, TClipboardState::NoText, {}, {}};
+    Transfer transfer(c, limit, target ? InternAtom(c, target) : AtomsOf(c).utf8);
     return transfer.Run();
 }
 
@@ -219,19 +241,19 @@ SelectionRead ForeignClipboardOffers(const char* target) {
     if (!c) return {};
     const xcb_window_t owner = ClipboardOwner(c);
     if (OwnWindow(c, owner)) return {};
-    if (owner == XCB_NONE) return {true, TClipboardState::NoText, {}};
+    if (owner == XCB_NONE) return {true, TClipboardState::NoText, {}, {}};
     constexpr std::size_t kMaxTargets = 4096;
     Transfer transfer(c, kMaxTargets, AtomsOf(c).targets);
     SelectionRead read = transfer.Run();
     if (read.state != TClipboardState::Text) return read;
-    const xcb_atom_t wanted = Intern(c, target);
+    const xcb_atom_t wanted = InternAtom(c, target);
     bool offered = false;
     for (std::size_t at = 0; at + sizeof(xcb_atom_t) <= read.text.size(); at += sizeof(xcb_atom_t)) {
         xcb_atom_t atom = 0;
         std::memcpy(&atom, read.text.data() + at, sizeof atom);
         offered = offered || atom == wanted;
     }
-    return {true, offered ? TClipboardState::Text : TClipboardState::NoText, {}};
+    return {true, offered ? TClipboardState::Text : TClipboardState::NoText, {}, {}};
 }
 
 std::optional<bool> OwnsClipboardSelection() {

@@ -35,6 +35,14 @@ xcb_connection_t* X11Connection() {
     return x11 ? x11->connection() : nullptr;
 }
 
+xcb_atom_t InternAtom(xcb_connection_t* c, const char* name) {
+    xcb_intern_atom_reply_t* reply =
+        xcb_intern_atom_reply(c, xcb_intern_atom(c, 0, static_cast<uint16_t>(std::strlen(name)), name), nullptr);
+    const xcb_atom_t atom = reply ? reply->atom : xcb_atom_t{XCB_ATOM_NONE};
+    std::free(reply);
+    return atom;
+}
+
 FrameAtoms::FrameAtoms() : c_(X11Connection()) {
     if (!c_) return;
     static constexpr std::array<const char*, 3> kNames = {"_NET_REQUEST_FRAME_EXTENTS", "_NET_FRAME_EXTENTS",

@@ -13,6 +13,9 @@ namespace gui::native::qt {
 
 // Qt's own connection to the X server; null on other displays.
 xcb_connection_t* X11Connection();
+// The atom of a name, made when there is none yet; None when the server
+// does not answer.
+xcb_atom_t InternAtom(xcb_connection_t* c, const char* name);
 
 // The atoms of the frame request, asked for together when the form is made
 // and read at its first show: their answers have come by then, and the

@@ -138,7 +138,8 @@ TClipboardText ReadClipboard(std::size_t limit) {
     return native::ClipboardTextRead(native::win32::Narrow(wide.text), limit, exact);
 }
 
-bool SetClipboardText(const std::string& text) {
+// Windows has one plain text (CF_UNICODETEXT): formats change nothing.
+bool SetClipboardText(const std::string& text, const std::vector<std::string>&) {
     return native::win32::WriteClipboardText(native::win32::ClipboardOwner(), native::win32::Widen(text));
 }
 

@@ -53,6 +53,70 @@ def mend_gives_back_every_byte(checks):
         assert got == expected, f"{name}: after Yes the clipboard holds {_clipboard_bytes()!r}, expected {expected!r}"
 
 
+def _read_target(target):
+    done = subprocess.run(["timeout", "2", "xclip", "-o", "-selection", "clipboard", "-t", target],
+                          capture_output=True, timeout=3)
+    return done.stdout if done.returncode == 0 else None
+
+
+# name, the targets the owner offers (the same bytes as each, a wrong
+# checksum 7F among them), and what each target gives after Yes: the
+# mended text in its encoding, or None where it is offered no more.
+# STRING is ISO 8859-1, offered only when every character has a byte
+# there; TEXT and COMPOUND_TEXT are Xlib's; HTML would still hold the
+# wrong checksum.
+TARGET_CASES = [
+    ("Latin-1 bytes as UTF8_STRING, STRING, TEXT, COMPOUND_TEXT and HTML",
+     ["UTF8_STRING", "STRING", "TEXT", "COMPOUND_TEXT", "text/plain", "text/html"],
+     b"F0 41 10 42 12 40 00 7F 00 7F F7 ; caf\xe9 \xfc\xdf",
+     {"UTF8_STRING": b"; caf\xe9 \xfc\xdf", "STRING": b"; caf\xe9 \xfc\xdf", "TEXT": b"; caf\xe9 \xfc\xdf",
+      "COMPOUND_TEXT": b"; caf\xe9 \xfc\xdf", "text/plain": b"; caf\xe9 \xfc\xdf", "text/html": None}),
+    ("UTF-8 Japanese: no STRING (nor text/plain, which Qt lists with STRING); TEXT and COMPOUND_TEXT in "
+     "JIS X 0208 as Xlib writes it",
+     ["UTF8_STRING", "STRING", "TEXT", "COMPOUND_TEXT", "text/plain", "text/plain;charset=utf-8"],
+     "F0 41 10 42 12 40 00 7F 00 7F F7 ; データ".encode(),
+     {"UTF8_STRING": "; データ".encode(), "STRING": None, "text/plain": None, "TEXT": b"; \x1b$(B%G!<%?",
+      "COMPOUND_TEXT": b"; \x1b$(B%G!<%?", "text/plain;charset=utf-8": "; データ".encode()}),
+]
+MENDED_MESSAGE = b"F0 41 10 42 12 40 00 7F 00 41 F7 "
+
+
+def _read_target(target):
+    done = subprocess.run(["timeout", "2", "xclip", "-o", "-selection", "clipboard", "-t", target],
+                          capture_output=True, timeout=3)
+    return done.stdout if done.returncode == 0 else None
+
+
+def _targets_after_yes(window, targets, offered):
+    """Yes on what an owner of these targets offered; the targets then
+    listed."""
+    owner = _owner("offer", *targets, text=offered)
+    try:
+        xtools.keys("ctrl+shift+v")
+        box_checks._box(CAPTION)
+        box_checks._close(window, CAPTION)  # Enter: Yes
+        owner.wait(timeout=10)  # Yes took the clipboard from it
+    finally:
+        if owner.poll() is None:
+            owner.kill()
+    return (_read_target("TARGETS") or b"").decode().split()
+
+
+def text_targets_after_yes(checks):
+    _linux_only(checks)
+    if not os.path.exists(OWNER):
+        raise Skip(f"{OWNER} is not built")
+    faults = []
+    for name, targets, offered, after in TARGET_CASES:
+        listed = _targets_after_yes(checks.ready_window(), targets, offered)
+        for target, tail in after.items():
+            expected = None if tail is None else MENDED_MESSAGE + tail
+            got = _read_target(target) if target in listed else None
+            if got != expected or (expected is None and target in listed):
+                faults.append(f"{name}: {target} gives {got!r}, expected {expected!r} (targets: {listed})")
+    assert not faults, "after Yes " + "; ".join(faults)
+
+
 def _owner(*args, text=b""):
     owner = subprocess.Popen([OWNER, *args], stdin=subprocess.PIPE, stdout=subprocess.PIPE)
     owner.stdin.write(text)
@@ -112,6 +176,8 @@ def slow_pieces_one_deadline(checks):
 TABLE = [
     ("Ctrl+Shift+V, Yes: every byte of the X clipboard comes back but the mended checksum",
      mend_gives_back_every_byte),
+    ("Ctrl+Shift+V, Yes: the owner's plain-text targets again, STRING in ISO 8859-1 when it can be, TEXT as Xlib writes it",
+     text_targets_after_yes),
     ("Ctrl+Shift+V with an X clipboard owner that never answers: the box says so", owner_that_never_answers),
     ("Ctrl+Shift+V with an owner sending its pieces slowly: one deadline for the whole read",
      slow_pieces_one_deadline),

@@ -5,6 +5,10 @@
 //                                       over in pieces (ICCCM's INCR) of
 //                                       BYTES bytes, each MS ms after the
 //                                       reader asked for it
+//   x_clipboard_owner offer TARGET...   hands the text read from stdin
+//                                       over as each target named, the
+//                                       same bytes for each, as a
+//                                       Latin-1 program offers its text
 // Prints "owned" once it owns the clipboard; ends when another program
 // takes the clipboard, or after two minutes.
 #include <xcb/xcb.h>
@@ -19,6 +23,7 @@
 #include <memory>
 #include <string>
 #include <thread>
+#include <vector>
 
 namespace {
 
@@ -53,13 +58,31 @@ struct Incr {
     Clock::time_point due;
 };
 
+// An answer of the offer mode: the targets listed, or the text as one of
+// them; false for a target not offered.
+bool Offer(xcb_connection_t* c, const xcb_selection_request_event_t& r, const std::vector<xcb_atom_t>& targets,
+           xcb_atom_t listing, const std::string& text) {
+    if (r.target == listing) {
+        std::vector<xcb_atom_t> listed = targets;
+        listed.push_back(listing);
+        xcb_change_property(c, XCB_PROP_MODE_REPLACE, r.requestor, r.property, XCB_ATOM_ATOM, 32,
+                            static_cast<uint32_t>(listed.size()), listed.data());
+        return true;
+    }
+    if (std::find(targets.begin(), targets.end(), r.target) == targets.end()) return false;
+    xcb_change_property(c, XCB_PROP_MODE_REPLACE, r.requestor, r.property, r.target, 8,
+                        static_cast<uint32_t>(text.size()), text.data());
+    return true;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
     const bool silent = argc == 2 && std::strcmp(argv[1], "silent") == 0;
-    if (!silent && !(argc == 4 && std::strcmp(argv[1], "incr") == 0)) return 2;
-    const std::size_t piece = silent ? 0 : std::strtoul(argv[2], nullptr, 10);
-    const auto pause = std::chrono::milliseconds(silent ? 0 : std::atoi(argv[3]));
+    const bool offer = argc >= 3 && std::strcmp(argv[1], "offer") == 0;
+    if (!silent && !offer && !(argc == 4 && std::strcmp(argv[1], "incr") == 0)) return 2;
+    const std::size_t piece = silent || offer ? 0 : std::strtoul(argv[2], nullptr, 10);
+    const auto pause = std::chrono::milliseconds(silent || offer ? 0 : std::atoi(argv[3]));
     const std::string text = silent ? "" : std::string(std::istreambuf_iterator<char>(std::cin), {});
 
     xcb_connection_t* c = xcb_connect(nullptr, nullptr);
@@ -69,6 +92,9 @@ int main(int argc, char** argv) {
     xcb_create_window(c, XCB_COPY_FROM_PARENT, window, screen->root, 0, 0, 1, 1, 0, XCB_WINDOW_CLASS_INPUT_ONLY,
                       XCB_COPY_FROM_PARENT, 0, nullptr);
     const xcb_atom_t clipboard = Intern(c, "CLIPBOARD"), utf8 = Intern(c, "UTF8_STRING"), incr = Intern(c, "INCR");
+    const xcb_atom_t listing = Intern(c, "TARGETS");
+    std::vector<xcb_atom_t> targets;
+    for (int i = 2; offer && i < argc; ++i) targets.push_back(Intern(c, argv[i]));
     xcb_set_selection_owner(c, window, clipboard, XCB_CURRENT_TIME);
     xcb_flush(c);
     std::puts("owned");
@@ -104,7 +130,9 @@ int main(int argc, char** argv) {
         }
         if (type != XCB_SELECTION_REQUEST || silent) continue;
         const auto* r = reinterpret_cast<const xcb_selection_request_event_t*>(event);
-        if (r->target != utf8 || t.active) {
+        if (offer) {
+            Notify(c, *r, Offer(c, *r, targets, listing, text) ? r->property : xcb_atom_t{XCB_ATOM_NONE});
+        } else if (r->target != utf8 || t.active) {
             Notify(c, *r, XCB_NONE);
         } else {
             const uint32_t mask = XCB_EVENT_MASK_PROPERTY_CHANGE;
