@@ -276,6 +276,21 @@ def windows_figures(report, args, bench):
                   median_mib(w["minimal Win32"]), "minimal Win32 window")
 
 
+def box_figures(report, bench, args):
+    """The finder box's opening from Ctrl+F against the Info box's from its
+    button, both to the box's map, in turns within one running Korvane."""
+    env = bench.with_runtime(bench.runtime_dir())
+    done = subprocess.run([os.path.join(args.bench_dir, "box_open"), "--rounds", str(args.pairs), "--warmup",
+                           str(args.warmup), "--", args.korvane], env=env, capture_output=True, text=True,
+                          timeout=RUN_TIMEOUT + args.pairs * 5, check=True)
+    lines = [line.split() for line in done.stdout.splitlines()]
+    first = [float(v) for v in lines[0][1:]]
+    rows = [(float(f), float(i)) for f, i in lines[1:]]
+    report.figure("finder box opening (Ctrl+F to its map)", statistics.median(f for f, _ in rows), "ms",
+                  statistics.median(i for _, i in rows), "Info box (Space on Info to its map)", 1.2)
+    report.figure("finder box's first opening (the box made)", first[0], "ms", first[1], "Info box's first opening")
+
+
 def core_figures(report, args):
     binary = os.path.join(args.bench_dir, "core_bench")
     cpu, fastest, slowest = quiet_cpu(binary)
@@ -372,6 +387,7 @@ def main():
         if os.path.exists(args.exe):
             args.exe = bench.snapshot(args.exe)
         linux_figures(report, linux_rows(bench, args), [name for name, _ in args.other])
+        box_figures(report, bench, args)
         windows_figures(report, args, bench)
         core_figures(report, args)
     finally:
