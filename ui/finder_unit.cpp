@@ -49,6 +49,7 @@ TFindForm::TFindForm(const gui::TFont& font) {
     Edit1->OnChange = [this](TObject* s) { Edit1Change(s); };
     Edit1->OnKeyDown = [this](TObject* s, const gui::TKey& k, bool& h) { Edit1KeyDown(s, k, h); };
     ListBox1->OnChange = [this](TObject* s) { ListBox1Change(s); };
+    ListBox1->OnDblClick = [this](TObject*) { Button1->Click(); };  // as Enter: the default button
     Button1->OnClick = [this](TObject*) { SetModalResult(gui::mrOk); };
     Button2->OnClick = [this](TObject*) { SetModalResult(gui::mrCancel); };
     Edit1Change(Edit1);

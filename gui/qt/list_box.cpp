@@ -20,6 +20,11 @@ public:
         QObject::connect(list_, &QListWidget::currentRowChanged, [this, &owner](int row) {
             if (!setting_) InputSelect(owner, row);
         });
+        // Not itemActivated: on some styles Enter activates too, and Enter
+        // is the form's (its default button).
+        QObject::connect(list_, &QListWidget::itemDoubleClicked, [this, &owner](QListWidgetItem* item) {
+            InputDoubleClick(owner, list_->row(item));
+        });
     }
 
     std::string Text() const override {

@@ -32,10 +32,12 @@ public:
         if (Made()) SendMessageW(Window(), LB_SETCURSEL, static_cast<WPARAM>(index), 0);
     }
 
+    // LBN_DBLCLK follows the LBN_SELCHANGE of the click before it.
     void OnCommand(WORD code) override {
-        if (code != LBN_SELCHANGE) return;
+        if (code != LBN_SELCHANGE && code != LBN_DBLCLK) return;
         index_ = static_cast<int>(SendMessageW(Window(), LB_GETCURSEL, 0, 0));
-        InputSelect(list_, index_);
+        if (code == LBN_SELCHANGE) InputSelect(list_, index_);
+        else InputDoubleClick(list_, index_);
     }
 
 private:
