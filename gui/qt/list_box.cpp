@@ -1,6 +1,9 @@
 // The Qt list behind TListBox: a QListWidget of single lines, whose
 // current row is the selection, read by screen readers as a list of items.
+#include <QFontMetrics>
 #include <QListWidget>
+
+#include <algorithm>
 
 #include "gui/list_box.h"
 #include "gui/native.h"
@@ -39,6 +42,7 @@ public:
         QStringList lines;
         for (const std::string& item : items) lines.push_back(ToQ(item));
         list_->addItems(lines);
+        FitWidestLine(lines);
         setting_ = false;
         SetItemIndex(index);
     }
@@ -51,6 +55,19 @@ public:
     }
 
 private:
+    // Uniform item sizes take every line's size from one line, the last
+    // (Qt's QListView): that one is given the widest line's width, so the
+    // view scrolls sideways to the end of every line.
+    void FitWidestLine(const QStringList& lines) {
+        QListWidgetItem* sample = list_->item(list_->count() - 1);
+        if (!sample) return;
+        const QFontMetrics metrics(list_->font());
+        int widest = 0;
+        for (const QString& line : lines) widest = std::max(widest, metrics.horizontalAdvance(line));
+        const QSize natural = list_->sizeHintForIndex(list_->indexFromItem(sample));
+        sample->setSizeHint({natural.width() - metrics.horizontalAdvance(lines.back()) + widest, natural.height()});
+    }
+
     QListWidget* list_;
     bool setting_ = false;  // the program's own change, not the user's
 };
