@@ -419,6 +419,12 @@ const std::vector<Scenario>& WindowScenarios() {
             dialog "type macro; dblclick ListBox1 1" key F ctrl
             text Edit1 "40"; text Edit2 "01"; text Edit3 "38"; text Edit4 "02"; focus Edit4
         )s"},
+        // Opened again with nothing typed, the box shows the whole list
+        // from its first row, wherever the selection was left.
+        {"FindReopenedStartsAtTheFirstRow", R"s(
+            dialog "text ListBox1 \"システム・モード・セット  SYSTEM MODE SET  00 00 7F  システム\"; key Down; key Down; text ListBox1 \"マスター・チューン  MASTER TUNE  40 00 00  システム\"; key Escape" key F ctrl
+            dialog "text ListBox1 \"システム・モード・セット  SYSTEM MODE SET  00 00 7F  システム\"; key Escape" key F ctrl
+        )s"},
         {"FindMasterTuneFillsFourDataBytes", R"s(
             type 12; key Tab; type 34; key Tab; type 56; key Tab; type 11; key Tab; type 22; key Tab; type 33; key Tab; type 44
             dialog "type \"master tune\"; key Return" key F ctrl
