@@ -1,6 +1,8 @@
 // The Qt list behind TListBox: a QListWidget of single lines, whose
 // current row is the selection, read by screen readers as a list of items.
+#include <QFont>
 #include <QFontMetrics>
+#include <QHash>
 #include <QListWidget>
 
 #include <algorithm>
@@ -57,18 +59,29 @@ public:
 private:
     // Uniform item sizes take every line's size from one line, the last
     // (Qt's QListView): that one is given the widest line's width, so the
-    // view scrolls sideways to the end of every line.
+    // view scrolls sideways to the end of every line. Widths are kept per
+    // line and font: a filter shows the same lines again and again.
     void FitWidestLine(const QStringList& lines) {
         QListWidgetItem* sample = list_->item(list_->count() - 1);
         if (!sample) return;
-        const QFontMetrics metrics(list_->font());
+        if (list_->font() != widthsFont_) {
+            widths_.clear();
+            widthsFont_ = list_->font();
+        }
+        const QFontMetrics metrics(widthsFont_);
         int widest = 0;
-        for (const QString& line : lines) widest = std::max(widest, metrics.horizontalAdvance(line));
+        for (const QString& line : lines) {
+            auto known = widths_.constFind(line);
+            if (known == widths_.constEnd()) known = widths_.insert(line, metrics.horizontalAdvance(line));
+            widest = std::max(widest, *known);
+        }
         const QSize natural = list_->sizeHintForIndex(list_->indexFromItem(sample));
-        sample->setSizeHint({natural.width() - metrics.horizontalAdvance(lines.back()) + widest, natural.height()});
+        sample->setSizeHint({natural.width() - widths_.value(lines.back()) + widest, natural.height()});
     }
 
     QListWidget* list_;
+    QHash<QString, int> widths_;
+    QFont widthsFont_;
     bool setting_ = false;  // the program's own change, not the user's
 };
 
