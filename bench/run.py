@@ -150,7 +150,9 @@ def windows_rows(bench, args):
             ("minimal Win32", lambda: bench.run(["wine", minimal], env=env, timeout=WINE_TIMEOUT)),
             ("controls Win32", lambda: bench.run(["wine", controls], env=env, timeout=WINE_TIMEOUT)),
         ]
-        return interleave(bench, subjects, args.pairs, args.warmup)
+        rows = interleave(bench, subjects, args.pairs, args.warmup)
+        rows["boxes"] = box_rows(bench, args, ["wine", args.exe], env)
+        return rows
     finally:
         subprocess.run(["wineserver", "-k"], timeout=30, **quiet)
 
@@ -274,6 +276,27 @@ def windows_figures(report, args, bench):
                   median_ms(w["controls Win32"]), "seventeen-control Win32 window")
     report.figure("peak RSS Korvane.exe under Wine", median_mib(w["Korvane.exe"]), "MiB",
                   median_mib(w["minimal Win32"]), "minimal Win32 window")
+    box_figures(report, w["boxes"], " Korvane.exe under Wine")
+
+
+def box_rows(bench, args, command, env):
+    """box_open's figures for one running program: the first round's
+    (finder ms, Info ms) and the measured rounds' pairs."""
+    done = subprocess.run([os.path.join(args.bench_dir, "box_open"), "--rounds", str(args.pairs), "--warmup",
+                           str(args.warmup), "--"] + command, env=env, capture_output=True, text=True,
+                          timeout=WINE_TIMEOUT + args.pairs * 5, check=True)
+    lines = [line.split() for line in done.stdout.splitlines()]
+    return tuple(float(v) for v in lines[0][1:]), [(float(f), float(i)) for f, i in lines[1:]]
+
+
+def box_figures(report, boxes, suffix=""):
+    """The finder box's opening from Ctrl+F against the Info box's from its
+    button, both to the box's map, in turns within one running Korvane."""
+    first, rows = boxes
+    report.figure(f"finder box opening (Ctrl+F to its map){suffix}", statistics.median(f for f, _ in rows), "ms",
+                  statistics.median(i for _, i in rows), "Info box (Space on Info to its map)", 1.2)
+    report.figure(f"finder box's first opening (the box made){suffix}", first[0], "ms", first[1],
+                  "Info box's first opening")
 
 
 def core_figures(report, args):
@@ -372,6 +395,7 @@ def main():
         if os.path.exists(args.exe):
             args.exe = bench.snapshot(args.exe)
         linux_figures(report, linux_rows(bench, args), [name for name, _ in args.other])
+        box_figures(report, box_rows(bench, args, [args.korvane], bench.with_runtime(bench.runtime_dir())))
         windows_figures(report, args, bench)
         core_figures(report, args)
     finally:

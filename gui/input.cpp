@@ -124,6 +124,8 @@ void InputClick(TButton& button) {
 
 void InputSelect(TListBox& list, int index) { list.Selected(index); }
 
+void InputDoubleClick(TListBox& list, int index) { list.DoubleClicked(index); }
+
 void InputContextClick(TForm& form, int x, int y) {
     form.BeginInput();
     TControl* control = form.ControlAt(x, y);

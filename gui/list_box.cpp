@@ -37,4 +37,10 @@ void TListBox::Selected(int index) {
     if (OnChange) OnChange(this);
 }
 
+void TListBox::DoubleClicked(int index) {
+    if (index < 0 || index >= static_cast<int>(items_.size())) return;
+    Selected(index);
+    if (OnDblClick) OnDblClick(this);
+}
+
 }  // namespace gui

@@ -27,9 +27,13 @@ public:
 
     // The selection has moved, by the user or the program.
     TNotifyEvent OnChange;
+    // The user double-clicked a line; it is the selected one by then.
+    TNotifyEvent OnDblClick;
 
     // For the backends: the user selected line index.
     void Selected(int index);
+    // For the backends: the user double-clicked line index.
+    void DoubleClicked(int index);
 
 private:
     native::ListBox& NativeList() const;

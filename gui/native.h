@@ -203,6 +203,8 @@ void InputFocus(TControl& control, TFocusReason reason);
 void InputChange(TEdit& edit);
 // The user selected line index of list (-1: none).
 void InputSelect(TListBox& list, int index);
+// The user double-clicked line index of list.
+void InputDoubleClick(TListBox& list, int index);
 // The user clicked button (with the mouse, or with the native control's
 // own keys, such as Space).
 void InputClick(TButton& button);

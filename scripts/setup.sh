@@ -5,7 +5,7 @@ set -euo pipefail
 
 what=${1:-all}
 linux=(cmake ninja-build g++ pkg-config qt6-base-dev libgl-dev libgtest-dev libgmock-dev
-       libx11-dev libxres-dev libxcb1-dev python3-tk
+       libx11-dev libxres-dev libxcb1-dev python3-tk libxtst-dev
        googletest libbenchmark-dev fonts-ipafont-gothic
        xvfb openbox xdotool xclip x11-utils x11-xserver-utils imagemagick
        desktop-file-utils appstream dpkg-dev file python3 valgrind

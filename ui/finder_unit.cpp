@@ -49,6 +49,7 @@ TFindForm::TFindForm(const gui::TFont& font) {
     Edit1->OnChange = [this](TObject* s) { Edit1Change(s); };
     Edit1->OnKeyDown = [this](TObject* s, const gui::TKey& k, bool& h) { Edit1KeyDown(s, k, h); };
     ListBox1->OnChange = [this](TObject* s) { ListBox1Change(s); };
+    ListBox1->OnDblClick = [this](TObject*) { Button1->Click(); };  // as Enter: the default button
     Button1->OnClick = [this](TObject*) { SetModalResult(gui::mrOk); };
     Button2->OnClick = [this](TObject*) { SetModalResult(gui::mrCancel); };
     Edit1Change(Edit1);
@@ -61,10 +62,12 @@ const korvane::GsFound* TFindForm::Taken() const {
 }
 
 // Emptying the field filters the list anew (OnChange); an empty field's
-// list is filled anew all the same, for its first row selected.
+// list is the whole list already: its first row is selected (and heard)
+// again, without filling the list anew.
 void TFindForm::Reset() {
-    if (Edit1->Text().empty()) return Edit1Change(Edit1);
-    Edit1->SetText("");
+    if (!Edit1->Text().empty()) return Edit1->SetText("");
+    if (ListBox1->ItemIndex() == 0) return ListBox1Change(ListBox1);
+    ListBox1->SetItemIndex(0);
 }
 
 // Each character typed filters the list anew; the first row is selected.

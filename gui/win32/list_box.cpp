@@ -2,12 +2,14 @@
 // selection (LBS_NOTIFY), read by screen readers as a list of items.
 #include "gui/win32/control.h"
 
+#include <algorithm>
+
 #include "gui/list_box.h"
 
 namespace gui::native::win32 {
 namespace {
 
-constexpr ChildWindow::Kind kList{L"LISTBOX", WS_TABSTOP | WS_VSCROLL | LBS_NOTIFY | LBS_NOINTEGRALHEIGHT,
+constexpr ChildWindow::Kind kList{L"LISTBOX", WS_TABSTOP | WS_VSCROLL | WS_HSCROLL | LBS_NOTIFY | LBS_NOINTEGRALHEIGHT,
                                   WS_EX_CLIENTEDGE, false};
 
 class Win32ListBox final : public ChildControl<ListBox> {
@@ -32,10 +34,12 @@ public:
         if (Made()) SendMessageW(Window(), LB_SETCURSEL, static_cast<WPARAM>(index), 0);
     }
 
+    // LBN_DBLCLK follows the LBN_SELCHANGE of the click before it.
     void OnCommand(WORD code) override {
-        if (code != LBN_SELCHANGE) return;
+        if (code != LBN_SELCHANGE && code != LBN_DBLCLK) return;
         index_ = static_cast<int>(SendMessageW(Window(), LB_GETCURSEL, 0, 0));
-        InputSelect(list_, index_);
+        if (code == LBN_SELCHANGE) InputSelect(list_, index_);
+        else InputDoubleClick(list_, index_);
     }
 
 private:
@@ -48,8 +52,27 @@ private:
         SendMessageW(hwnd, LB_RESETCONTENT, 0, 0);
         for (const std::wstring& item : items_) SendMessageW(hwnd, LB_ADDSTRING, 0, reinterpret_cast<LPARAM>(item.c_str()));
         SendMessageW(hwnd, LB_SETCURSEL, static_cast<WPARAM>(index_), 0);
+        SendMessageW(hwnd, LB_SETHORIZONTALEXTENT, static_cast<WPARAM>(WidestLine()), 0);
         SendMessageW(hwnd, WM_SETREDRAW, TRUE, 0);
         InvalidateRect(hwnd, nullptr, TRUE);
+    }
+
+    // A list box scrolls sideways only as far as it is told (and only with
+    // WS_HSCROLL): the widest line in the list's font, with the margins
+    // the list draws each line between.
+    int WidestLine() const {
+        const HWND hwnd = Window();
+        const HDC dc = GetDC(hwnd);
+        const HGDIOBJ old = SelectObject(dc, reinterpret_cast<HGDIOBJ>(SendMessageW(hwnd, WM_GETFONT, 0, 0)));
+        LONG widest = 0;
+        for (const std::wstring& item : items_) {
+            SIZE size{};
+            GetTextExtentPoint32W(dc, item.c_str(), static_cast<int>(item.size()), &size);
+            widest = std::max(widest, size.cx);
+        }
+        SelectObject(dc, old);
+        ReleaseDC(hwnd, dc);
+        return widest == 0 ? 0 : widest + 2 * GetSystemMetrics(SM_CXEDGE);
     }
 
     TListBox& list_;

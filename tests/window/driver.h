@@ -71,6 +71,8 @@ public:
     virtual void TypeText(const std::string& text) = 0;
     // A left click in the middle of the control.
     virtual void Click(gui::TControl& control) = 0;
+    // A left double-click in the middle of line row (from 0) of a list.
+    virtual void DoubleClickRow(gui::TControl& list, int row) = 0;
     virtual void SetClipboardText(const std::string& text) = 0;
     virtual std::string ClipboardText() = 0;
     // Runs action, which is expected to open a modal box; reads the box and

@@ -6,6 +6,7 @@
 #include <QElapsedTimer>
 #include <QEventLoop>
 #include <QHelpEvent>
+#include <QListWidget>
 #include <QMenu>
 #include <QMessageBox>
 #include <QContextMenuEvent>
@@ -181,6 +182,19 @@ public:
     }
 
     void Click(gui::TControl& control) override { QTest::mouseClick(WidgetOf(control), Qt::LeftButton); }
+
+    // Press, release, press and double-click, release: what Qt's window
+    // makes of a person's double-click.
+    void DoubleClickRow(gui::TControl& control, int row) override {
+        auto* list = qobject_cast<QListWidget*>(WidgetOf(control));
+        if (!list || !list->item(row)) return ADD_FAILURE() << "no row " << row << " in " << control.Name();
+        const QPoint at = list->visualItemRect(list->item(row)).center();
+        QWidget* port = list->viewport();
+        QTest::mouseClick(port, Qt::LeftButton, {}, at);
+        QTest::mousePress(port, Qt::LeftButton, {}, at);
+        QTest::mouseDClick(port, Qt::LeftButton, {}, at);  // the double-click event alone
+        QTest::mouseRelease(port, Qt::LeftButton, {}, at);
+    }
 
     // The press and release, then the context menu event that Qt's window
     // makes of a right press (QTest makes none), sent to the widget under

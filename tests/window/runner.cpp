@@ -118,6 +118,7 @@ private:
         static const std::map<std::string, Handler> handlers = {
             {"type", &Interpreter::Type},           {"key", &Interpreter::KeyStep},
             {"walk", &Interpreter::Walk},           {"click", &Interpreter::ClickStep},
+            {"dblclick", &Interpreter::DoubleClickStep},
             {"paste", &Interpreter::Paste},         {"focus", &Interpreter::FocusStep},
             {"text", &Interpreter::TextStep},       {"selected", &Interpreter::Selected},
             {"enabled", &Interpreter::EnabledStep}, {"disabled", &Interpreter::EnabledStep},
@@ -362,6 +363,11 @@ private:
 
     void ClickStep(const Words& w) {
         if (auto* c = Control(Arg(w, 1))) d_.Click(*c);
+    }
+
+    // dblclick LIST ROW: a double-click on line ROW (from 0) of a list.
+    void DoubleClickStep(const Words& w) {
+        if (auto* c = Control(Arg(w, 1))) d_.DoubleClickRow(*c, std::atoi(Arg(w, 2).c_str()));
     }
 
     void Paste(const Words& w) { PasteText(d_, Arg(w, 1)); }

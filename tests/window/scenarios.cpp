@@ -427,6 +427,20 @@ const std::vector<Scenario>& WindowScenarios() {
             dialog "type macro; key Down; focus Edit1; text ListBox1 \"コーラス・マクロ  CHORUS MACRO  40 01 38  システム\"; key Up; key PageDown; focus Edit1; text ListBox1 \"ディレイ・マクロ  DELAY MACRO  40 01 50  システム\"; key PageUp; key Down; key Return" key F ctrl
             text Edit3 "38"; text Edit4 "02"
         )s"},
+        // A double-click on a row takes it as Enter does; a click only
+        // selects.
+        {"FindDoubleClickTakesTheRowAClickOnlySelects", R"s(
+            dialog "type macro; click ListBox1; key Escape" key F ctrl
+            text Edit1 ""; text Edit3 ""
+            dialog "type macro; dblclick ListBox1 1" key F ctrl
+            text Edit1 "40"; text Edit2 "01"; text Edit3 "38"; text Edit4 "02"; focus Edit4
+        )s"},
+        // Opened again with nothing typed, the box shows the whole list
+        // from its first row, wherever the selection was left.
+        {"FindReopenedStartsAtTheFirstRow", R"s(
+            dialog "text ListBox1 \"システム・モード・セット  SYSTEM MODE SET  00 00 7F  システム\"; key Down; key Down; text ListBox1 \"マスター・チューン  MASTER TUNE  40 00 00  システム\"; key Escape" key F ctrl
+            dialog "text ListBox1 \"システム・モード・セット  SYSTEM MODE SET  00 00 7F  システム\"; key Escape" key F ctrl
+        )s"},
         {"FindMasterTuneFillsFourDataBytes", R"s(
             type 12; key Tab; type 34; key Tab; type 56; key Tab; type 11; key Tab; type 22; key Tab; type 33; key Tab; type 44
             dialog "type \"master tune\"; key Return" key F ctrl

@@ -350,6 +350,19 @@ public:
         Send({MouseInput(at, MOUSEEVENTF_LEFTDOWN), MouseInput(at, MOUSEEVENTF_LEFTUP)});
     }
 
+    // Two clicks within the double-click time, as SendInput delivers them.
+    void DoubleClickRow(gui::TControl& control, int row) override {
+        const HWND list = CreateWindowIfNeeded(control);
+        RECT r{};
+        if (SendMessageW(list, LB_GETITEMRECT, static_cast<WPARAM>(row), reinterpret_cast<LPARAM>(&r)) == LB_ERR)
+            return ADD_FAILURE() << "no row " << row << " in " << control.Name();
+        POINT at{(r.left + r.right) / 2, (r.top + r.bottom) / 2};
+        ClientToScreen(list, &at);
+        Send({MouseInput(at, 0)});
+        Send({MouseInput(at, MOUSEEVENTF_LEFTDOWN), MouseInput(at, MOUSEEVENTF_LEFTUP),
+              MouseInput(at, MOUSEEVENTF_LEFTDOWN), MouseInput(at, MOUSEEVENTF_LEFTUP)});
+    }
+
     void RightClick(gui::TControl& control) override {
         const POINT at = Centre(control);
         Send({MouseInput(at, 0)});
