@@ -156,9 +156,10 @@ private:
 };
 
 // The text laid out in lines for the system's box, in its message font.
-// The box wraps its text where it likes at its text's width: Wine's at a
-// width fixed in dialog units, Windows' no narrower. Lines laid out within
-// 160 of the font's dialog units keep the breaks laid out.
+// The box wraps its text where it likes at its text's width: Wine's at the
+// width of its template's text control, 176 dialog units (308 pixels in
+// the message font at 96 dpi, as measured on the box), Windows' no
+// narrower. Lines laid out within that width keep the breaks laid out.
 std::wstring BoxShownText(const std::string& text) {
     NONCLIENTMETRICSW metrics{};
     metrics.cbSize = sizeof metrics;
@@ -174,7 +175,7 @@ std::wstring BoxShownText(const std::string& text) {
     };
     // The dialog base unit: the average width of the Latin letters.
     const int letters = measure("ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz");
-    const std::string shown = BoxLines(text, MulDiv(160, (letters / 26 + 1) / 2, 4), measure, "\r\n");
+    const std::string shown = BoxLines(text, MulDiv(176, (letters / 26 + 1) / 2, 4), measure, "\r\n");
     SelectObject(dc, old);
     ReleaseDC(nullptr, dc);
     DeleteObject(font);
