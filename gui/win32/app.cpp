@@ -28,6 +28,12 @@ std::wstring ClassOf(HWND hwnd) {
 // in lines): what Ctrl+C copies, as Windows' own boxes copy theirs.
 const std::string* boxGivenText = nullptr;
 
+// The box's text: the static control that is not the icon and shows text.
+bool IsTextControl(HWND child) {
+    return _wcsicmp(ClassOf(child).c_str(), L"Static") == 0 &&
+           (GetWindowLongW(child, GWL_STYLE) & SS_TYPEMASK) != SS_ICON && GetWindowTextLengthW(child) > 0;
+}
+
 // What a message box shows: its caption, its text (the static control that
 // is not the icon, or the text as given) and its buttons from left to right.
 std::string BoxText(HWND box) {
@@ -40,9 +46,8 @@ std::string BoxText(HWND box) {
             RECT r{};
             GetWindowRect(child, &r);
             buttons.emplace_back(r.left, Narrow(WindowText(child)));
-        } else if (_wcsicmp(cls.c_str(), L"Static") == 0 &&
-                   (GetWindowLongW(child, GWL_STYLE) & SS_TYPEMASK) != SS_ICON) {
-            if (const std::wstring shown = WindowText(child); !shown.empty()) text = Narrow(shown);
+        } else if (IsTextControl(child)) {
+            text = Narrow(WindowText(child));
         }
     }
     std::stable_sort(buttons.begin(), buttons.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
@@ -95,10 +100,7 @@ void KeepWithinWorkArea(HWND box) {
     const int excess = (frame.bottom - frame.top) - (area.bottom - area.top);
     HWND text = nullptr;
     for (HWND child = GetWindow(box, GW_CHILD); child; child = GetWindow(child, GW_HWNDNEXT)) {
-        if (_wcsicmp(ClassOf(child).c_str(), L"Static") == 0 &&
-            (GetWindowLongW(child, GWL_STYLE) & SS_TYPEMASK) != SS_ICON && !WindowText(child).empty()) {
-            text = child;
-        }
+        if (IsTextControl(child)) text = child;
     }
     if (excess <= 0 || !text) return;
     const auto placeOf = [box](HWND child) {
