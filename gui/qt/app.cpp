@@ -95,12 +95,14 @@ private:
     // A box taller than the screen's work area (its title bar reckoned in)
     // shows its text in a view that scrolls, no taller than leaves the box
     // within the work area; the box stays as wide, plus the scroll bar.
+    // QMessageBox's text is its label named qt_msgbox_label, in its layout.
     void KeepWithinWorkArea() {
         const QScreen* screen = this->screen();
         auto* label = findChild<QLabel*>(QStringLiteral("qt_msgbox_label"));
         if (!screen || !label || findChild<QScrollArea*>()) return;
         const QRect area = screen->availableGeometry();
-        const int frame = style()->pixelMetric(QStyle::PM_TitleBarHeight) + 2 * style()->pixelMetric(QStyle::PM_DefaultFrameWidth);
+        const int frame =
+            style()->pixelMetric(QStyle::PM_TitleBarHeight) + 2 * style()->pixelMetric(QStyle::PM_DefaultFrameWidth);
         const int excess = height() + frame - area.height();
         if (excess <= 0) return;
         auto* view = new QScrollArea(this);

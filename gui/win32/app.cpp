@@ -121,7 +121,8 @@ void KeepWithinWorkArea(HWND box) {
     for (HWND child = GetWindow(box, GW_CHILD); child; child = GetWindow(child, GW_HWNDNEXT)) {
         if (_wcsicmp(ClassOf(child).c_str(), L"Button") != 0) continue;
         const RECT r = placeOf(child);
-        SetWindowPos(child, nullptr, r.left + bar / 2, r.top - excess, 0, 0, SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
+        SetWindowPos(child, nullptr, r.left + bar / 2, r.top - excess, 0, 0,
+                     SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
     }
     SetWindowPos(box, nullptr, frame.left, area.top, frame.right - frame.left + bar, area.bottom - area.top,
                  SWP_NOZORDER | SWP_NOACTIVATE);

@@ -152,15 +152,17 @@ TEST_P(BoxHeightTest, KeepsWithinTheWorkArea) {
     const std::unique_ptr<WindowDriver> driver = MakeDriver();
     const std::string text = Lines(GetParam().lines);
     const ModalBox box = driver->AnswerModalOpenedBy(
-        [&] { gui::Application->MessageBox(text, "ファイルの確認", gui::mbOK | gui::mbTaskModal | gui::mbIconInformation); },
+        [&] {
+            gui::Application->MessageBox(text, "ファイルの確認", gui::mbOK | gui::mbTaskModal | gui::mbIconInformation);
+        },
         {true, {}});
     ASSERT_TRUE(box.found);
     EXPECT_TRUE(box.withinWorkArea);
     EXPECT_EQ(box.scrolls, GetParam().scrolls);
     EXPECT_TRUE(box.lastLineShown);
     EXPECT_EQ(box.buttons, std::vector<std::string>{"OK"});
-    EXPECT_EQ(WithLineFeeds(box.copied), std::string(kRule) + "ファイルの確認\n" + kRule + WithLineFeeds(text) + "\n" +
-                                             kRule + "OK   \n" + kRule);
+    EXPECT_EQ(WithLineFeeds(box.copied),
+              std::string(kRule) + "ファイルの確認\n" + kRule + WithLineFeeds(text) + "\n" + kRule + "OK   \n" + kRule);
 }
 
 INSTANTIATE_TEST_SUITE_P(Lines, BoxHeightTest,
