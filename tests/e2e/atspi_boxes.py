@@ -3,20 +3,10 @@ its text whole, in the label a screen reader reads, inside the view that
 scrolls. Checks of tests/e2e/atspi.py (its Checks object runs the program)."""
 import xtools
 from atspi_harness import pump
+from box_checks import many_messages
 
 CHECK_CAPTION = "メッセージの確認"
 RULE = "---------------------------\n"
-
-
-def many_messages(count):
-    """Reverb macro messages, one a line, each with a wrong checksum, which
-    the box tells at length (a line of the box wraps)."""
-    lines = []
-    for n in range(count):
-        body = [0x40, 0x01, 0x30, n % 8]
-        lines.append("F0 41 10 42 12 " + " ".join(f"{b:02X}" for b in body) +
-                     f" {(129 - sum(body) % 128) % 128:02X} F7")
-    return "\n".join(lines)
 
 
 def check_tall_box_read_whole(checks):
