@@ -169,7 +169,8 @@ public:
     // button that closed it (idOK, idYes, idNo). Ctrl+C in the box puts
     // BoxCopyText of what it shows on the clipboard. Escape and the
     // window's close button close it only when escapeCloses is true, with
-    // the id of its one button.
+    // the id of its one button. The box keeps within its screen's work
+    // area: a text taller than fits there scrolls.
     virtual int MessageBox(TForm* owner, const std::string& text, const std::string& caption, unsigned flags,
                            bool escapeCloses) = 0;
 };

@@ -5,12 +5,16 @@
 #include <QApplication>
 #include <QCloseEvent>
 #include <QKeyEvent>
+#include <QLabel>
+#include <QLayout>
 #include <QMessageBox>
 #include <QPointer>
 #include <QLibraryInfo>
 #include <QPushButton>
 #include <QTranslator>
 #include <QScreen>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QStyle>
 #include <QWindow>
 #include <algorithm>
@@ -67,6 +71,11 @@ protected:
         if (!escapeCloses_ && !clickedButton()) return e->ignore();
         QMessageBox::closeEvent(e);
     }
+    // QMessageBox sizes itself to its text here, however tall.
+    void showEvent(QShowEvent* e) override {
+        QMessageBox::showEvent(e);
+        KeepWithinWorkArea();
+    }
 
 private:
     QString text_;  // as given, without the lines it is laid out in
@@ -81,6 +90,34 @@ private:
         const int icon = style()->pixelMetric(QStyle::PM_MessageBoxIconSize, nullptr, this);
         return std::min(screenWidth / 2, 500) - icon - 4 * style()->pixelMetric(QStyle::PM_LayoutLeftMargin) -
                fontMetrics().averageCharWidth();
+    }
+
+    // A box taller than the screen's work area (its title bar reckoned in)
+    // shows its text in a view that scrolls, no taller than leaves the box
+    // within the work area; the box stays as wide, plus the scroll bar.
+    // QMessageBox's text is its label named qt_msgbox_label, in its layout.
+    void KeepWithinWorkArea() {
+        const QScreen* screen = this->screen();
+        auto* label = findChild<QLabel*>(QStringLiteral("qt_msgbox_label"));
+        if (!screen || !label || findChild<QScrollArea*>()) return;
+        const QRect area = screen->availableGeometry();
+        const int frame =
+            style()->pixelMetric(QStyle::PM_TitleBarHeight) + 2 * style()->pixelMetric(QStyle::PM_DefaultFrameWidth);
+        const int excess = height() + frame - area.height();
+        if (excess <= 0) return;
+        auto* view = new QScrollArea(this);
+        view->setFrameShape(QFrame::NoFrame);
+        view->setFocusPolicy(Qt::NoFocus);  // the keys stay the buttons'
+        view->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+        view->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+        const QSize text = label->size();
+        delete layout()->replaceWidget(label, view);
+        view->setWidget(label);
+        label->resize(text);
+        const int bar = view->verticalScrollBar()->sizeHint().width();
+        view->setFixedSize(text.width() + bar, text.height() - excess);
+        setFixedSize(width() + bar, height() - excess);
+        move(x(), area.top());
     }
 
     // The buttons from left to right, as the box shows them.

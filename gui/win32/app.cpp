@@ -28,6 +28,12 @@ std::wstring ClassOf(HWND hwnd) {
 // in lines): what Ctrl+C copies, as Windows' own boxes copy theirs.
 const std::string* boxGivenText = nullptr;
 
+// The box's text: the static control that is not the icon and shows text.
+bool IsTextControl(HWND child) {
+    return _wcsicmp(ClassOf(child).c_str(), L"Static") == 0 &&
+           (GetWindowLongW(child, GWL_STYLE) & SS_TYPEMASK) != SS_ICON && GetWindowTextLengthW(child) > 0;
+}
+
 // What a message box shows: its caption, its text (the static control that
 // is not the icon, or the text as given) and its buttons from left to right.
 std::string BoxText(HWND box) {
@@ -40,9 +46,8 @@ std::string BoxText(HWND box) {
             RECT r{};
             GetWindowRect(child, &r);
             buttons.emplace_back(r.left, Narrow(WindowText(child)));
-        } else if (_wcsicmp(cls.c_str(), L"Static") == 0 &&
-                   (GetWindowLongW(child, GWL_STYLE) & SS_TYPEMASK) != SS_ICON) {
-            if (const std::wstring shown = WindowText(child); !shown.empty()) text = Narrow(shown);
+        } else if (IsTextControl(child)) {
+            text = Narrow(WindowText(child));
         }
     }
     std::stable_sort(buttons.begin(), buttons.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
@@ -78,17 +83,71 @@ LRESULT CALLBACK BoxKeyHook(int code, WPARAM wp, LPARAM lp) {
     return CallNextHookEx(nullptr, code, wp, lp);
 }
 
-// The hook for as long as one box shows.
+// The system's box grows as tall as its text. One that would not keep
+// within the work area of its screen shows its text, as laid out, in a
+// read-only edit control that scrolls, as wide plus the scroll bar; the
+// buttons move up under it. The keys stay the buttons' (no tab stop).
+void KeepWithinWorkArea(HWND box) {
+    MONITORINFO monitor{};
+    monitor.cbSize = sizeof monitor;
+    if (FindWindowExW(box, nullptr, L"Edit", nullptr) ||
+        !GetMonitorInfoW(MonitorFromWindow(box, MONITOR_DEFAULTTONEAREST), &monitor)) {
+        return;
+    }
+    const RECT area = monitor.rcWork;
+    RECT frame{};
+    GetWindowRect(box, &frame);
+    const int excess = (frame.bottom - frame.top) - (area.bottom - area.top);
+    HWND text = nullptr;
+    for (HWND child = GetWindow(box, GW_CHILD); child; child = GetWindow(child, GW_HWNDNEXT)) {
+        if (IsTextControl(child)) text = child;
+    }
+    if (excess <= 0 || !text) return;
+    const auto placeOf = [box](HWND child) {
+        RECT r{};
+        GetWindowRect(child, &r);
+        MapWindowPoints(nullptr, box, reinterpret_cast<POINT*>(&r), 2);
+        return r;
+    };
+    const RECT at = placeOf(text);
+    const int bar = GetSystemMetrics(SM_CXVSCROLL);
+    HWND view = CreateWindowExW(0, L"Edit", WindowText(text).c_str(),
+                                WS_CHILD | WS_VISIBLE | WS_VSCROLL | ES_MULTILINE | ES_READONLY, at.left, at.top,
+                                at.right - at.left + bar, at.bottom - at.top - excess, box, nullptr,
+                                GetModuleHandleW(nullptr), nullptr);
+    if (!view) return LogLastError("CreateWindowExW (box text)");
+    SendMessageW(view, WM_SETFONT, SendMessageW(text, WM_GETFONT, 0, 0), FALSE);
+    ShowWindow(text, SW_HIDE);
+    for (HWND child = GetWindow(box, GW_CHILD); child; child = GetWindow(child, GW_HWNDNEXT)) {
+        if (_wcsicmp(ClassOf(child).c_str(), L"Button") != 0) continue;
+        const RECT r = placeOf(child);
+        SetWindowPos(child, nullptr, r.left + bar / 2, r.top - excess, 0, 0,
+                     SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
+    }
+    SetWindowPos(box, nullptr, frame.left, area.top, frame.right - frame.left + bar, area.bottom - area.top,
+                 SWP_NOZORDER | SWP_NOACTIVATE);
+}
+
+// The box, as it first becomes active, laid out.
+LRESULT CALLBACK BoxShowHook(int code, WPARAM wp, LPARAM lp) {
+    const auto window = reinterpret_cast<HWND>(wp);
+    if (code == HCBT_ACTIVATE && boxGivenText && ClassOf(window) == L"#32770") KeepWithinWorkArea(window);
+    return CallNextHookEx(nullptr, code, wp, lp);
+}
+
+// The hooks for as long as one box shows.
 class BoxHook {
 public:
     BoxHook(bool escapeCloses, const std::string& text)
-        : hook_(SetWindowsHookExW(WH_MSGFILTER, BoxKeyHook, nullptr, GetCurrentThreadId())) {
-        if (!hook_) LogLastError("SetWindowsHookExW (message box)");
+        : hook_(SetWindowsHookExW(WH_MSGFILTER, BoxKeyHook, nullptr, GetCurrentThreadId())),
+          show_(SetWindowsHookExW(WH_CBT, BoxShowHook, nullptr, GetCurrentThreadId())) {
+        if (!hook_ || !show_) LogLastError("SetWindowsHookExW (message box)");
         boxEscapeCloses = escapeCloses;
         boxGivenText = &text;
     }
     ~BoxHook() {
         if (hook_) UnhookWindowsHookEx(hook_);
+        if (show_) UnhookWindowsHookEx(show_);
         boxGivenText = nullptr;
     }
     BoxHook(const BoxHook&) = delete;
@@ -96,12 +155,14 @@ public:
 
 private:
     HHOOK hook_;
+    HHOOK show_;
 };
 
 // The text laid out in lines for the system's box, in its message font.
-// The box wraps its text where it likes at its text's width: Wine's at a
-// width fixed in dialog units, Windows' no narrower. Lines laid out within
-// 160 of the font's dialog units keep the breaks laid out.
+// The box wraps its text where it likes at its text's width: Wine's at the
+// width of its template's text control, 176 dialog units (308 pixels in
+// the message font at 96 dpi, as measured on the box), Windows' no
+// narrower. Lines laid out within that width keep the breaks laid out.
 std::wstring BoxShownText(const std::string& text) {
     NONCLIENTMETRICSW metrics{};
     metrics.cbSize = sizeof metrics;
@@ -117,7 +178,7 @@ std::wstring BoxShownText(const std::string& text) {
     };
     // The dialog base unit: the average width of the Latin letters.
     const int letters = measure("ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz");
-    const std::string shown = BoxLines(text, MulDiv(160, (letters / 26 + 1) / 2, 4), measure, "\r\n");
+    const std::string shown = BoxLines(text, MulDiv(176, (letters / 26 + 1) / 2, 4), measure, "\r\n");
     SelectObject(dc, old);
     ReleaseDC(nullptr, dc);
     DeleteObject(font);

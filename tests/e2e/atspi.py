@@ -19,6 +19,7 @@ sys.dont_write_bytecode = True  # no __pycache__ in the work tree
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 
 import atspi_harness as harness  # noqa: E402
+import atspi_boxes  # noqa: E402
 import atspi_heard  # noqa: E402
 import xtools  # noqa: E402
 from atspi_harness import Buses, Listener, Orca, application, main_frame, pump  # noqa: E402
@@ -372,6 +373,7 @@ def run_checks(checks, only=""):
         ("the finder of Ctrl+F: its field and list named, the selected row heard", checks.check_finder_box),
         ("Orca calls each field by its own name and says Sum 41 after GO", checks.check_orca_says),
         *[(name, lambda check=check: check(checks)) for name, check in atspi_heard.TABLE],
+        *[(name, lambda check=check: check(checks)) for name, check in atspi_boxes.TABLE],
     ]
     passed, failed, _ = run_table(table, only)
     return passed, failed

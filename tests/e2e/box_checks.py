@@ -232,6 +232,40 @@ def latin1_only_clipboard(checks):
     assert got == expected, f"clipboard {got!r}, expected the corrected {expected!r}"
 
 
+def many_messages(count):
+    """Reverb macro messages, one a line, each with a wrong checksum, which
+    the check's box tells at length (a line of the box wraps)."""
+    lines = []
+    for n in range(count):
+        body = [0x40, 0x01, 0x30, n % 8]
+        lines.append("F0 41 10 42 12 " + " ".join(f"{b:02X}" for b in body) +
+                     f" {(129 - sum(body) % 128) % 128:02X} F7")
+    return "\n".join(lines)
+
+
+def tall_box_within_screen(checks):
+    """60 wrong messages: the check's box, taller than the screen would be,
+    keeps within it with its frame, and Ctrl+C copies every line of it."""
+    window = checks.ready_window()
+    text = many_messages(60)
+    xtools.set_clipboard(text)
+    xtools.keys("ctrl+shift+v")
+    box = _box(CHECK_CAPTION)
+    time.sleep(0.3)  # the window manager's frame
+    x, y, width, height = xtools.geometry(box)
+    left, right, top, bottom = xtools.frame_extents(box)
+    _, screen = xtools.screen_size()
+    checks.figures["the tall box: top and bottom of its frame / the screen's height"] = \
+        f"{y - top} .. {y + height + bottom} / {screen} px"
+    copied = _copied(text)
+    xtools.keys("n")
+    assert xtools.poll(lambda: not xtools.windows_titled(CHECK_CAPTION), 5), "N left the box open"
+    assert xtools.poll(lambda: xtools.active_window() == window, 5), "the window is not active again"
+    assert y - top >= 0 and y + height + bottom <= screen, f"the box's frame from {y - top} to {y + height + bottom}"
+    _, shown, _ = _parts(copied)
+    assert shown.count("\n・") >= 30, f"the copy holds {shown.count(chr(10) + '・')} list lines: {shown!r}"
+
+
 TABLE = [
     ("Ctrl+C in the Info box copies caption, text and OK between lines of dashes", info_box_copy),
     ("Ctrl+C in the check's box copies it the same way, with Yes and No", check_box_copy),
@@ -242,6 +276,7 @@ TABLE = [
     ("a 40 MB clipboard text: the too-long box, no memory for the text", huge_clipboard_refused_at_once),
     ("a clipboard text is read up to its first NUL", clipboard_text_ends_at_nul),
     ("a clipboard text offered only as Latin-1 STRING is read", latin1_only_clipboard),
+    ("a box taller than the screen keeps within it, and Ctrl+C copies all of it", tall_box_within_screen),
 ]
 
 

@@ -129,6 +129,46 @@ TEST(BoxCopy, YesNoBoxCopiesBothButtonsAndStaysOpen) {
     EXPECT_EQ(result, gui::idYes);
 }
 
+// A box whose text is taller than the screen's work area keeps within it:
+// its text scrolls, down to the last line, and Ctrl+C still copies all of
+// it. A box of a few lines shows all of them, without scrolling.
+std::string Lines(int count) {
+    std::string text;
+    for (int n = 1; n <= count; ++n) text += (n > 1 ? "\r\n" : "") + std::string("・") + std::to_string(n) + " 行目";
+    return text;
+}
+
+struct TallCase {
+    const char* name;
+    int lines;
+    bool scrolls;
+};
+
+void PrintTo(const TallCase& c, std::ostream* os) { *os << c.name; }
+
+class BoxHeightTest : public testing::TestWithParam<TallCase> {};
+
+TEST_P(BoxHeightTest, KeepsWithinTheWorkArea) {
+    const std::unique_ptr<WindowDriver> driver = MakeDriver();
+    const std::string text = Lines(GetParam().lines);
+    const ModalBox box = driver->AnswerModalOpenedBy(
+        [&] {
+            gui::Application->MessageBox(text, "ファイルの確認", gui::mbOK | gui::mbTaskModal | gui::mbIconInformation);
+        },
+        {true, {}});
+    ASSERT_TRUE(box.found);
+    EXPECT_TRUE(box.withinWorkArea);
+    EXPECT_EQ(box.scrolls, GetParam().scrolls);
+    EXPECT_TRUE(box.lastLineShown);
+    EXPECT_EQ(box.buttons, std::vector<std::string>{"OK"});
+    EXPECT_EQ(WithLineFeeds(box.copied),
+              std::string(kRule) + "ファイルの確認\n" + kRule + WithLineFeeds(text) + "\n" + kRule + "OK   \n" + kRule);
+}
+
+INSTANTIATE_TEST_SUITE_P(Lines, BoxHeightTest,
+                         testing::Values(TallCase{"FewLines", 5, false}, TallCase{"TwoHundredLines", 200, true}),
+                         [](const testing::TestParamInfo<TallCase>& p) { return p.param.name; });
+
 // F1 wherever the focus is in the window reaches the form's shortcut
 // handler, and the control does not get it.
 struct F1Case {

@@ -39,6 +39,12 @@ struct ModalBox {
     std::vector<std::string> buttons;  // their texts, left to right, accelerator marks (&) kept
     std::string copied;                // the clipboard after Ctrl+C in the box, when asked for
     std::vector<LaterBox> later;       // the boxes after it, in order
+    // The whole box (its frame too) within the screen's work area.
+    bool withinWorkArea = false;
+    // Its text shows in a view that scrolls (the text is taller than fits).
+    bool scrolls = false;
+    // The text's last line shows, once the text is scrolled to its end.
+    bool lastLineShown = false;
 };
 
 struct KeyPress {

@@ -8,7 +8,11 @@
 #include <QHelpEvent>
 #include <QListWidget>
 #include <QMenu>
+#include <QLabel>
 #include <QMessageBox>
+#include <QScreen>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QContextMenuEvent>
 #include <QDropEvent>
 #include <QMimeData>
@@ -377,7 +381,22 @@ private:
             return a->mapTo(&box, QPoint()).x() < b->mapTo(&box, QPoint()).x();
         });
         for (const QAbstractButton* b : buttons) seen.buttons.push_back(FromQ(b->text()));
+        ReadHeight(box, seen);
         return seen;
+    }
+
+    // Whether the box keeps within the work area, and its text's last line
+    // shows once its view (if any) is scrolled to the end.
+    static void ReadHeight(QMessageBox& box, ModalBox& seen) {
+        const QRect area = box.screen()->availableGeometry();
+        seen.withinWorkArea = area.contains(box.frameGeometry());
+        const auto* label = box.findChild<QLabel*>(QStringLiteral("qt_msgbox_label"));
+        if (auto* view = box.findChild<QScrollArea*>()) {
+            QScrollBar* bar = view->verticalScrollBar();
+            seen.scrolls = bar->maximum() > 0;
+            bar->setValue(bar->maximum());
+        }
+        seen.lastLineShown = label && label->visibleRegion().boundingRect().bottom() == label->height() - 1;
     }
 
     QWidget* Target() const {

@@ -108,6 +108,44 @@ std::string ClipboardNow() {
     return TakeOpenClipboardText();
 }
 
+// Whether the box keeps within its screen's work area, and its text's last
+// line shows once the text (an edit control, where it scrolls) is scrolled
+// to its end; a static text shows whole within the box's client area.
+void ReadHeight(HWND box, ModalBox& seen) {
+    MONITORINFO monitor{};
+    monitor.cbSize = sizeof monitor;
+    GetMonitorInfoW(MonitorFromWindow(box, MONITOR_DEFAULTTONEAREST), &monitor);
+    RECT frame{}, client{};
+    GetWindowRect(box, &frame);
+    GetClientRect(box, &client);
+    seen.withinWorkArea = frame.top >= monitor.rcWork.top && frame.bottom <= monitor.rcWork.bottom;
+    if (HWND view = FindWindowExW(box, nullptr, L"Edit", nullptr)) {
+        SendMessageW(view, WM_VSCROLL, SB_BOTTOM, 0);
+        const auto first = SendMessageW(view, EM_GETFIRSTVISIBLELINE, 0, 0);
+        const auto count = SendMessageW(view, EM_GETLINECOUNT, 0, 0);
+        HDC dc = GetDC(view);
+        HGDIOBJ old = SelectObject(dc, reinterpret_cast<HGDIOBJ>(SendMessageW(view, WM_GETFONT, 0, 0)));
+        TEXTMETRICW metrics{};
+        GetTextMetricsW(dc, &metrics);
+        SelectObject(dc, old);
+        ReleaseDC(view, dc);
+        RECT shown{};
+        GetClientRect(view, &shown);
+        seen.scrolls = count * metrics.tmHeight > shown.bottom;
+        seen.lastLineShown = metrics.tmHeight > 0 && first + shown.bottom / metrics.tmHeight >= count;
+        return;
+    }
+    for (HWND child = GetWindow(box, GW_CHILD); child; child = GetWindow(child, GW_HWNDNEXT)) {
+        wchar_t cls[32] = {};
+        GetClassNameW(child, cls, 32);
+        if (_wcsicmp(cls, L"Static") != 0 || (GetWindowLongW(child, GWL_STYLE) & SS_TYPEMASK) == SS_ICON) continue;
+        RECT r{};
+        GetWindowRect(child, &r);
+        MapWindowPoints(nullptr, box, reinterpret_cast<POINT*>(&r), 2);
+        if (!WindowText(child).empty()) seen.lastLineShown = r.top >= 0 && r.bottom <= client.bottom;
+    }
+}
+
 // Reads a message box: caption, text, icon, buttons from left to right.
 ModalBox ReadBox(HWND box) {
     ModalBox seen{true, Narrow(WindowText(box)), "", false, {}, {}, {}};
@@ -130,6 +168,7 @@ ModalBox ReadBox(HWND box) {
     }
     std::stable_sort(buttons.begin(), buttons.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
     for (auto& b : buttons) seen.buttons.push_back(std::move(b.second));
+    ReadHeight(box, seen);
     return seen;
 }
 

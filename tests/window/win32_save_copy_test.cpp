@@ -41,7 +41,9 @@ TEST(Win32SaveCopy, AcceptedDialogSavesTheMendedCopy) {
                                                      {false, {{Key::Return, {}}}});
     ASSERT_TRUE(box.found);
     ASSERT_EQ(box.later.size(), 2u);
-    EXPECT_TRUE(EndsWith(box.later[1].text, "song-mended.mid」に保存しました。")) << box.later[1].text;
+    std::string saved = box.later[1].text;
+    std::erase_if(saved, [](char c) { return c == '\r' || c == '\n'; });  // as laid out in the box
+    EXPECT_TRUE(EndsWith(saved, "song-mended.mid」に保存しました。")) << box.later[1].text;
     EXPECT_EQ(Bytes(folder / "song-mended.mid"), Bytes(fixtures / "format0.mid.right"));
     EXPECT_EQ(Bytes(folder / "song.mid"), Bytes(fixtures / "format0.mid"));
 }
