@@ -48,6 +48,9 @@ inline const std::vector<MessageTextCase>& FinalByteTextCases() {
         {"ListOverThreeLines", "41 10 42 12 40 00\n7F 00\n41", "fill 40 00 7F 00 - - - given 41 right 41 without F0 F7"},
         {"ListSplitAtAHeaderInside", "41 10 42 12 40 01 41 00 00 12 05 67",
          "fill 40 01 41 00 00 12 05 given 67 right 67 without F0 F7 map-warns"},
+        // Read whole it ends right too, but so does the part before the header.
+        {"RightListsStayTwoWhereWholeIsRight", "41 10 42 12 40 00 7F 00 41 41 10 1D 12 40 00 7F 00 41",
+         "several 2 wrong 0 unframed 2"},
         {"DecimalListWidths", "65, 16, 66, 18, 64, 0, 127, 0, 0, 65, 68, 18, 18, 9, 69, 51",
          "several 2 wrong 2 #1 00>41 unframed 2"},
         {"RangeOfAListNeverWritten", "F0 41 10 42 12 40 00 7F\n240,65,16,66,18,{64,0,127,0},247",
