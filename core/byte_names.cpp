@@ -147,4 +147,27 @@ bool NameNeighbourAt(std::string_view text, std::size_t j) {
     return false;
 }
 
+// The names before a list's closing bracket stand for its last bytes.
+bool NamesCloseAt(std::string_view text, std::size_t j, int names) {
+    const std::size_t limit = std::min(text.size(), j + kLookAhead);
+    while (j < limit) {
+        const CharKind kind = KindOf(text[j]);
+        if (kind == CharKind::Close) return names == 0;
+        if (kind == CharKind::Blank || kind == CharKind::Comma || kind == CharKind::Newline) {
+            ++j;
+            continue;
+        }
+        if (const std::size_t skipped = SkippedAt(text, j); skipped != 0) {
+            j = skipped;
+            continue;
+        }
+        if (kind != CharKind::Word) return false;
+        bool digitsOnly = false;
+        const std::size_t end = WordEnd(text, j, digitsOnly);
+        if (names-- == 0 || !IsNameWord(text, j, end)) return false;
+        j = end;
+    }
+    return false;
+}
+
 }  // namespace korvane

@@ -34,4 +34,10 @@ bool IsOperatorAt(std::string_view text, std::size_t i);
 // prose, and a name before the end of a line or a text is none either.
 bool NameNeighbourAt(std::string_view text, std::size_t j);
 
+// Whether, from j on, exactly names more plain names and then a closing
+// bracket follow (blanks, commas, line breaks and comments skipped): in a
+// list without F0, a pair of names there stands for its data byte and
+// its checksum (..., 0x30, reverb_type, checksum]).
+bool NamesCloseAt(std::string_view text, std::size_t j, int names);
+
 }  // namespace korvane

@@ -163,10 +163,11 @@ void MessageReader::LastToSlot() {
 // list then ends in its right checksum, the first 41: so a checksum
 // mended to 41 there ends the list where it ended before the mend.
 // Likewise a header whose body byte is 41, where the list ends right through
-// its 12, waits for the header that 41 begins.
+// its 12, waits for the header that 41 begins. A list the probe reads whole
+// and right to its end is not split (41 ... 41 00 00 12 05 67).
 void MessageReader::SplitAtHeader() {
     Draft& d = draft_;
-    if (d.Places < kListEndPlace + 5) return;
+    if (!splits_ || d.Places < kListEndPlace + 5) return;
     const ScannedToken header[] = {d.Back(4), d.Back(3), d.Back(2), d.Back(1), d.Back(0)};
     for (const ScannedToken& t : header) {
         if (t.Slot) return;
@@ -181,6 +182,12 @@ void MessageReader::SplitAtHeader() {
     if (header[4].Value == kRolandId && EndsRightBefore(1)) return;
     const bool later = header[1].Value == kRolandId && header[4].Value == kDataSetCommand && EndsRightBefore(4);
     const std::size_t moved = later ? 4 : 5;
+    // A list that, read whole, ends in its right checksum stays whole,
+    // unless the part before the header ends right too.
+    if (listProbe_ && !later && !EndsRightBefore(moved) &&
+        listProbe_->ReadsWholeRight(*this, header[4].Offset + header[4].Length)) {
+        return;
+    }
     d.DropLast(moved);
     const bool comma = comma_;
     const bool pending = header[4].Value >= kHighByte;

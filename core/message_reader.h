@@ -49,17 +49,42 @@ protected:
 // reader: it is a copy that reads on (MessageReader::ReadAhead).
 enum class ReadState { Idle, Header, Body, Pending };
 
+class MessageReader;
+
+// Reads on from where a list without F0 meets a new header, the list read
+// whole (no split): whether it then ends in its right checksum. from: the
+// text's place after the header's last byte.
+class ListProbe {
+public:
+    virtual bool ReadsWholeRight(const MessageReader& whole, std::size_t from) = 0;
+
+protected:
+    ~ListProbe() = default;
+};
+
 class MessageReader {
 public:
     explicit MessageReader(MessageSink& sink) : sink_(&sink) {}
 
     // The read-ahead: a copy of this reader that hands what it reads to
     // probe, so that reading on past a line break changes nothing here.
-    MessageReader ReadAhead(MessageSink& probe) const {
+    // One that does not split reads a list whole over every new header;
+    // a copy asks no list probe of its own.
+    MessageReader ReadAhead(MessageSink& probe, bool splits = true) const {
         MessageReader copy(*this);
         copy.sink_ = &probe;
+        copy.listProbe_ = nullptr;
+        copy.splits_ = splits;
         return copy;
     }
+    // Where a list without F0 meets a new header, probe says whether it
+    // reads whole and right (without one, such a list is split there).
+    void SetListProbe(ListProbe* probe) { listProbe_ = probe; }
+    // The last byte taken was a name, in a list without F0.
+    bool ListAfterName() const {
+        return active_ && draft_.Message.NoStart && draft_.LastSlot != 0 && draft_.LastSlot + 1 == draft_.Places;
+    }
+    bool InList() const { return active_ && draft_.Message.NoStart; }
 
     ReadState State() const;
     bool Active() const { return active_; }
@@ -136,6 +161,8 @@ private:
     std::size_t CommandPlace() const;
 
     MessageSink* sink_;
+    ListProbe* listProbe_ = nullptr;
+    bool splits_ = true;  // a list without F0 may split at a new header
     Draft draft_;
     bool active_ = false;
     bool pending_ = false;    // the last byte was 80 or more: only F7 or the list's end may follow

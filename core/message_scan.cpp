@@ -150,10 +150,16 @@ std::size_t TextReader::Referenced(std::size_t i, std::size_t end, char c) {
     return end;
 }
 
-bool TextReader::ContinuesRight(std::size_t from) {
-    ProbeSink probe(reader_.Offset());
+bool TextReader::ContinuesRight(std::size_t from) { return ReadsOnRight(reader_, from, true); }
+
+bool TextReader::ReadsWholeRight(const MessageReader& whole, std::size_t from) {
+    return ReadsOnRight(whole, from, false);
+}
+
+bool TextReader::ReadsOnRight(const MessageReader& reader, std::size_t from, bool splits) {
+    ProbeSink probe(reader.Offset());
     const std::size_t stop = std::min(text_.size(), from + kProbeLength);
-    TextReader ahead(text_.substr(0, stop), reader_, probe);
+    TextReader ahead(text_.substr(0, stop), reader, probe, splits);
     std::size_t j = from;
     while (j < stop && !probe.Done() && ahead.reader_.Active()) j = ahead.Step(j);
     if (!probe.Done() && ahead.reader_.Active() && stop == text_.size()) ahead.reader_.TextEnd();

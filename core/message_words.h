@@ -16,9 +16,16 @@ inline bool TextReader::NameWord(std::size_t i, std::size_t end) {
         expression_ = false;
         return true;
     }
-    if (!reader_.TakesSlot() || !IsNameWord(text_, i, end) || !NameNeighbourAt(text_, end)) return false;
+    if (!reader_.TakesSlot() || !IsNameWord(text_, i, end)) return false;
+    if (!NameNeighbourAt(text_, end) && !NamesCloseList(end)) return false;
     Name(i, end);
     return true;
+}
+
+// The first of two names before a list's closing bracket, or the second.
+inline bool TextReader::NamesCloseList(std::size_t end) const {
+    if (!reader_.InList()) return false;
+    return NamesCloseAt(text_, end, 1) || (reader_.ListAfterName() && NamesCloseAt(text_, end, 0));
 }
 
 inline std::size_t TextReader::Words(std::size_t i) {

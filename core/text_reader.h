@@ -16,17 +16,26 @@ namespace scan {
 // The word of a midicsv row that holds a System Exclusive event.
 inline constexpr std::string_view kSysexRowWord = "System_exclusive";
 
-class TextReader {
+class TextReader final : public ListProbe {
 public:
-    TextReader(std::string_view text, MessageSink& sink) : text_(text), reader_(sink) {}
+    TextReader(std::string_view text, MessageSink& sink) : text_(text), reader_(sink) {
+        reader_.SetListProbe(this);
+    }
     // A probe: reads on from where reader stands (MessageReader::ReadAhead),
-    // over further line breaks too, and probes no further.
-    TextReader(std::string_view text, const MessageReader& reader, MessageSink& sink)
-        : text_(text), reader_(reader.ReadAhead(sink)), probes_(false) {}
+    // over further line breaks too, and probes no further; splits says
+    // whether a list without F0 splits at a new header.
+    TextReader(std::string_view text, const MessageReader& reader, MessageSink& sink, bool splits = true)
+        : text_(text), reader_(reader.ReadAhead(sink, splits)), probes_(false) {}
+    TextReader(const TextReader&) = delete;
+    TextReader& operator=(const TextReader&) = delete;
 
     void Run();
+    bool ReadsWholeRight(const MessageReader& whole, std::size_t from) override;
 
 private:
+    // Whether the message reader reads, read on from the text's place
+    // from, ends whole and right.
+    bool ReadsOnRight(const MessageReader& reader, std::size_t from, bool splits);
     // core/message_scan.cpp: the characters. The hot ones are inline
     // there, called from that file alone, so that the compiler may fold
     // them into the loop as it would a file's own functions.
@@ -48,6 +57,7 @@ private:
 
     // core/message_words.h: the words that are not one plain token.
     inline bool NameWord(std::size_t i, std::size_t end);
+    inline bool NamesCloseList(std::size_t end) const;
     void FeedWord(const ScannedToken& token, bool unmarked);
     inline std::size_t Words(std::size_t i);
     inline void Number(std::size_t i, std::size_t end);

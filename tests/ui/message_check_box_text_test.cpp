@@ -189,6 +189,13 @@ INSTANTIATE_TEST_SUITE_P(
                     "テンプレートです: ?? の所には、プログラムが名前に代わるバイトを入れます。\r\n"
                     "F0 41 10 42 12 40 00 7F 00 ?? F7\r\nチェックサムの所に名前があります。正しいチェックサムは 41 です。\r\n\r\n欄は変えていません。",
                     true, false, false},
+        // Two names before a list's closing bracket: its data byte and its checksum.
+        BoxTextCase{"TemplateList", "msg = [0x41, 0x10, 0x42, 0x12, 0x40, 0x01, 0x30, reverb_type, checksum]",
+                    "F0 と F7 のないリストをメッセージとして読みました。\r\n\r\n"
+                    "パラメーター: リバーブ・マクロ (REVERB MACRO)\r\n"
+                    "テンプレートです: ?? の所には、プログラムが名前に代わるバイトを入れます。\r\n"
+                    "F0 41 10 42 12 40 01 30 ?? ?? F7\r\nチェックサムの所に名前があります。\r\n\r\n欄は変えていません。",
+                    true, false, false},
         // Every message of a setup block, the one data set in the fields.
         BoxTextCase{"SetupBlock", "F0 7E 7F 09 01 F7 F0 41 10 42 12 40 00 7F 00 41 F7 F0 43 10 4C 00 00 7E 00 F7",
                     "システム・エクスクルーシブ・メッセージが 3 個あります (Roland のデータ・セット 1 個)。\r\n"
