@@ -2,7 +2,8 @@
 // (GetSaveFileNameW) at <name>-mended<ext> in the file's folder. Accepted
 // with its Save button, the copy differs from the file only in its
 // checksums; Cancel saves nothing and says nothing; the original's own name
-// is refused with a box and the dialog comes back.
+// is refused with a box and the dialog comes back; a folder no one may
+// write gets a box that says nothing was saved, and nothing is left there.
 #include <windows.h>
 #include <dlgs.h>
 #include <gtest/gtest.h>
@@ -173,6 +174,59 @@ TEST(Win32SaveCopy, OriginalsOwnNameIsRefused) {
     EXPECT_TRUE(LaidOutFrom(s.boxes.back(), OriginalChosenText())) << s.boxes.back();
     EXPECT_EQ(Entries(song.parent_path()), 1u);
     EXPECT_EQ(Bytes(song), Bytes(fs::path(KORVANE_MIDI_FIXTURES) / "format0.mid"));
+}
+
+// Runs a program of the system under Wine (start /unix), waiting for it.
+bool RunUnix(const std::string& command) {
+    std::wstring line = L"start.exe /wait /unix " + Widen(command);
+    STARTUPINFOW si{};
+    si.cb = sizeof si;
+    PROCESS_INFORMATION pi{};
+    if (!CreateProcessW(nullptr, line.data(), nullptr, nullptr, FALSE, CREATE_NO_WINDOW, nullptr, nullptr, &si, &pi))
+        return false;
+    WaitForSingleObject(pi.hProcess, 20000);
+    CloseHandle(pi.hThread);
+    CloseHandle(pi.hProcess);
+    return true;
+}
+
+// The folder made immutable (chattr +i: not even root may make a file in
+// it) for as long as this lives.
+struct Immutable {
+    std::string unixPath;
+    explicit Immutable(const fs::path& folder) {
+        unixPath = folder.generic_string().substr(2);  // Wine's Z: is /
+        RunUnix("/usr/bin/chattr +i " + unixPath);
+    }
+    ~Immutable() { RunUnix("/usr/bin/chattr -i " + unixPath); }
+    static bool Holds(const fs::path& folder) {
+        const fs::path probe = folder / "probe";
+        const HANDLE h = CreateFileW(probe.wstring().c_str(), GENERIC_WRITE, 0, nullptr, CREATE_NEW, 0, nullptr);
+        if (h == INVALID_HANDLE_VALUE) return true;
+        CloseHandle(h);
+        fs::remove(probe);
+        return false;
+    }
+};
+
+// A folder no one may write, root included: the box says nothing was
+// saved and why; nothing is left in the folder, and the dialog does not
+// come back.
+TEST(Win32SaveCopy, UnwritableFolderSavesNothing) {
+    const std::unique_ptr<WindowDriver> driver = MakeDriver();
+    const fs::path song = SongIn("unwritable");
+    const Immutable locked(song.parent_path());
+    if (!Immutable::Holds(song.parent_path())) GTEST_SKIP() << "chattr +i did not hold on this file system";
+    Session s;
+    s.onDialog = [&](HWND d) { s.suggested.size() > 1 ? Cancel(d) : SaveAs(d, "song-mended.mid"); };
+    s.Run(*driver, song);
+    EXPECT_EQ(s.suggested.size(), 1u);
+    ASSERT_EQ(s.boxes.size(), 2u);
+    // The system's reason, its last line (a short one, not wrapped).
+    const std::string reason = s.boxes[1].substr(s.boxes[1].find_last_of('\n') + 1);
+    EXPECT_FALSE(reason.empty()) << s.boxes[1];
+    EXPECT_TRUE(LaidOutFrom(s.boxes[1], CopyNotSavedText(reason))) << s.boxes[1];
+    EXPECT_EQ(Entries(song.parent_path()), 1u);
 }
 
 }  // namespace
