@@ -67,6 +67,13 @@ struct BoxAnswer {
     std::vector<KeyPress> keys;
 };
 
+// Files dropped while a box or a menu was open: whether one was open to
+// drop on, and the boxes that came up after the drop.
+struct DropWhileOpen {
+    bool dropped = false;
+    int boxesOpened = 0;
+};
+
 class WindowDriver {
 public:
     virtual ~WindowDriver() = default;
@@ -118,6 +125,13 @@ public:
     virtual void DropFiles(gui::TControl& control, const std::vector<std::string>& paths) = 0;
     // Text dropped there; false where the backend takes no dropped text.
     virtual bool DropText(gui::TControl& control, const std::string& text) = 0;
+    // Runs action, which opens a box or a popup menu; once that is open,
+    // the files are dropped on control (on Win32, on the window itself,
+    // where the box may cover the control), then the box (OK) or the menu
+    // is closed. A box that comes up after the drop is counted and closed
+    // with neither Yes nor OK.
+    virtual DropWhileOpen DropFilesWhileOpen(const std::function<void()>& action, gui::TControl& control,
+                                             const std::vector<std::string>& paths) = 0;
 };
 
 // A paste as the user makes one: the clipboard is given text, then Ctrl+V.

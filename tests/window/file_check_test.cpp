@@ -97,6 +97,30 @@ TEST(FileCheck, FolderIsRefused) {
     ExpectFieldsEmpty(form);
 }
 
+// While a box or a menu is open, a drop on the window is refused: no
+// check starts, and no field takes the drop.
+TEST(FileCheck, DropRefusedWhileABoxIsOpen) {
+    const std::unique_ptr<WindowDriver> driver = MakeDriver();
+    TForm1& form = driver->Form();
+    const DropWhileOpen seen = driver->DropFilesWhileOpen(
+        [] { gui::Application->MessageBox("開いている箱", "確認", gui::mbOK | gui::mbTaskModal); }, *form.Edit1,
+        {Fixture("format0.mid")});
+    EXPECT_TRUE(seen.dropped) << "no box came up to drop on";
+    EXPECT_EQ(seen.boxesOpened, 0) << "the drop started a check while a box was open";
+    ExpectFieldsEmpty(form);
+}
+
+TEST(FileCheck, DropRefusedWhileTheMenuIsOpen) {
+    const std::unique_ptr<WindowDriver> driver = MakeDriver();
+    TForm1& form = driver->Form();
+    // Ctrl+Shift+C: the copy-as menu.
+    const DropWhileOpen seen = driver->DropFilesWhileOpen([&] { driver->PressKey(Key::C, {true, true, false}); },
+                                                          *form.Edit1, {Fixture("format0.mid")});
+    EXPECT_TRUE(seen.dropped) << "no menu came up to drop on";
+    EXPECT_EQ(seen.boxesOpened, 0) << "the drop started a check while the menu was open";
+    ExpectFieldsEmpty(form);
+}
+
 // Dropped text is checked as the clipboard's: the check fills the fields,
 // the field under the drop takes none of the text itself.
 TEST(FileCheck, DroppedTextIsCheckedNotTyped) {

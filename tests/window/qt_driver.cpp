@@ -275,6 +275,40 @@ public:
     }
     std::string ClipboardText() override { return FromQ(QGuiApplication::clipboard()->text()); }
 
+    DropWhileOpen DropFilesWhileOpen(const std::function<void()>& action, gui::TControl& control,
+                                     const std::vector<std::string>& paths) override {
+        DropWhileOpen seen;
+        QPointer<QWidget> first;
+        QElapsedTimer clock;
+        clock.start();
+        QTimer drop;
+        QTimer rescue;
+        QObject::connect(&rescue, &QTimer::timeout, [&] {
+            auto* box = qobject_cast<QDialog*>(QApplication::activeModalWidget());
+            if (!seen.dropped || !box || !box->isVisible() || box == first) return;
+            ++seen.boxesOpened;
+            box->done(0);
+        });
+        QObject::connect(&drop, &QTimer::timeout, [&] {
+            QWidget* open = QApplication::activePopupWidget();
+            if (!open && QApplication::activeModalWidget() && QApplication::activeModalWidget()->isVisible())
+                open = QApplication::activeModalWidget();
+            if (!open && clock.elapsed() < kPatienceMs) return;
+            drop.stop();
+            if (!open) return;
+            first = open;
+            seen.dropped = true;
+            DropFiles(control, paths);
+            if (first) first->close();
+        });
+        rescue.start(20);
+        drop.start(20);
+        action();
+        drop.stop();
+        rescue.stop();
+        return seen;
+    }
+
     ModalBox AnswerModalOpenedBy(const std::function<void()>& action, const BoxAnswer& answer) override {
         ModalBox seen;
         QElapsedTimer clock;

@@ -127,6 +127,35 @@ TEST(QtSaveCopy, OriginalsOwnNameIsRefused) {
     EXPECT_EQ(Bytes(song), before);
 }
 
+// A folder no one may write, root included (sysfs makes no files): the
+// box says nothing was saved and why; nothing is left there or beside the
+// song, and the dialog does not come back.
+TEST(QtSaveCopy, UnwritableFolderSavesNothing) {
+    const std::unique_ptr<WindowDriver> driver = MakeDriver();
+    const std::string song = SongIn("unwritable");
+    const fs::path folder = "/sys";
+    ASSERT_TRUE(fs::is_directory(folder));
+    Session s;
+    s.onDialog = [&](QFileDialog& d) {
+        if (s.suggested.size() > 1) return d.reject();
+        auto* name = d.findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
+        if (!name) return d.reject();
+        name->setText(QString::fromStdString((folder / "song-mended.mid").string()));
+        static_cast<QDialog&>(d).accept();
+    };
+    s.Run(*driver, song);
+    EXPECT_EQ(s.suggested.size(), 1u);
+    ASSERT_EQ(s.boxes.size(), 2u);
+    // The system's reason, its last line (a short one, not wrapped).
+    const std::string reason = s.boxes[1].substr(s.boxes[1].find_last_of('\n') + 1);
+    EXPECT_FALSE(reason.empty()) << s.boxes[1];
+    EXPECT_TRUE(LaidOutFrom(s.boxes[1], CopyNotSavedText(reason))) << s.boxes[1];
+    for (const auto& entry : fs::directory_iterator(folder)) {
+        EXPECT_EQ(entry.path().filename().string().find("song-mended"), std::string::npos) << entry.path();
+    }
+    EXPECT_EQ(std::distance(fs::directory_iterator(fs::path(song).parent_path()), fs::directory_iterator()), 1);
+}
+
 }  // namespace
 }  // namespace korvane::test
 

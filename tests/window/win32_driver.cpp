@@ -263,6 +263,59 @@ void RunWatched(const std::function<void()>& action, Watch& w, Watch*& current, 
     current = nullptr;
 }
 
+// A #32770 window of this thread other than except, visible.
+HWND OtherBox(HWND except) {
+    std::pair<HWND, HWND> search{except, nullptr};
+    EnumThreadWindows(
+        GetCurrentThreadId(),
+        [](HWND hwnd, LPARAM lp) -> BOOL {
+            auto& [skip, found] = *reinterpret_cast<std::pair<HWND, HWND>*>(lp);
+            wchar_t name[16] = {};
+            GetClassNameW(hwnd, name, 16);
+            if (hwnd == skip || std::wcscmp(name, L"#32770") != 0 || !IsWindowVisible(hwnd)) return TRUE;
+            found = hwnd;
+            return FALSE;
+        },
+        reinterpret_cast<LPARAM>(&search));
+    return search.second;
+}
+
+// Files dropped on the window once a box or menu is open (a thread timer
+// in its loop); a second timer counts and ends the boxes after the drop.
+struct DropWatch {
+    HWND form = nullptr;
+    std::vector<std::string> paths;
+    HWND first = nullptr;
+    DropWhileOpen seen;
+    ULONGLONG deadline = 0;
+    bool done = false;
+};
+DropWatch* dropWatch = nullptr;
+
+void CALLBACK DropWhenOpen(HWND, UINT, UINT_PTR id, DWORD) {
+    if (!dropWatch || dropWatch->done) return;
+    DropWatch& w = *dropWatch;
+    const HWND menu = ThreadWindowOfClass(L"#32768");
+    const HWND open = menu ? menu : ThreadWindowOfClass(L"#32770");
+    if (!open && GetTickCount64() < w.deadline) return;
+    KillTimer(nullptr, id);
+    w.done = true;
+    if (!open) return;
+    w.first = open;
+    w.seen.dropped = true;
+    SendMessageW(w.form, WM_DROPFILES, reinterpret_cast<WPARAM>(DropOf(w.paths)), 0);
+    if (menu && IsWindow(menu)) EndMenu();
+    if (!menu && IsWindow(open)) PressOk(open);
+}
+
+void CALLBACK EndBoxAfterDrop(HWND, UINT, UINT_PTR, DWORD) {
+    if (!dropWatch || !dropWatch->seen.dropped) return;
+    if (const HWND box = OtherBox(dropWatch->first)) {
+        ++dropWatch->seen.boxesOpened;
+        EndDialog(box, 0);
+    }
+}
+
 // A popup menu runs its own loop too: a thread timer reads it there and
 // presses the keys; at the deadline it ends the menu itself.
 struct MenuWatch {
@@ -468,12 +521,40 @@ public:
         if (!set) ADD_FAILURE() << "SetClipboardFiles: the clipboard was not set (error " << GetLastError() << ")";
     }
 
-    // WM_DROPFILES with a real HDROP, sent to the window (where a drop on
-    // a field arrives: the fields take none), which frees it.
-    void DropFiles(gui::TControl&, const std::vector<std::string>& paths) override {
-        SendMessageW(hwnd_, WM_DROPFILES, reinterpret_cast<WPARAM>(DropOf(paths)), 0);
+    // WM_DROPFILES with a real HDROP, which the receiver frees, sent where
+    // the system sends a drop: to the window under the control's middle
+    // when it accepts files (WS_EX_ACCEPTFILES), else to its nearest
+    // parent that does. None: the drag is refused there.
+    void DropFiles(gui::TControl& control, const std::vector<std::string>& paths) override {
+        HWND target = WindowFromPoint(Centre(control));
+        while (target && !(GetWindowLongW(target, GWL_EXSTYLE) & WS_EX_ACCEPTFILES)) target = GetParent(target);
+        if (!target) {
+            ADD_FAILURE() << "no window under the control accepts dropped files";
+            return;
+        }
+        SendMessageW(target, WM_DROPFILES, reinterpret_cast<WPARAM>(DropOf(paths)), 0);
     }
     bool DropText(gui::TControl&, const std::string&) override { return false; }
+
+    DropWhileOpen DropFilesWhileOpen(const std::function<void()>& action, gui::TControl&,
+                                     const std::vector<std::string>& paths) override {
+        DropWatch w;
+        w.form = hwnd_;
+        w.paths = paths;
+        Pump();
+        w.deadline = GetTickCount64() + kPatienceMs;
+        dropWatch = &w;
+        const UINT_PTR drop = SetTimer(nullptr, 0, 20, DropWhenOpen);
+        const UINT_PTR rescue = SetTimer(nullptr, 0, 20, EndBoxAfterDrop);
+        action();
+        if (!w.done) KillTimer(nullptr, drop);
+        KillTimer(nullptr, rescue);
+        dropWatch = nullptr;
+        if (!PumpUntil([&] { return GetForegroundWindow() == hwnd_; }, kPatienceMs)) {
+            ADD_FAILURE() << "the window was not active again within " << kPatienceMs << " ms of the box";
+        }
+        return w.seen;
+    }
 
     std::string ClipboardText() override {
         if (!OpenClipboardPatiently()) return "(clipboard busy)";
