@@ -22,6 +22,10 @@ bool WriteClipboardText(HWND owner, const std::wstring& text);
 // The UTF-8 paths of the files of a drop (WM_DROPFILES, CF_HDROP), which
 // stays the caller's to free (files.cpp).
 std::vector<std::string> DroppedFiles(HDROP drop);
+// WM_DROPFILES: the files dropped anywhere on form's window (its fields have
+// no drop target of their own, so a drop over one is the window's too) go
+// to the shared rules; the drop is freed (files.cpp).
+void DropFilesOn(TForm& form, HDROP drop);
 
 // Writes which call failed and the system's reason for it (GetLastError)
 // to the debugger's output and to stderr (last_error.cpp).

@@ -11,6 +11,7 @@
 
 #include "gui/files.h"
 #include "gui/forms.h"
+#include "gui/native.h"
 
 namespace gui {
 namespace {
@@ -75,6 +76,13 @@ std::vector<std::string> DroppedFiles(HDROP drop) {
         files.push_back(Narrow(name));
     }
     return files;
+}
+
+void DropFilesOn(TForm& form, HDROP drop) {
+    TDrop dropped;
+    dropped.Files = DroppedFiles(drop);
+    DragFinish(drop);
+    InputDrop(form, dropped);
 }
 
 }  // namespace native::win32

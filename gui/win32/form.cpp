@@ -223,15 +223,6 @@ private:
         return child ? child->OnColor(reinterpret_cast<HDC>(dc)) : nullptr;
     }
 
-    // Files dropped anywhere on the window: the fields have no drop target
-    // of their own, so a drop over one is the window's too.
-    void OnDropFiles(HDROP drop) {
-        TDrop dropped;
-        dropped.Files = DroppedFiles(drop);
-        DragFinish(drop);
-        InputDrop(owner_, dropped);
-    }
-
     LRESULT HandleMessage(UINT msg, WPARAM wp, LPARAM lp) {
         switch (msg) {
             case WM_COMMAND:
@@ -255,7 +246,7 @@ private:
                 if (!box_) break;
                 EndModal();  // a box hides; only the main form ends the program
                 return 0;
-            case WM_DROPFILES: OnDropFiles(reinterpret_cast<HDROP>(wp)); return 0;
+            case WM_DROPFILES: DropFilesOn(owner_, reinterpret_cast<HDROP>(wp)); return 0;
             case WM_DESTROY:
                 if (!box_) PostQuitMessage(0);
                 return 0;

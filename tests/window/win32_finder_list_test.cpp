@@ -35,7 +35,9 @@ TEST(Win32FinderList, LongestRowEndsWithinTheListScrolledRight) {
     RECT client{};
     GetClientRect(list, &client);
     ASSERT_GT(longest, client.right) << "no row is longer than the list is wide: nothing to check";
-    SCROLLINFO bar{sizeof bar, SIF_ALL};
+    SCROLLINFO bar{};
+    bar.cbSize = sizeof bar;
+    bar.fMask = SIF_ALL;
     ASSERT_TRUE(GetScrollInfo(list, SB_HORZ, &bar)) << "the list has no horizontal scroll bar";
     // Scrolled to the end, the view's right edge is at bar.nMax + 1.
     EXPECT_GE(bar.nMax + 1, longest);
