@@ -37,15 +37,16 @@ void MessageBuilder::Append(std::span<const std::uint8_t> bytes, std::size_t off
     }
     unsigned sum = static_cast<unsigned>(d.Sum);
     unsigned high = 0;
-    // The reader's rules for the final byte look back through the tokens
-    // it holds: each byte is held at its place.
-    std::size_t place = d.Places;
     for (std::uint8_t b : bytes) {
         sum += b;
         high |= b;
-        d.Held[place & (scan::kHeld - 1)].Value = b;
+    }
+    // The reader's rules for the final byte look back through the tokens
+    // it holds: the last bytes are held at their places.
+    for (std::size_t i = bytes.size() > scan::kHeld ? bytes.size() - scan::kHeld : 0; i < bytes.size(); ++i) {
+        const std::size_t place = d.Places + i;
+        d.Held[place & (scan::kHeld - 1)].Value = bytes[i];
         d.HeldPlace[place & (scan::kHeld - 1)] = place;
-        ++place;
     }
     if ((high & kStatusBit) != 0 && highByte_ < 0) {
         highByte_ = *std::find_if(bytes.begin(), bytes.end(), [](std::uint8_t b) { return (b & kStatusBit) != 0; });
