@@ -62,7 +62,7 @@ std::string MendExclusiveText(std::string_view text) { return MendExclusiveText(
 
 bool MendReadsTheSame(std::string_view text, const MessageReading& reading) {
     if (reading.Mends.empty()) return true;
-    ReadingShape before = ShapeExclusiveText(text);
+    ReadingShape before = reading.Shape;  // of text, made as it was read
     const ReadingShape after = ShapeExclusiveText(MendExclusiveText(text, reading));
     before.Mends = 0;  // none left to mend
     return after == before;

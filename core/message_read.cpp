@@ -32,50 +32,6 @@ bool MendOf(const ReadMessage& m, const scan::FinalToken& last, int number, Chec
     return true;
 }
 
-// Counts every message, keeps the first ones and every mend.
-class ReadSink final : public scan::MessageSink {
-public:
-    ReadSink(std::string_view text, MessageReading& reading) : lines_(text), r_(reading) {}
-
-    void Message(const ReadMessage& m, const scan::FinalToken& last, std::size_t offset) override {
-        const int number = ++r_.Count;
-        const bool keep = r_.Messages.size() < kKeptMessages;
-        const bool dataSet = m.Kind == ExclusiveKind::RolandDataSet;
-        if (dataSet && ++r_.DataSets == 1) Keep(r_.DataSet, m, number, offset);
-        if (keep) Keep(r_.Messages.emplace_back(), m, number, offset);
-        r_.Ranges += m.Range ? 1 : 0;
-        r_.Templates += m.Template ? 1 : 0;
-        r_.Unframed += m.NoStart ? 1 : 0;
-        r_.Warned += m.Warnings != 0 ? 1 : 0;
-        r_.Unsure += m.Final == FinalByte::Unsure ? 1 : 0;
-        r_.Missing += m.Missing() ? 1 : 0;
-        bool wrong = false;
-        if (m.HasChecksum && m.RightKnown && !m.Template && m.Final == FinalByte::Checksum) {
-            ++r_.Checked;
-            wrong = m.Given != m.Right;
-            r_.Wrong += wrong ? 1 : 0;
-        }
-        if (!wrong && m.Final == FinalByte::Checksum) return;
-        ChecksumMend mend;
-        if (MendOf(m, last, number, mend)) r_.Mends.push_back(mend);
-    }
-
-    void Unended(std::size_t offset) override {
-        ++r_.UnendedCount;
-        if (static_cast<int>(r_.UnendedLines.size()) < kListedUnended) r_.UnendedLines.push_back(lines_.LineOf(offset));
-    }
-
-private:
-    void Keep(ReadMessage& kept, const ReadMessage& m, int number, std::size_t offset) {
-        kept = m;
-        kept.Number = number;
-        kept.Line = lines_.LineOf(offset);
-    }
-
-    LineCounter lines_;
-    MessageReading& r_;
-};
-
 // Folds each message, where the text mended by its own mends would place
 // it, into one number: a sum of one mix per message, so that messages do
 // not wait on each other (the number keeps their order).
@@ -109,6 +65,54 @@ private:
     std::string_view text_;
     ReadingShape& s_;
     std::size_t shift_ = 0;  // characters the mends so far add (or take: a decimal 128 mended to 0)
+};
+
+// Counts every message, keeps the first ones and every mend.
+class ReadSink final : public scan::MessageSink {
+public:
+    ReadSink(std::string_view text, MessageReading& reading)
+        : lines_(text), r_(reading), shape_(text, reading.Shape) {}
+
+    void Message(const ReadMessage& m, const scan::FinalToken& last, std::size_t offset) override {
+        shape_.Message(m, last, offset);
+        const int number = ++r_.Count;
+        const bool keep = r_.Messages.size() < kKeptMessages;
+        const bool dataSet = m.Kind == ExclusiveKind::RolandDataSet;
+        if (dataSet && ++r_.DataSets == 1) Keep(r_.DataSet, m, number, offset);
+        if (keep) Keep(r_.Messages.emplace_back(), m, number, offset);
+        r_.Ranges += m.Range ? 1 : 0;
+        r_.Templates += m.Template ? 1 : 0;
+        r_.Unframed += m.NoStart ? 1 : 0;
+        r_.Warned += m.Warnings != 0 ? 1 : 0;
+        r_.Unsure += m.Final == FinalByte::Unsure ? 1 : 0;
+        r_.Missing += m.Missing() ? 1 : 0;
+        bool wrong = false;
+        if (m.HasChecksum && m.RightKnown && !m.Template && m.Final == FinalByte::Checksum) {
+            ++r_.Checked;
+            wrong = m.Given != m.Right;
+            r_.Wrong += wrong ? 1 : 0;
+        }
+        if (!wrong && m.Final == FinalByte::Checksum) return;
+        ChecksumMend mend;
+        if (MendOf(m, last, number, mend)) r_.Mends.push_back(mend);
+    }
+
+    void Unended(std::size_t offset) override {
+        shape_.Unended(offset);
+        ++r_.UnendedCount;
+        if (static_cast<int>(r_.UnendedLines.size()) < kListedUnended) r_.UnendedLines.push_back(lines_.LineOf(offset));
+    }
+
+private:
+    void Keep(ReadMessage& kept, const ReadMessage& m, int number, std::size_t offset) {
+        kept = m;
+        kept.Number = number;
+        kept.Line = lines_.LineOf(offset);
+    }
+
+    LineCounter lines_;
+    MessageReading& r_;
+    ShapeSink shape_;  // the reading's shape, in the same pass
 };
 
 }  // namespace

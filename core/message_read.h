@@ -29,18 +29,8 @@ namespace korvane {
 // characters they stand for.
 MessageReading ReadExclusiveText(std::string_view text);
 
-// Where each message of a text stands once the text is mended (its first
-// and final characters shifted by what the mends before them add), with
-// its kind, body and right checksum, folded into one number; and the
-// begun messages, likewise. A mended text, read so, must give the same as
-// the text it was mended from (MendReadsTheSame).
-struct ReadingShape {
-    std::uint64_t Shape = 0;
-    std::uint64_t Unended = 0;
-    int Count = 0;
-    int Mends = 0;
-    bool operator==(const ReadingShape&) const = default;
-};
+// The shape of a text's reading (ReadingShape, core/read_message.h), as
+// ReadExclusiveText keeps it in MessageReading::Shape.
 ReadingShape ShapeExclusiveText(std::string_view text);
 
 }  // namespace korvane

@@ -201,8 +201,22 @@ struct ChecksumMend {
     int Number = 0;      // the message's place among the text's messages
 };
 
+// Where each message of a text stands once the text is mended (its first
+// and final characters shifted by what the mends before them add), with
+// its kind, body and right checksum, folded into one number; and the
+// begun messages, likewise. A mended text, read so, must give the same as
+// the text it was mended from (MendReadsTheSame).
+struct ReadingShape {
+    std::uint64_t Shape = 0;
+    std::uint64_t Unended = 0;
+    int Count = 0;
+    int Mends = 0;
+    bool operator==(const ReadingShape&) const = default;
+};
+
 struct MessageReading {
     std::vector<ReadMessage> Messages;  // the first kKeptMessages, whole
+    ReadingShape Shape;  // of the text read, made in the same pass
     int Count = 0;       // System Exclusive messages in the text
     int DataSets = 0;    // of them, Roland data sets (templates included)
     int Checked = 0;     // messages whose checksum the text holds and that can be checked
