@@ -11,10 +11,11 @@ namespace {
 
 TEST(QtFieldMenu, ItemsInJapanese) {
     const std::unique_ptr<WindowDriver> driver = MakeDriver();
+    // Text on the clipboard, so that Paste is available whatever ran before.
     const std::string failures = RunScenario(*driver, R"(
-        type "40"
+        setclip "7F"; type "40"
         menu Escape rclick Edit1
-        menulines "元に戻す(&U)\tCtrl+Z\n~ やり直す(&R)\tCtrl+Y\n~ 切り取り(&T)\tCtrl+X\n~ コピー(&C)\tCtrl+C\n~ 貼り付け(&P)\tCtrl+V\n~ 削除\nすべてを選択\tCtrl+A"
+        menulines "元に戻す(&U)\tCtrl+Z\n~ やり直す(&R)\tCtrl+Y\n~ 切り取り(&T)\tCtrl+X\n~ コピー(&C)\tCtrl+C\n貼り付け(&P)\tCtrl+V\n~ 削除\nすべてを選択\tCtrl+A"
         focus Edit1; text Edit1 "40"
     )");
     EXPECT_TRUE(failures.empty()) << failures;
